@@ -1,0 +1,1 @@
+#include "UIStrings.h"

@@ -1,0 +1,157 @@
+#include "Preferences.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QSignalSpy>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString preferencesPath(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("nested/preferences.json"));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(Preferences, readersNeverTakeAValueOfAnotherType)
+{
+    Preferences store;
+    store.setString(QStringLiteral("flag"), QStringLiteral("true"));
+    store.setBoolean(QStringLiteral("text"), true);
+    store.setData(QStringLiteral("bytes"), QByteArray("true"));
+
+    EXPECT_EQ(store.boolean(QStringLiteral("flag")), std::nullopt);
+    EXPECT_FALSE(store.boolean(QStringLiteral("flag"), false));
+    EXPECT_EQ(store.string(QStringLiteral("text")), std::nullopt);
+    EXPECT_EQ(store.string(QStringLiteral("bytes")), std::nullopt);
+    EXPECT_EQ(store.data(QStringLiteral("flag")), std::nullopt);
+    EXPECT_EQ(store.string(QStringLiteral("flag")), QStringLiteral("true"));
+    EXPECT_EQ(store.boolean(QStringLiteral("missing"), true), true);
+}
+
+TEST(Preferences, everyTypeSurvivesAFreshStoreOnTheSameFile)
+{
+    QTemporaryDir dir;
+    const QByteArray binary("\x00\xff{\"json\":1}\n", 14);
+    {
+        Preferences store(preferencesPath(dir));
+        store.setBoolean(QStringLiteral("checkTimeServer"), false);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        store.setString(QStringLiteral("textThatLooksBoolean"), QStringLiteral("false"));
+        store.setData(QStringLiteral("savedLocations"), binary);
+        store.setString(QStringLiteral("gone"), QStringLiteral("soon"));
+        store.remove(QStringLiteral("gone"));
+        EXPECT_TRUE(store.isPersisted());
+    }
+    Preferences reopened(preferencesPath(dir));
+    EXPECT_EQ(reopened.boolean(QStringLiteral("checkTimeServer")), false);
+    EXPECT_EQ(reopened.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    EXPECT_EQ(reopened.string(QStringLiteral("textThatLooksBoolean")), QStringLiteral("false"));
+    EXPECT_EQ(reopened.boolean(QStringLiteral("textThatLooksBoolean")), std::nullopt);
+    EXPECT_EQ(reopened.data(QStringLiteral("savedLocations")), binary);
+    EXPECT_EQ(reopened.object(QStringLiteral("gone")), std::nullopt);
+}
+
+TEST(Preferences, notifiesOnceForEveryChangeAndNeverForANoOp)
+{
+    Preferences store;
+    QSignalSpy spy(&store, &Preferences::changed);
+    store.setBoolean(QStringLiteral("a"), true);
+    EXPECT_EQ(spy.count(), 1);
+    store.setBoolean(QStringLiteral("a"), true);
+    EXPECT_EQ(spy.count(), 1);
+    store.setString(QStringLiteral("a"), QStringLiteral("true")); // same key, new type: a change
+    EXPECT_EQ(spy.count(), 2);
+    store.remove(QStringLiteral("a"));
+    EXPECT_EQ(spy.count(), 3);
+    store.remove(QStringLiteral("a"));
+    EXPECT_EQ(spy.count(), 3);
+}
+
+TEST(Preferences, aWriteIsVisibleToTheNextReadBeforeTheSignal)
+{
+    Preferences store;
+    std::optional<bool> seen;
+    QObject::connect(&store, &Preferences::changed, [&] { seen = store.boolean(QStringLiteral("k")); });
+    store.setBoolean(QStringLiteral("k"), true);
+    EXPECT_EQ(seen, true);
+}
+
+struct DamagedFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+class DamagedPreferencesFile : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedPreferencesFile, isMovedAsideAndTheStoreStartsEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    writeFile(path, GetParam().bytes);
+
+    Preferences store(path);
+    EXPECT_EQ(store.object(QStringLiteral("appearance")), std::nullopt);
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), GetParam().bytes);
+
+    store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    EXPECT_EQ(Preferences(path).string(QStringLiteral("appearance")), QStringLiteral("light"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, DamagedPreferencesFile,
+    testing::Values(
+        DamagedFile{"truncated", "{\"format\":\"tarnwick-preferences\",\"version\":1,\"values\":{\"appearance\":\"da"},
+        DamagedFile{"notJson", "not json at all"}, DamagedFile{"empty", ""}, DamagedFile{"array", "[1,2,3]"},
+        DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
+        DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(Preferences, aFailedWriteKeepsTheValueInMemoryAndTheOldFileUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    {
+        Preferences store(path);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    }
+    // A folder that is a plain file cannot hold the store: every write fails, even for root.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "not a folder");
+    Preferences unwritable(blocker + QStringLiteral("/preferences.json"));
+    QSignalSpy spy(&unwritable, &Preferences::changed);
+    unwritable.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    EXPECT_FALSE(unwritable.isPersisted());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(unwritable.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+
+    if (geteuid() != 0) {
+        // A read-only folder: the existing file stays as it was.
+        chmod(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 0500);
+        Preferences readOnly(path);
+        readOnly.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_FALSE(readOnly.isPersisted());
+        EXPECT_EQ(readOnly.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+        chmod(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 0700);
+    }
+    EXPECT_EQ(Preferences(path).string(QStringLiteral("appearance")), QStringLiteral("light"));
+}

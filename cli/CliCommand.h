@@ -1,0 +1,34 @@
+// The command-line companion's commands: each command file registers itself with a name, a
+// one-line summary and its run function; main() dispatches on the first argument.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace CliExit {
+inline constexpr int ok = 0;
+inline constexpr int badArguments = 2;
+} // namespace CliExit
+
+struct CliCommand {
+    QString name;
+    QString summary;
+    // Gets the arguments after the command name; returns the process exit status. A Qt core
+    // application exists, so a command may run an event loop.
+    std::function<int(const QStringList& arguments, QTextStream& out, QTextStream& err)> run;
+};
+
+namespace CliCommands {
+
+const std::vector<CliCommand>& all();
+
+// Defined at namespace scope in a command's file: `static const CliCommands::Registration r{{...}};`
+struct Registration {
+    explicit Registration(CliCommand command);
+};
+
+} // namespace CliCommands

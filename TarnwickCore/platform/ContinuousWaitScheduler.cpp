@@ -18,11 +18,45 @@
 
 namespace {
 
+// Runs its callback at most once and remembers whether it is inside it, since the callback may
+// destroy the handle (and so this wait) while it runs.
+class OneShotWait : public WaitScheduler::Wait {
+protected:
+    explicit OneShotWait(std::function<void()> done) : m_done(std::move(done)) {}
+
+    void fire()
+    {
+        if (!m_done)
+            return;
+        auto done = std::move(m_done);
+        m_done = nullptr;
+        m_firing = true;
+        const std::weak_ptr<bool> alive = m_alive;
+        done();
+        if (!alive.expired())
+            m_firing = false;
+    }
+
+    // Deleting a notifier or timer from inside its own signal is unsafe: defer it then.
+    void release(QObject* source) const
+    {
+        if (m_firing)
+            source->deleteLater();
+        else
+            delete source;
+    }
+
+private:
+    std::function<void()> m_done;
+    bool m_firing = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
 #ifdef __linux__
 
-class BootClockWait final : public WaitScheduler::Wait {
+class BootClockWait final : public OneShotWait {
 public:
-    BootClockWait(double seconds, std::function<void()> done) : m_done(std::move(done))
+    BootClockWait(double seconds, std::function<void()> done) : OneShotWait(std::move(done))
     {
         m_fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_fd < 0) {
@@ -54,39 +88,17 @@ public:
 
     ~BootClockWait() override
     {
-        // Deleting a notifier or timer from inside its own signal is unsafe: defer it then.
-        QObject* source = m_notifier ? static_cast<QObject*>(m_notifier) : m_fallback;
-        if (source) {
-            if (m_firing)
-                source->deleteLater();
-            else
-                delete source;
-        }
+        if (QObject* source = m_notifier ? static_cast<QObject*>(m_notifier) : m_fallback)
+            release(source);
         if (m_fd >= 0)
             ::close(m_fd);
     }
 
 private:
-    void fire()
-    {
-        if (!m_done)
-            return;
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        m_firing = true;
-        // The callback may destroy the handle that owns this wait.
-        const std::weak_ptr<bool> alive = m_alive;
-        done();
-        if (!alive.expired())
-            m_firing = false;
-    }
 
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
     QTimer* m_fallback = nullptr;
-    std::function<void()> m_done;
-    bool m_firing = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 #else
@@ -99,10 +111,10 @@ double continuousSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-class PollingContinuousWait final : public WaitScheduler::Wait {
+class PollingContinuousWait final : public OneShotWait {
 public:
     PollingContinuousWait(double seconds, std::function<void()> done)
-        : m_due(continuousSeconds() + std::max(seconds, 0.0)), m_done(std::move(done))
+        : OneShotWait(std::move(done)), m_due(continuousSeconds() + std::max(seconds, 0.0))
     {
         m_timer = new QTimer;
         m_timer->setSingleShot(true);
@@ -111,13 +123,7 @@ public:
         arm();
     }
 
-    ~PollingContinuousWait() override
-    {
-        if (m_firing)
-            m_timer->deleteLater();
-        else
-            delete m_timer;
-    }
+    ~PollingContinuousWait() override { release(m_timer); }
 
 private:
     // The timer's own clock may stop during sleep; re-arming at most this often bounds the lateness.
@@ -135,21 +141,11 @@ private:
             arm();
             return;
         }
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        m_firing = true;
-        // The callback may destroy the handle that owns this wait.
-        const std::weak_ptr<bool> alive = m_alive;
-        done();
-        if (!alive.expired())
-            m_firing = false;
+        fire();
     }
 
     double m_due;
     QTimer* m_timer = nullptr;
-    std::function<void()> m_done;
-    bool m_firing = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 #endif

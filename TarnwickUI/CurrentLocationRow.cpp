@@ -67,8 +67,10 @@ void CurrentLocationRow::rebuildTrailing()
         connect(button, &QPushButton::clicked, this, &CurrentLocationRow::makeDefault);
         m_trailing.append(button);
     }
-    for (QWidget* widget : std::as_const(m_trailing))
+    for (QWidget* widget : std::as_const(m_trailing)) {
         m_line->addWidget(widget);
+        widget->show();
+    }
 }
 
 QMenu* CurrentLocationRow::contextMenu()

@@ -185,6 +185,7 @@ void RecentsList::rebuild()
         });
         view->setSelected(m_selection == id);
         m_rowsLayout->insertWidget(firstRowIndex + int(m_rowViews.size()), view);
+        view->show(); // at once, not when the layout gets round to it
         m_rowViews.append(view);
     }
 
@@ -212,6 +213,11 @@ QList<QAction*> RecentsList::toolbarActions() const
     actions.append(m_removeAction);
     actions.append(m_clearAction);
     return actions;
+}
+
+QMessageBox* RecentsList::clearConfirmation() const
+{
+    return m_confirmation;
 }
 
 bool RecentsList::isShowingEmptyState() const

@@ -63,7 +63,7 @@ public:
 
     bool isShowingEmptyState() const;
     // The clear-all confirmation while it is open, else null.
-    QMessageBox* clearConfirmation() const { return m_confirmation; }
+    QMessageBox* clearConfirmation() const;
     // The context menu of a row (the caller owns it); null for an unknown id.
     QMenu* contextMenu(const QString& id);
 

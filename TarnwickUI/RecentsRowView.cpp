@@ -81,8 +81,10 @@ void RecentsRowView::mousePressEvent(QMouseEvent* event)
 
 void RecentsRowView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT pressed();
         Q_EMIT useRequested();
+    }
     event->accept();
 }
 

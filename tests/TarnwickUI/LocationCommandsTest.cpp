@@ -1,5 +1,6 @@
 #include "DefaultLocationMenuSection.h"
 #include "LocationCommands.h"
+#include "MenuProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +9,6 @@
 #include <QtWidgets/QMenuBar>
 
 namespace {
-
-QStringList actionTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
-    return texts;
-}
-
-QAction* actionNamed(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-void openAndClose(QMenu* menu)
-{
-    menu->popup(QPoint(0, 0));
-    menu->close();
-}
 
 struct Fixture {
     Fixture()
@@ -57,15 +36,15 @@ TEST(LocationCommands, withNoWindowOfferingActionsBothItemsAreDisabledButRecents
     Fixture f;
     EXPECT_EQ(f.commands.menu()->title(), QStringLiteral("Location"));
     EXPECT_EQ(f.bar.actions().last()->menu(), f.commands.menu());
-    openAndClose(f.commands.menu());
-    EXPECT_EQ(actionTexts(f.commands.menu()), (QStringList{QStringLiteral("Use Device Location"),
+    MenuProbe::openAndClose(f.commands.menu());
+    EXPECT_EQ(MenuProbe::texts(f.commands.menu()), (QStringList{QStringLiteral("Use Device Location"),
                                                            QStringLiteral("Add Location…"), QStringLiteral("---"),
                                                            QStringLiteral("Recents")}));
     EXPECT_FALSE(f.commands.useAction()->isEnabled());
     EXPECT_FALSE(f.commands.editAction()->isEnabled());
 
-    openAndClose(f.commands.recentsMenu());
-    actionNamed(f.commands.recentsMenu(), QStringLiteral("Recent A"))->trigger();
+    MenuProbe::openAndClose(f.commands.recentsMenu());
+    MenuProbe::action(f.commands.recentsMenu(), QStringLiteral("Recent A"))->trigger();
     EXPECT_EQ(f.calls, QStringList{QStringLiteral("recent")});
 }
 
@@ -79,7 +58,7 @@ TEST(LocationCommands, whileTheWindowIsLocatingOnlyEditIsEnabled)
         SCOPED_TRACE(c.isLocating);
         Fixture f;
         f.publish(c.isLocating);
-        openAndClose(f.commands.menu());
+        MenuProbe::openAndClose(f.commands.menu());
         EXPECT_EQ(f.commands.useAction()->isEnabled(), c.useEnabled);
         EXPECT_TRUE(f.commands.editAction()->isEnabled());
         f.commands.useAction()->trigger();
@@ -130,12 +109,12 @@ TEST(DefaultLocationMenuSection, showsOnlyTheEntriesThatApply)
                   clear = QStringLiteral("Clear Default Location");
     SectionOwner owner;
     owner.fill(true, false, true);
-    EXPECT_EQ(actionTexts(&owner.menu), (QStringList{sep, makeThis, useCurrent, clear}));
+    EXPECT_EQ(MenuProbe::texts(&owner.menu), (QStringList{sep, makeThis, useCurrent, clear}));
     owner.fill(false, false, false);
-    EXPECT_EQ(actionTexts(&owner.menu), (QStringList{sep, useCurrent}));
-    EXPECT_FALSE(actionNamed(&owner.menu, useCurrent)->isChecked());
+    EXPECT_EQ(MenuProbe::texts(&owner.menu), (QStringList{sep, useCurrent}));
+    EXPECT_FALSE(MenuProbe::action(&owner.menu, useCurrent)->isChecked());
 
-    actionNamed(&owner.menu, useCurrent)->trigger();
+    MenuProbe::action(&owner.menu, useCurrent)->trigger();
     EXPECT_EQ(owner.calls, QStringList{QStringLiteral("makeCurrent")});
 }
 
@@ -143,13 +122,13 @@ TEST(DefaultLocationMenuSection, switchingUseCurrentOffLeavesTheDefaultAndTheTog
 {
     SectionOwner owner;
     owner.fill(true, true, true);
-    QAction* toggle = actionNamed(&owner.menu, QStringLiteral("Use Current Location by Default"));
+    QAction* toggle = MenuProbe::action(&owner.menu, QStringLiteral("Use Current Location by Default"));
     ASSERT_TRUE(toggle->isChecked());
     toggle->trigger();
     EXPECT_TRUE(owner.calls.isEmpty());
     EXPECT_TRUE(toggle->isChecked());
 
-    actionNamed(&owner.menu, QStringLiteral("Clear Default Location"))->trigger();
-    actionNamed(&owner.menu, QStringLiteral("Make This Location the Default"))->trigger();
+    MenuProbe::action(&owner.menu, QStringLiteral("Clear Default Location"))->trigger();
+    MenuProbe::action(&owner.menu, QStringLiteral("Make This Location the Default"))->trigger();
     EXPECT_EQ(owner.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("makeInUse")}));
 }

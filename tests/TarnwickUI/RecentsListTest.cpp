@@ -1,4 +1,5 @@
 #include "CurrentLocationRow.h"
+#include "MenuProbe.h"
 #include "RecentsList.h"
 #include "RecentsRowView.h"
 #include "TestSupport.h"
@@ -92,13 +93,6 @@ QList<RecentsRow> threeRows()
             {QStringLiteral("c"), QStringLiteral("Charlie"), QStringLiteral("3° N"), false, false}};
 }
 
-QStringList actionTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
-    return texts;
-}
 
 // Opens a row's context menu the way a right click does and returns the menu on screen.
 QMenu* openContextMenu(QWidget* row)
@@ -226,7 +220,7 @@ TEST(RecentsList, contextMenusOfferWhatTheOwnerCanDo)
         Owner owner(threeRows(), true, c.withEdit, c.withMakeDefault);
         QMenu* menu = openContextMenu(owner.rowView(c.row));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(actionTexts(menu), c.items);
+        EXPECT_EQ(MenuProbe::texts(menu), c.items);
         menu->close();
         EXPECT_EQ(owner.rowButton(c.row, QStringLiteral("Edit this location")) != nullptr, c.withEdit);
     }

@@ -1,3 +1,4 @@
+#include "MenuProbe.h"
 #include "RecentsMenu.h"
 #include "RecentsMenuContent.h"
 
@@ -8,33 +9,6 @@
 
 #include <memory>
 
-namespace {
-
-QStringList actionTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
-    return texts;
-}
-
-QAction* actionNamed(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-// Opens the menu as the user would (it fills itself on opening), then closes it again.
-void openAndClose(QMenu* menu)
-{
-    menu->popup(QPoint(0, 0));
-    menu->close();
-}
-
-} // namespace
-
 TEST(RecentsMenuContent, anEmptyMenuShowsTheNoneLineTheDividerManageAndTheExtras)
 {
     QStringList calls;
@@ -43,11 +17,11 @@ TEST(RecentsMenuContent, anEmptyMenuShowsTheNoneLineTheDividerManageAndTheExtras
         return RecentsMenuContent{{}, std::nullopt, [&] { calls << QStringLiteral("manage"); },
                                   [&](QMenu* m) { m->addAction(QStringLiteral("Extra")); }};
     });
-    openAndClose(&menu);
-    EXPECT_EQ(actionTexts(&menu), (QStringList{QStringLiteral("No Recent Locations"), QStringLiteral("---"),
+    MenuProbe::openAndClose(&menu);
+    EXPECT_EQ(MenuProbe::texts(&menu), (QStringList{QStringLiteral("No Recent Locations"), QStringLiteral("---"),
                                                QStringLiteral("Manage Recents…"), QStringLiteral("Extra")}));
     EXPECT_FALSE(menu.actions().first()->isEnabled());
-    actionNamed(&menu, QStringLiteral("Manage Recents…"))->trigger();
+    MenuProbe::action(&menu, QStringLiteral("Manage Recents…"))->trigger();
     EXPECT_EQ(calls, QStringList{QStringLiteral("manage")});
 }
 
@@ -60,18 +34,18 @@ TEST(RecentsMenuContent, itemsAreRebuiltOnEveryOpeningAndMarkTheOneInUse)
     };
     QMenu menu;
     RecentsMenuContent::attach(&menu, [&] { return RecentsMenuContent{items, std::nullopt, {}, {}}; });
-    openAndClose(&menu);
-    EXPECT_EQ(actionTexts(&menu), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+    MenuProbe::openAndClose(&menu);
+    EXPECT_EQ(MenuProbe::texts(&menu), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
                                                QStringLiteral("---"), QStringLiteral("Manage Recents…")}));
-    EXPECT_FALSE(actionNamed(&menu, QStringLiteral("Alpha"))->icon().isNull());
-    EXPECT_TRUE(actionNamed(&menu, QStringLiteral("Bravo"))->icon().isNull());
-    actionNamed(&menu, QStringLiteral("Bravo"))->trigger();
+    EXPECT_FALSE(MenuProbe::action(&menu, QStringLiteral("Alpha"))->icon().isNull());
+    EXPECT_TRUE(MenuProbe::action(&menu, QStringLiteral("Bravo"))->icon().isNull());
+    MenuProbe::action(&menu, QStringLiteral("Bravo"))->trigger();
     EXPECT_EQ(calls, QStringList{QStringLiteral("b")});
 
     items.removeFirst();
-    openAndClose(&menu);
-    EXPECT_EQ(actionTexts(&menu).first(), QStringLiteral("Bravo"));
-    EXPECT_EQ(actionTexts(&menu).size(), 3);
+    MenuProbe::openAndClose(&menu);
+    EXPECT_EQ(MenuProbe::texts(&menu).first(), QStringLiteral("Bravo"));
+    EXPECT_EQ(MenuProbe::texts(&menu).size(), 3);
 }
 
 TEST(RecentsMenu, isALabelledPullDownWithTheRecentsSymbolAndTheOwnersTooltip)
@@ -84,9 +58,9 @@ TEST(RecentsMenu, isALabelledPullDownWithTheRecentsSymbolAndTheOwnersTooltip)
     EXPECT_FALSE(button.icon().isNull());
     EXPECT_EQ(button.popupMode(), QToolButton::InstantPopup);
     ASSERT_NE(button.menu(), nullptr);
-    openAndClose(button.menu());
+    MenuProbe::openAndClose(button.menu());
     // The button's locale wins over the provider's.
-    EXPECT_EQ(actionTexts(button.menu()), (QStringList{QStringLiteral("No hay ubicaciones recientes"),
+    EXPECT_EQ(MenuProbe::texts(button.menu()), (QStringList{QStringLiteral("No hay ubicaciones recientes"),
                                                        QStringLiteral("---"), QStringLiteral("Gestionar recientes…")}));
     button.menu()->actions().last()->trigger();
     EXPECT_EQ(manageCalls, 1);

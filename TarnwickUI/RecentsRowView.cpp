@@ -63,8 +63,11 @@ void RecentsRowView::applySelectionLook()
     }
     // Selected: the highlight behind, the highlighted text colour for both lines.
     QPalette look = QApplication::palette(this);
-    look.setColor(QPalette::Window, look.color(QPalette::Highlight));
-    look.setColor(QPalette::WindowText, look.color(QPalette::HighlightedText));
+    // Both background roles and both text roles: the list's page paints on Base with Text.
+    for (const QPalette::ColorRole background : {QPalette::Window, QPalette::Base})
+        look.setColor(background, look.color(QPalette::Highlight));
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
+        look.setColor(text, look.color(QPalette::HighlightedText));
     QColor secondary = look.color(QPalette::HighlightedText);
     secondary.setAlphaF(0.75f);
     look.setColor(QPalette::PlaceholderText, secondary);

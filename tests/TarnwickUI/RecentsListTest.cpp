@@ -292,3 +292,17 @@ TEST(RecentsList, openInNewWindowRowsSayTheyOpenANewWindow)
     std::unique_ptr<QMenu> menu(list.contextMenu(QStringLiteral("a")));
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Open in New Window"));
 }
+
+TEST(RecentsList, aSelectedRowIsHighlightedAndItsTextStaysReadable)
+{
+    Owner owner(threeRows());
+    QTest::mouseClick(owner.rowView(QStringLiteral("b")), Qt::LeftButton);
+    RecentsRowView* row = owner.rowView(QStringLiteral("b"));
+    const QColor background = row->palette().color(row->backgroundRole());
+    EXPECT_EQ(background, row->palette().color(QPalette::Highlight));
+    for (const char* name : {"title", "subtitle"}) {
+        SCOPED_TRACE(name);
+        const QLabel* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(label->palette().color(label->foregroundRole()).rgb(), background.rgb());
+    }
+}

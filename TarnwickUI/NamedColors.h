@@ -1,0 +1,22 @@
+// The named colours of the family's windows, each with a light and a dark value, in one place.
+// Every colour is taken for a palette, so it follows the application's light or dark look.
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtGui/QPalette>
+
+namespace NamedColors {
+
+// Whether `palette` is a dark look (its window colour is darker than mid-grey).
+bool isDark(const QPalette& palette);
+
+// "AppBackground": the clock window's background.
+QColor appBackground(const QPalette& palette);
+// The system's green and red: a verified and a corrected clock.
+QColor systemGreen(const QPalette& palette);
+QColor systemRed(const QPalette& palette);
+// Text on the window background: primary for values, secondary (subdued) for labels.
+QColor primaryText(const QPalette& palette);
+QColor secondaryText(const QPalette& palette);
+
+} // namespace NamedColors

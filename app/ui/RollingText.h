@@ -1,0 +1,44 @@
+// A line of monospaced text whose changed characters can roll: each slides up out of its cell
+// while its successor rises from below, as a counter counting up.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariantAnimation>
+#include <QtWidgets/QWidget>
+
+// Draws its text in the widget's font and foreground colour, baseline at baseline() from the top.
+// A new text repaints only the cells that changed; nothing repaints or ticks while it stays the
+// same or once a roll has ended.
+class RollingText : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int rollDurationMs = 200;
+
+    explicit RollingText(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    // Shows `text`. With `roll`, the characters that differ from the shown ones roll over
+    // rollDurationMs (linearly); a text of another length, or `roll` false, shows at once.
+    void setText(const QString& text, bool roll);
+
+    // Distance from the top to the text's baseline (for first-baseline alignment).
+    qreal baseline() const;
+    bool isRolling() const { return m_roll.state() == QAbstractAnimation::Running; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The rectangle of the cells in which `from` and `to` differ; empty when none do.
+    QRect changedCells(const QString& from, const QString& to) const;
+
+    QString m_text;
+    QString m_leaving; // the text rolling out, empty when not rolling
+    QRect m_rollingCells;
+    QVariantAnimation m_roll;
+};

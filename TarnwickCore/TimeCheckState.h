@@ -58,11 +58,11 @@ public:
     TimeCheckState() : m_value(Checking{}) {}
     TimeCheckState(Value value) : m_value(std::move(value)) {}
 
-    static TimeCheckState verified(TimeSample sample, double checkedAt) { return Verified{std::move(sample), checkedAt}; }
-    static TimeCheckState corrected(TimeSample sample, double checkedAt) { return Corrected{std::move(sample), checkedAt}; }
-    static TimeCheckState unavailable(TimeCheckFailure failure, double checkedAt) { return Unavailable{failure, checkedAt}; }
-    static TimeCheckState off() { return Off{}; }
-    static TimeCheckState checking() { return Checking{}; }
+    static TimeCheckState verified(TimeSample sample, double checkedAt) { return TimeCheckState(Verified{std::move(sample), checkedAt}); }
+    static TimeCheckState corrected(TimeSample sample, double checkedAt) { return TimeCheckState(Corrected{std::move(sample), checkedAt}); }
+    static TimeCheckState unavailable(TimeCheckFailure failure, double checkedAt) { return TimeCheckState(Unavailable{failure, checkedAt}); }
+    static TimeCheckState off() { return TimeCheckState(Off{}); }
+    static TimeCheckState checking() { return TimeCheckState(Checking{}); }
 
     const Value& value() const { return m_value; }
     template <typename Case>

@@ -1,3 +1,4 @@
+#include "FakeDesktopPortal.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
 #include "platform/DesktopPortalSettings.h"
@@ -17,7 +18,7 @@ protected:
     {
         if (!bus.isRunning())
             GTEST_SKIP() << "dbus-daemon could not be started";
-        portal.emplace(bus.connect(QStringLiteral("portal")), GetParam());
+        portal.emplace(connectToPrivateBus(bus, QStringLiteral("portal")), GetParam());
         ASSERT_TRUE(portal->isRegistered());
     }
 
@@ -30,7 +31,7 @@ protected:
 TEST_P(DesktopPortalSettingsTest, readsAWatchedSettingAndFollowsItsChanges)
 {
     portal->setValue(group, key, false);
-    DesktopPortalSettings settings(bus.connect(QStringLiteral("client")));
+    DesktopPortalSettings settings(connectToPrivateBus(bus, QStringLiteral("client")));
     QSignalSpy spy(&settings, &DesktopPortalSettings::valueChanged);
 
     settings.watch(group, key);
@@ -59,8 +60,8 @@ TEST(DesktopPortalSettings, staysUnknownWithoutABusOrWithoutTheSetting)
     PrivateSessionBus bus;
     if (!bus.isRunning())
         GTEST_SKIP() << "dbus-daemon could not be started";
-    FakeDesktopPortal portal(bus.connect(QStringLiteral("portal")));
-    DesktopPortalSettings settings(bus.connect(QStringLiteral("client")));
+    FakeDesktopPortal portal(connectToPrivateBus(bus, QStringLiteral("portal")));
+    DesktopPortalSettings settings(connectToPrivateBus(bus, QStringLiteral("client")));
     QSignalSpy spy(&settings, &DesktopPortalSettings::valueChanged);
     settings.watch(group, key);
     TestSupport::spinEventLoop(200);

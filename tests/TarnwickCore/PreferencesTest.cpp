@@ -96,6 +96,11 @@ struct DamagedFile {
     QByteArray bytes;
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* os)
+{
+    *os << file.name;
+}
+
 class DamagedPreferencesFile : public testing::TestWithParam<DamagedFile> {};
 
 TEST_P(DamagedPreferencesFile, isMovedAsideAndTheStoreStartsEmpty)

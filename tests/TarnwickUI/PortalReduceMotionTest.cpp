@@ -1,4 +1,5 @@
 #include "PortalReduceMotion.h"
+#include "FakeDesktopPortal.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
 #include "platform/DesktopPortalSettings.h"
@@ -17,9 +18,9 @@ TEST(PortalReduceMotion, isOnWhileTheDesktopHasAnimationsSwitchedOff)
     PrivateSessionBus bus;
     if (!bus.isRunning())
         GTEST_SKIP() << "dbus-daemon could not be started";
-    FakeDesktopPortal portal(bus.connect(QStringLiteral("portal")));
+    FakeDesktopPortal portal(connectToPrivateBus(bus, QStringLiteral("portal")));
     portal.setValue(group, key, false);
-    DesktopPortalSettings settings(bus.connect(QStringLiteral("client")));
+    DesktopPortalSettings settings(connectToPrivateBus(bus, QStringLiteral("client")));
     PortalReduceMotion reduceMotion(settings);
     QSignalSpy spy(&reduceMotion, &ReduceMotion::changed);
     EXPECT_FALSE(reduceMotion.isOn()); // unknown until the portal answers

@@ -1,0 +1,117 @@
+#include "NominatimResponse.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <cmath>
+
+namespace NominatimResponse {
+
+namespace {
+
+GeocoderError unreadable(const QString& why)
+{
+    return GeocoderError{QStringLiteral("The geocoding service sent an unreadable answer (%1)").arg(why)};
+}
+
+// Nominatim sends degrees as JSON strings; numbers are accepted too.
+std::optional<double> degrees(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QString> nonEmptyText(const QJsonValue& value)
+{
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+// The settlement the spot belongs to, from the largest kind down.
+std::optional<QString> cityName(const QJsonObject& address)
+{
+    for (const char* key : {"city", "town", "village", "hamlet", "municipality"}) {
+        if (std::optional<QString> name = nonEmptyText(address.value(QLatin1String(key))))
+            return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<GeocodedPlace> place(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const std::optional<double> latitude = degrees(object.value(QLatin1String("lat")));
+    const std::optional<double> longitude = degrees(object.value(QLatin1String("lon")));
+    if (!latitude || !longitude)
+        return std::nullopt;
+    const QGeoCoordinate coordinate(*latitude, *longitude);
+    if (!coordinate.isValid())
+        return std::nullopt;
+
+    GeocodedPlace result{coordinate, std::nullopt, std::nullopt, std::nullopt};
+    result.name = nonEmptyText(object.value(QLatin1String("name")));
+    result.cityName = cityName(object.value(QLatin1String("address")).toObject());
+    const std::optional<QString> zone =
+        nonEmptyText(object.value(QLatin1String("extratags")).toObject().value(QLatin1String("timezone")));
+    if (zone) {
+        const QTimeZone timeZone(zone->toUtf8());
+        if (timeZone.isValid())
+            result.timeZone = timeZone;
+    }
+    return result;
+}
+
+std::optional<QJsonDocument> document(const QByteArray& body)
+{
+    QJsonParseError error{};
+    QJsonDocument parsed = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+GeocoderAnswer search(const QByteArray& body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed)
+        return unreadable(QStringLiteral("not JSON"));
+    if (!parsed->isArray())
+        return unreadable(QStringLiteral("not a list of places"));
+    QList<GeocodedPlace> places;
+    for (const QJsonValue& item : parsed->array()) {
+        std::optional<GeocodedPlace> found = place(item);
+        if (!found)
+            return unreadable(QStringLiteral("a place without a valid position"));
+        places.append(*found);
+    }
+    return places;
+}
+
+GeocoderAnswer reverse(const QByteArray& body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed)
+        return unreadable(QStringLiteral("not JSON"));
+    if (!parsed->isObject())
+        return unreadable(QStringLiteral("not a place"));
+    const QJsonObject object = parsed->object();
+    if (object.contains(QLatin1String("error")))
+        return QList<GeocodedPlace>{};
+    std::optional<GeocodedPlace> found = place(object);
+    if (!found)
+        return unreadable(QStringLiteral("a place without a valid position"));
+    return QList<GeocodedPlace>{*found};
+}
+
+} // namespace NominatimResponse

@@ -1,0 +1,26 @@
+// Draws one of the library's monochrome SVG symbols in the palette's text colour, so the symbol
+// follows the light or dark appearance (and the disabled and selected looks) without a second set.
+#pragma once
+
+#include <QtGui/QIconEngine>
+#include <QtGui/QPalette>
+
+class TintedSymbolEngine : public QIconEngine {
+public:
+    // `svgPath`: a single-colour SVG (any colour; only its shape is used).
+    explicit TintedSymbolEngine(QString svgPath);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+    bool isNull() override;
+
+    // The colour a symbol is drawn in for `mode`, taken from the application's current palette.
+    static QColor tint(QIcon::Mode mode, const QPalette& palette);
+
+private:
+    QString m_svgPath;
+};

@@ -1,5 +1,8 @@
 #include "ClockLayout.h"
 #include "DateStampView.h"
+#include "Screenshot.h"
+
+#include <QtCore/QFileInfo>
 
 #include <QtGui/QImage>
 
@@ -78,4 +81,7 @@ TEST(DateStampView, drawsTwoLinesOfCapitalsBetweenItsBaselinesOnATransparentCanv
     const double capsHeight = (layout.readoutCapHeight() - 3) * 0.5 * 3;
     EXPECT_NEAR(top, g.firstBaseline - capsHeight, 2.0);
     EXPECT_NEAR(bottom + 1, g.secondBaseline, 2.0);
+
+    const QString picture = TestSupport::saveScreenshot(view, QStringLiteral("DateStampView-scale3"));
+    EXPECT_TRUE(QFileInfo::exists(picture)) << picture.toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 
+#include <optional>
 #include <variant>
 
 // One measurement of a time server.
@@ -75,6 +76,28 @@ public:
     {
         const auto* corrected = get<Corrected>();
         return corrected ? corrected->sample.offset : 0;
+    }
+
+    // The sample a verified or corrected state rests on; null for the other states.
+    const TimeSample* sample() const
+    {
+        if (const auto* verified = get<Verified>())
+            return &verified->sample;
+        if (const auto* corrected = get<Corrected>())
+            return &corrected->sample;
+        return nullptr;
+    }
+
+    // When the check finished; none while off or checking.
+    std::optional<double> checkedAt() const
+    {
+        if (const auto* verified = get<Verified>())
+            return verified->checkedAt;
+        if (const auto* corrected = get<Corrected>())
+            return corrected->checkedAt;
+        if (const auto* unavailable = get<Unavailable>())
+            return unavailable->checkedAt;
+        return std::nullopt;
     }
 
     bool operator==(const TimeCheckState&) const = default;

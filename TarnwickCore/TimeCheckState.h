@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 // One measurement of a time server.
@@ -58,6 +59,12 @@ public:
 
     TimeCheckState() : m_value(Checking{}) {}
     TimeCheckState(Value value) : m_value(std::move(value)) {}
+    // One case, built in place (moving a whole variant in makes GCC 12 warn about the other cases).
+    template <typename Case>
+        requires std::is_constructible_v<Value, Case>
+    TimeCheckState(Case value) : m_value(std::in_place_type<Case>, std::move(value))
+    {
+    }
 
     static TimeCheckState verified(TimeSample sample, double checkedAt) { return TimeCheckState(Verified{std::move(sample), checkedAt}); }
     static TimeCheckState corrected(TimeSample sample, double checkedAt) { return TimeCheckState(Corrected{std::move(sample), checkedAt}); }

@@ -1,3 +1,4 @@
+#include "ChronyServer.h"
 #include "LoopbackNtpResponder.h"
 
 #include <QtCore/QJsonArray>
@@ -115,4 +116,19 @@ TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << qPrintable(run.err);
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+TEST(CheckClockCommand, aRealServerOnThisComputerVerifiesItsClock)
+{
+    if (ChronyServer::executable().isEmpty())
+        GTEST_SKIP() << "chronyd is not installed";
+    ChronyServer chrony;
+    ASSERT_TRUE(chrony.isServing()) << qPrintable(chrony.failure());
+    const CliRun run = checkClock({QStringLiteral("--server"), chrony.host() + u':' + chrony.port(),
+        QStringLiteral("--samples"), QStringLiteral("2"), QStringLiteral("--json")});
+
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
+    const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(result.value(QStringLiteral("state")).toString(), QStringLiteral("verified"));
+    EXPECT_EQ(result.value(QStringLiteral("correction")).toDouble(), 0);
 }

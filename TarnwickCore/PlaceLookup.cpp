@@ -64,17 +64,28 @@ QFuture<std::optional<Place>> place(const QGeoCoordinate& position)
 
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position, Geocoder& geocoder)
 {
+    // Every failure gives none: callers only learn that no place was found.
+    return placeOrFailure(position, geocoder).then(QCoreApplication::instance(), [](const PlaceResult& result) {
+        const auto* place = std::get_if<std::optional<Place>>(&result);
+        return place ? *place : std::nullopt;
+    });
+}
+
+QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& geocoder)
+{
     QObject* mainThread = QCoreApplication::instance();
     return geocoder.reverse(position)
         .then(mainThread, [](const GeocoderAnswer& answer) {
-        const auto* places = std::get_if<QList<GeocodedPlace>>(&answer);
-        if (!places || places->isEmpty())
-            return std::optional<Place>();
-        const GeocodedPlace& first = places->first();
-        // A spot in a town is named by the town, not by its street or building.
-        return std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone});
+            if (const auto* error = std::get_if<GeocoderError>(&answer))
+                return PlaceResult(*error);
+            const auto& places = std::get<QList<GeocodedPlace>>(answer);
+            if (places.isEmpty())
+                return PlaceResult(std::optional<Place>());
+            const GeocodedPlace& first = places.first();
+            // A spot in a town is named by the town, not by its street or building.
+            return PlaceResult(std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone}));
         })
-        .onCanceled(mainThread, [] { return std::optional<Place>(); });
+        .onCanceled(mainThread, [] { return PlaceResult(cancelled()); });
 }
 
 } // namespace PlaceLookup

@@ -34,6 +34,10 @@ QFuture<CoordinateResult> coordinate(const QString& text, Geocoder& geocoder);
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position);
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position, Geocoder& geocoder);
 
+// place() with the service's failure kept (command-line tools report why).
+using PlaceResult = std::variant<std::optional<Place>, GeocoderError>;
+QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& geocoder);
+
 // The geocoder the one-argument forms use: by default a NominatimGeocoder at the endpoint of
 // the standard preferences. Replaceable (tools, tests); lives on the main thread.
 Geocoder& geocoder();

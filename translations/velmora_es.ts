@@ -1,17 +1,194 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-<context>
-    <name>SiderealTimeKind</name>
-    <message>
-        <source>MEAN LOCAL SIDEREAL TIME</source>
-        <extracomment>Readout label for mean local sidereal time</extracomment>
-        <translation>HORA SIDERAL LOCAL MEDIA</translation>
-    </message>
-    <message>
-        <source>APPARENT LOCAL SIDEREAL TIME</source>
-        <extracomment>Readout label for apparent local sidereal time</extracomment>
-        <translation>HORA SIDERAL LOCAL APARENTE</translation>
-    </message>
-</context>
+    <context>
+        <name>ClockCheckWording</name>
+        <message>
+            <source>1 millisecond</source>
+            <translation>1 milisegundo</translation>
+        </message>
+        <message>
+            <source>%1 milliseconds</source>
+            <translation>%1 milisegundos</translation>
+        </message>
+        <message>
+            <source>Clock verified</source>
+            <extracomment>Title of the time status popover</extracomment>
+            <translation>Reloj verificado</translation>
+        </message>
+        <message>
+            <source>Clock corrected</source>
+            <extracomment>Title of the time status popover</extracomment>
+            <translation>Reloj corregido</translation>
+        </message>
+        <message>
+            <source>Clock not verified</source>
+            <extracomment>Title of the time status popover</extracomment>
+            <translation>Reloj sin verificar</translation>
+        </message>
+        <message>
+            <source>Time check is off</source>
+            <extracomment>Title of the time status popover</extracomment>
+            <translation>La comprobación de la hora está desactivada</translation>
+        </message>
+        <message>
+            <source>Checking the clock</source>
+            <extracomment>Title of the time status popover</extracomment>
+            <translation>Comprobando el reloj</translation>
+        </message>
+        <message>
+            <source>Your %1's clock agrees with the time servers to within 50 milliseconds, and is %2 them. The times shown are your %1's, with no correction.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer); %2 an amount such as "12 milliseconds behind"</extracomment>
+            <translation>El reloj de tu %1 coincide con los servidores de hora con una diferencia de menos de 50 milisegundos, y va %2 ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+        </message>
+        <message>
+            <source>Your %1's clock is %2 the time servers. %3 has corrected the times it shows by that amount, so they are accurate.</source>
+            <extracomment>%1 is the word for the computer; %2 an amount such as "2.5 seconds ahead of"; %3 the application's name</extracomment>
+            <translation>El reloj de tu %1 va %2 los servidores de hora. %3 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+        </message>
+        <message>
+            <source>No time server could be reached, so the clock shows your %1's time as it is. It will try again soon.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>No se ha podido contactar con ningún servidor de hora, así que el reloj muestra la hora de tu %1 tal cual. Lo volverá a intentar pronto.</translation>
+        </message>
+        <message>
+            <source>The time servers did not agree with each other, so the clock cannot be verified. It shows your %1's time as it is, and will try again soon.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Los servidores de hora no coinciden entre sí, así que no se puede verificar el reloj. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
+        </message>
+        <message>
+            <source>The network connection is too slow to measure the clock to within 50 milliseconds. It shows your %1's time as it is, and will try again soon.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>La conexión de red es demasiado lenta para medir el reloj con un margen de 50 milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
+        </message>
+        <message>
+            <source>The clock shows your %1's time as it is. Turn on the time check in Settings to compare it with a time server.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>El reloj muestra la hora de tu %1 tal cual. Activa la comprobación de la hora en Ajustes para compararla con un servidor de hora.</translation>
+        </message>
+        <message>
+            <source>Comparing your %1's clock with a time server.</source>
+            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Comparando el reloj de tu %1 con un servidor de hora.</translation>
+        </message>
+        <message>
+            <source>Last tried at %1.</source>
+            <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
+            <translation>Último intento a las %1.</translation>
+        </message>
+        <message>
+            <source>Checked at %1 with %2. The network round trip was %3.</source>
+            <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %3 an amount such as "23 milliseconds"</extracomment>
+            <translation>Comprobado a las %1 con %2. El viaje de ida y vuelta por la red fue de %3.</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 segundos</translation>
+        </message>
+        <message>
+            <source>%1 behind</source>
+            <extracomment>A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers</extracomment>
+            <translation>%1 por detrás de</translation>
+        </message>
+        <message>
+            <source>%1 ahead of</source>
+            <extracomment>A clock that is fast by an amount, followed by what it is compared with, such as 12 milliseconds ahead of the time servers</extracomment>
+            <translation>%1 por delante de</translation>
+        </message>
+        <message>
+            <source>To keep your %1's clock right on its own:</source>
+            <extracomment>Heading of numbered steps; %1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Para que el reloj de tu %1 se mantenga en hora por sí solo:</translation>
+        </message>
+        <message>
+            <source>Open System Settings, then General, then Date &amp; Time.</source>
+            <translation>Abre Ajustes del Sistema, luego General y luego Fecha y hora.</translation>
+        </message>
+        <message>
+            <source>Turn on “Set time and date automatically”.</source>
+            <translation>Activa «Ajustar fecha y hora automáticamente».</translation>
+        </message>
+        <message>
+            <source>Next to Source, choose %1. The Mac needs an internet connection for this.</source>
+            <extracomment>%1 is the host name of Apple's time service</extracomment>
+            <translation>Junto a Fuente, elige %1. El Mac necesita conexión a internet para ello.</translation>
+        </message>
+        <message>
+            <source>Open your desktop's Settings, then Date &amp; Time.</source>
+            <translation>Abre la Configuración de tu escritorio y luego Fecha y hora.</translation>
+        </message>
+        <message>
+            <source>Turn on “Automatic Date &amp; Time”.</source>
+            <translation>Activa «Fecha y hora automáticas».</translation>
+        </message>
+        <message>
+            <source>Your %1 needs an internet connection for this; its time service then keeps the clock right.</source>
+            <extracomment>%1 is the word for the computer (computer)</extracomment>
+            <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
+        </message>
+        <message>
+            <source>Within 50 milliseconds of the time servers</source>
+            <extracomment>Legend of the green status dot</extracomment>
+            <translation>A menos de 50 milisegundos de los servidores de hora</translation>
+        </message>
+        <message>
+            <source>Off by more than 50 milliseconds, and corrected</source>
+            <extracomment>Legend of the status dot of a corrected clock</extracomment>
+            <translation>Desviado más de 50 milisegundos, y corregido</translation>
+        </message>
+        <message>
+            <source>Could not be checked, or not checked yet</source>
+            <extracomment>Legend of the status dot of an unchecked clock</extracomment>
+            <translation>No se ha podido comprobar, o aún no se ha comprobado</translation>
+        </message>
+        <message>
+            <source>Check Now</source>
+            <extracomment>Button that checks the clock against the time servers at once</extracomment>
+            <translation>Comprobar ahora</translation>
+        </message>
+    </context>
+    <context>
+        <name>NowCommand</name>
+        <message>
+            <source>LOCAL TIME</source>
+            <extracomment>Label of the local time readout when the time zone has no abbreviation</extracomment>
+            <translation>HORA LOCAL</translation>
+        </message>
+        <message>
+            <source>LOCAL TIME (%1)</source>
+            <extracomment>Label of the local time readout; %1 is the time zone's abbreviation, e.g. CEST</extracomment>
+            <translation>HORA LOCAL (%1)</translation>
+        </message>
+        <message>
+            <source>UTC</source>
+            <extracomment>Label of the UTC readout</extracomment>
+            <translation>UTC</translation>
+        </message>
+        <message>
+            <source>JULIAN DATE</source>
+            <extracomment>Label of the Julian date readout</extracomment>
+            <translation>FECHA JULIANA</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformWords</name>
+        <message>
+            <source>computer</source>
+            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
+            <translation>ordenador</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiderealTimeKind</name>
+        <message>
+            <source>MEAN LOCAL SIDEREAL TIME</source>
+            <extracomment>Readout label for mean local sidereal time</extracomment>
+            <translation>HORA SIDERAL LOCAL MEDIA</translation>
+        </message>
+        <message>
+            <source>APPARENT LOCAL SIDEREAL TIME</source>
+            <extracomment>Readout label for apparent local sidereal time</extracomment>
+            <translation>HORA SIDERAL LOCAL APARENTE</translation>
+        </message>
+    </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "ClockLayout.h"
 
 #include "ClockFonts.h"
+#include "SiderealTimeKind.h"
+#include "TextStyles.h"
 
 #include <QtGui/QFontMetricsF>
 
@@ -43,12 +45,18 @@ ClockLayout::FontMetricsSource ClockLayout::measure(const QString& longestReadou
     m.labelLeading = label.leading();
     m.longestLabelWidth = label.horizontalAdvance(longestReadoutLabel);
 
-    const QFontMetricsF large(ClockFonts::monospaced(capRatioFontSize, QFont::DemiBold));
+    const QFontMetricsF large(TextStyles::monospaced(capRatioFontSize, QFont::DemiBold));
     m.capRatio = large.capHeight() / capRatioFontSize;
 
     const QFontMetricsF stamp(ClockFonts::dateStamp(dateStampFontSize(m.readoutCapHeight, m.capRatio)));
     m.dateStampSampleWidth = stamp.horizontalAdvance(dateStampSample());
     return m;
+}
+
+const ClockLayout& ClockLayout::standard()
+{
+    static const ClockLayout layout(measure(SiderealTimeKinds::longestReadoutLabel()));
+    return layout;
 }
 
 ClockLayout::ClockLayout(const FontMetricsSource& metrics)

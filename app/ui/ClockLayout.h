@@ -52,6 +52,9 @@ public:
 
     explicit ClockLayout(const FontMetricsSource& metrics);
 
+    // The process-wide layout, measured from the clock fonts on first use and never again.
+    static const ClockLayout& standard();
+
     // Measures the clock fonts (ClockFonts) with Qt's font metrics; `longestReadoutLabel` is the
     // longer of the two sidereal readout labels in the current language.
     static FontMetricsSource measure(const QString& longestReadoutLabel);

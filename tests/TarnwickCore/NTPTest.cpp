@@ -101,6 +101,9 @@ struct ReplyCase {
     std::optional<TimeSample> expected; // server "host"
 };
 
+void PrintTo(const ReplyCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+
 TimeSample measured(double offset, double roundTrip)
 {
     return TimeSample{offset, roundTrip, QStringLiteral("host")};

@@ -28,6 +28,9 @@ struct EvaluateCase {
     TimeCheckState expected;
 };
 
+void PrintTo(const EvaluateCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+
 constexpr double checkedAt = 1704067200;
 
 class TimeCheckEvaluate : public testing::TestWithParam<EvaluateCase> {};

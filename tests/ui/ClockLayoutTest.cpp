@@ -1,5 +1,6 @@
 #include "ClockFonts.h"
 #include "ClockLayout.h"
+#include "TextStyles.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
@@ -91,7 +92,7 @@ TEST(ClockLayout, measuresTheInstalledClockFonts)
     // Monospaced: the Julian sample is 13 cells wide, the clock sample 8.
     EXPECT_NEAR(metrics.readoutJulianWidth / 13, metrics.readoutClockWidth / 8, 0.01);
     // Letter spacing of 1.5 px per character widens the label beyond its plain advance.
-    const QFontMetricsF plain(ClockFonts::monospaced(ClockFonts::labelSize, QFont::DemiBold));
+    const QFontMetricsF plain(TextStyles::monospaced(ClockFonts::labelSize, QFont::DemiBold));
     EXPECT_NEAR(metrics.longestLabelWidth - plain.horizontalAdvance(QStringLiteral("APPARENT LOCAL SIDEREAL TIME")),
                 28 * 1.5, 1.0);
 

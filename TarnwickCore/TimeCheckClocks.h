@@ -1,0 +1,13 @@
+// The two clocks a saved clock-check result is validated against: the wall clock, and one that
+// starts at boot and keeps counting while the computer sleeps. Replaceable for tests.
+#pragma once
+
+#include <functional>
+
+struct TimeCheckClocks {
+    std::function<double()> wall;      // the system real-time clock, seconds since 1970 UTC
+    std::function<double()> sinceBoot; // seconds since boot, counting sleep
+
+    // CLOCK_REALTIME, and CLOCK_BOOTTIME on Linux (CLOCK_MONOTONIC_RAW on macOS, which counts sleep there).
+    static TimeCheckClocks system();
+};

@@ -1,0 +1,10 @@
+#include "RecentsSubtitleStyle.h"
+
+#include "TextStyles.h"
+
+QFont subtitleFont(RecentsSubtitleStyle style)
+{
+    if (style == RecentsSubtitleStyle::coordinates)
+        return TextStyles::monospaced(11);
+    return TextStyles::font(TextStyles::Style::caption);
+}

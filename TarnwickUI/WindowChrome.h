@@ -1,0 +1,13 @@
+// The window rules the family's windows share: none of them can enter full screen.
+// Windows built by the application itself (the about panel) apply them directly.
+#pragma once
+
+class QWidget;
+
+namespace WindowChrome {
+
+// Removes the full-screen button and turns any later request for full screen (showFullScreen(),
+// the window manager) back into the window's normal state. Idempotent.
+void disableFullScreen(QWidget* window);
+
+} // namespace WindowChrome

@@ -1,0 +1,21 @@
+// Words that differ between the platforms the application runs on: what the computer is called
+// in sentences, and which desktop's settings the advice names.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace PlatformWords {
+
+// Whose settings the advice texts describe.
+enum class Desktop {
+    mac,   // macOS System Settings
+    linuxDesktop, // a Linux desktop's Settings (GNOME, KDE and the like)
+};
+
+// The desktop this build runs on.
+Desktop current();
+
+// The word for the computer inserted into sentences: "Mac" on macOS, "computer" elsewhere (translated).
+QString device();
+
+} // namespace PlatformWords

@@ -1,0 +1,103 @@
+#include "LoopbackHttpServer.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtNetwork/QTcpSocket>
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+std::optional<LoopbackHttpServer::Request> parseHead(const QByteArray& head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    if (requestLine.size() != 3)
+        return std::nullopt;
+    LoopbackHttpServer::Request request;
+    request.method = requestLine[0];
+    request.target = requestLine[1];
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    return request;
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer()
+    : m_handler([](const Request&) { return Response{404, "not found", "text/plain", 0}; })
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+}
+
+bool LoopbackHttpServer::listen()
+{
+    m_clock.start();
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LoopbackHttpServer::url(const QString& path) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(port());
+    url.setPath(path);
+    return url;
+}
+
+void LoopbackHttpServer::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            std::optional<Request> request = parseHead(buffer->left(end));
+            buffer->clear();
+            if (!request) {
+                socket->disconnectFromHost();
+                return;
+            }
+            request->receivedAtMs = m_clock.elapsed();
+            m_requests.append(*request);
+            const Response response = m_queued.isEmpty() ? m_handler(*request) : m_queued.dequeue();
+            QPointer<QTcpSocket> target(socket);
+            QTimer::singleShot(response.delayMs, this, [target, response] {
+                if (!target)
+                    return;
+                QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                                    reasonPhrase(response.status) + "\r\n";
+                answer += "Content-Type: " + response.contentType + "\r\n";
+                answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                answer += "Connection: close\r\n\r\n";
+                answer += response.body;
+                target->write(answer);
+                target->disconnectFromHost();
+            });
+        });
+    }
+}

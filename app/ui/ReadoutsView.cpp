@@ -53,7 +53,6 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     : QWidget(parent), m_readouts(readouts), m_preferences(preferences), m_reduceMotion(reduceMotion), m_layout(layout)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setMinimumSize(snapped(QRectF(QPointF(), m_layout.gridBaseSize())).size());
     for (Cell cell : allCells) {
         auto* text = new RollingText(this);
         text->setForegroundRole(QPalette::WindowText);

@@ -23,21 +23,11 @@ const QString sinceBootAtSaveKey = QStringLiteral("sinceBootAtSave");
 
 std::optional<SavedTimeCheck> SavedTimeCheck::of(const TimeCheckState& state, double wallAtSave, double sinceBootAtSave)
 {
-    const TimeSample* sample = nullptr;
-    double checkedAt = 0;
-    bool corrected = false;
-    if (const auto* verified = state.get<TimeCheckState::Verified>()) {
-        sample = &verified->sample;
-        checkedAt = verified->checkedAt;
-    } else if (const auto* correctedState = state.get<TimeCheckState::Corrected>()) {
-        sample = &correctedState->sample;
-        checkedAt = correctedState->checkedAt;
-        corrected = true;
-    } else {
+    const TimeSample* sample = state.sample();
+    if (!sample)
         return std::nullopt;
-    }
-    return SavedTimeCheck {sample->offset, sample->roundTrip, sample->server, corrected, checkedAt, wallAtSave,
-        sinceBootAtSave};
+    return SavedTimeCheck {sample->offset, sample->roundTrip, sample->server, state.is<TimeCheckState::Corrected>(),
+        *state.checkedAt(), wallAtSave, sinceBootAtSave};
 }
 
 TimeCheckState SavedTimeCheck::state() const

@@ -5,7 +5,7 @@
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/SystemEvents.h"
 
-#include <QtCore/QFuture>
+#include <QtCore/QFutureWatcher>
 
 #include <array>
 
@@ -71,19 +71,25 @@ void TimeCheckController::check(std::function<void()> then)
     const QStringList hosts = TimeCheck::chosenServers(m_defaults);
     m_serversAsked = hosts;
     const quint64 generation = m_checkGeneration;
-    // The continuation belongs to this object: a controller that is gone is never called back.
-    TimeCheck::run(hosts, m_source, m_clocks.wall)
-        .then(this, [this, generation, then = std::move(then)](const TimeCheckState& result) {
-            if (generation != m_checkGeneration)
-                return; // cancelled by the switch going off
-            setIsChecking(false);
-            if (isEnabled()) {
-                setState(result);
-                record(result);
-            }
-            if (then)
-                then();
-        });
+    // A watcher owned by this object, not `.then(this, ...)`: Qt 6.4 asserts when a continuation's
+    // context is destroyed before the future finishes. A controller that is gone drops the result.
+    auto* watcher = new QFutureWatcher<TimeCheckState>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, then = std::move(then)] {
+        watcher->deleteLater();
+        if (generation != m_checkGeneration)
+            return; // cancelled by the switch going off
+        setIsChecking(false);
+        if (watcher->future().resultCount() == 0)
+            return; // the check itself was cancelled: no result to show
+        const TimeCheckState result = watcher->result();
+        if (isEnabled()) {
+            setState(result);
+            record(result);
+        }
+        if (then)
+            then();
+    });
+    watcher->setFuture(TimeCheck::run(hosts, m_source, m_clocks.wall));
 }
 
 void TimeCheckController::checkIfDue(double minimumInterval)

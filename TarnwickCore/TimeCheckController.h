@@ -17,6 +17,14 @@ class Preferences;
 class SystemEvents;
 class TimeSource;
 
+// Where a TimeCheckController's events and waits come from; null members mean the real ones (a
+// SystemEvents of its own, made by start(), and the sleep-counting waits). Declared outside the
+// class so its member defaults can serve the constructor's default argument.
+struct TimeCheckControllerPlatform {
+    SystemEvents* events = nullptr;
+    WaitScheduler* waits = nullptr;
+};
+
 // A restarted application shows (and keeps correcting by) the saved result at once, for as long
 // as the wall and since-boot clocks prove it still valid. Checks run on start(), on checkNow() and
 // checkIfDue(), after the system clock is set, after the server choice changes and after a wake
@@ -29,12 +37,7 @@ class TimeCheckController : public QObject {
     Q_PROPERTY(double correction READ correction NOTIFY correctionChanged)
 
 public:
-    // Where the controller's events and waits come from; empty members mean the real ones (a
-    // SystemEvents of its own, made by start(), and the sleep-counting waits). `{}` is all real.
-    struct Platform {
-        SystemEvents* events;
-        WaitScheduler* waits;
-    };
+    using Platform = TimeCheckControllerPlatform;
 
     // Restores a saved result when the switch is on; starts nothing. `defaults` and `source` must
     // outlive the controller.

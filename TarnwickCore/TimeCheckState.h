@@ -5,6 +5,8 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 // One measurement of a time server.
@@ -57,6 +59,12 @@ public:
 
     TimeCheckState() : m_value(Checking{}) {}
     TimeCheckState(Value value) : m_value(std::move(value)) {}
+    // One case, built in place (moving a whole variant in makes GCC 12 warn about the other cases).
+    template <typename Case>
+        requires std::is_constructible_v<Value, Case>
+    TimeCheckState(Case value) : m_value(std::in_place_type<Case>, std::move(value))
+    {
+    }
 
     static TimeCheckState verified(TimeSample sample, double checkedAt) { return TimeCheckState(Verified{std::move(sample), checkedAt}); }
     static TimeCheckState corrected(TimeSample sample, double checkedAt) { return TimeCheckState(Corrected{std::move(sample), checkedAt}); }
@@ -75,6 +83,28 @@ public:
     {
         const auto* corrected = get<Corrected>();
         return corrected ? corrected->sample.offset : 0;
+    }
+
+    // The sample a verified or corrected state rests on; null for the other states.
+    const TimeSample* sample() const
+    {
+        if (const auto* verified = get<Verified>())
+            return &verified->sample;
+        if (const auto* corrected = get<Corrected>())
+            return &corrected->sample;
+        return nullptr;
+    }
+
+    // When the check finished; none while off or checking.
+    std::optional<double> checkedAt() const
+    {
+        if (const auto* verified = get<Verified>())
+            return verified->checkedAt;
+        if (const auto* corrected = get<Corrected>())
+            return corrected->checkedAt;
+        if (const auto* unavailable = get<Unavailable>())
+            return unavailable->checkedAt;
+        return std::nullopt;
     }
 
     bool operator==(const TimeCheckState&) const = default;

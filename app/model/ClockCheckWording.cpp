@@ -106,23 +106,16 @@ QString message(const TimeCheckState& state, const QString& deviceWord)
 
 std::optional<QString> detail(const TimeCheckState& state)
 {
-    const TimeSample* sample = nullptr;
-    double checkedAt = 0;
-    if (const auto* verified = state.get<TimeCheckState::Verified>()) {
-        sample = &verified->sample;
-        checkedAt = verified->checkedAt;
-    } else if (const auto* corrected = state.get<TimeCheckState::Corrected>()) {
-        sample = &corrected->sample;
-        checkedAt = corrected->checkedAt;
-    } else if (const auto* unavailable = state.get<TimeCheckState::Unavailable>()) {
-        //: %1 is a time of day such as 10:42:17 PM
-        return QCoreApplication::translate("ClockCheckWording", "Last tried at %1.").arg(time(unavailable->checkedAt));
-    } else {
+    const auto checkedAt = state.checkedAt();
+    if (!checkedAt)
         return std::nullopt;
+    if (const TimeSample* sample = state.sample()) {
+        //: %1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %3 an amount such as "23 milliseconds"
+        return QCoreApplication::translate("ClockCheckWording", "Checked at %1 with %2. The network round trip was %3.")
+            .arg(time(*checkedAt), sample->server, milliseconds(sample->roundTrip));
     }
-    //: %1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %3 an amount such as "23 milliseconds"
-    return QCoreApplication::translate("ClockCheckWording", "Checked at %1 with %2. The network round trip was %3.")
-        .arg(time(checkedAt), sample->server, milliseconds(sample->roundTrip));
+    //: %1 is a time of day such as 10:42:17 PM
+    return QCoreApplication::translate("ClockCheckWording", "Last tried at %1.").arg(time(*checkedAt));
 }
 
 QString amount(double offset)

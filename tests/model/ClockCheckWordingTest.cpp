@@ -164,11 +164,15 @@ TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogue)
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
     QCoreApplication::installTranslator(&spanish);
-    const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(-1.34), 0), PlatformWords::device());
+    const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(-1.34), 0), mac);
     const QString title = ClockCheckWording::title(TimeCheckState::verified(sample(0), 0));
+    const QString device = PlatformWords::device();
     QCoreApplication::removeTranslator(&spanish);
 
-    EXPECT_EQ(corrected, QStringLiteral("El reloj de tu ordenador va 1.3 segundos por delante de los servidores de hora. "
+    EXPECT_EQ(corrected, QStringLiteral("El reloj de tu Mac va 1.3 segundos por delante de los servidores de hora. "
                                         "Velmora ha corregido las horas que muestra en esa cantidad, así que son exactas."));
     EXPECT_EQ(title, QStringLiteral("Reloj verificado"));
+#ifndef Q_OS_MACOS
+    EXPECT_EQ(device, QStringLiteral("ordenador"));
+#endif
 }

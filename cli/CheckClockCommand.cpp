@@ -1,0 +1,266 @@
+// velmora-cli check-clock: asks time servers once, prints each server's best sample and the
+// verdict in the clock window's words (like a one-shot `ntpdate -q`).
+
+#include "CliCommand.h"
+#include "ClockCheckWording.h"
+#include "PlatformWords.h"
+#include "Preferences.h"
+#include "TimeCheck.h"
+#include "UDPTimeSource.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+constexpr int unavailableExit = 1;
+constexpr int largestSampleCount = 64;
+
+const char* const usage =
+    "usage: velmora-cli check-clock [--server HOST[:PORT]]... [--samples N] [--json]\n"
+    "\n"
+    "Asks time servers (NTP over UDP) once and says whether the computer's clock agrees with them.\n"
+    "\n"
+    "  --server HOST[:PORT]  a server to ask, repeatable; an IPv6 address with a port is written\n"
+    "                        [ADDRESS]:PORT. Default: the servers chosen in the settings.\n"
+    "  --samples N           exchanges per server, 1 to 64, the shortest round trip counts (default 4)\n"
+    "  --json                print the result as JSON\n"
+    "\n"
+    "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n";
+
+struct ServerAddress {
+    QString host;
+    QString port;
+};
+
+bool isPort(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= 1 && number <= 65535 && !text.startsWith(u'+');
+}
+
+// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; a bare IPv6 address (two colons or more) has no port.
+std::optional<ServerAddress> parseServer(const QString& text, const QString& defaultPort)
+{
+    ServerAddress address {text, defaultPort};
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        if (close < 0)
+            return std::nullopt;
+        address.host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(u':') || !isPort(rest.mid(1)))
+                return std::nullopt;
+            address.port = rest.mid(1);
+        }
+    } else if (text.count(u':') == 1) {
+        const qsizetype colon = text.indexOf(u':');
+        address.host = text.left(colon);
+        if (!isPort(text.mid(colon + 1)))
+            return std::nullopt;
+        address.port = text.mid(colon + 1);
+    }
+    const bool hostIsPlain = !address.host.isEmpty()
+        && std::none_of(address.host.cbegin(), address.host.cend(), [](QChar c) { return c.isSpace() || c == u'/'; });
+    if (!hostIsPlain)
+        return std::nullopt;
+    return address;
+}
+
+// Asks each server on its own port and remembers every server's best sample for the report.
+// The samples name the server as it was given, port included.
+class ReportingTimeSource final : public TimeSource {
+public:
+    struct Results {
+        std::mutex mutex;
+        QHash<QString, std::optional<TimeSample>> byServer;
+    };
+
+    ReportingTimeSource(const QHash<QString, ServerAddress>& servers, int sampleCount) : m_servers(servers)
+    {
+        m_source.sampleCount = sampleCount;
+    }
+
+    QFuture<std::optional<TimeSample>> sample(const QString& server) const override
+    {
+        UDPTimeSource source = m_source;
+        source.port = m_servers.value(server).port;
+        return source.sample(m_servers.value(server).host)
+            .then([results = m_results, server](std::optional<TimeSample> sample) {
+                if (sample)
+                    sample->server = server;
+                const std::scoped_lock lock(results->mutex);
+                results->byServer.insert(server, sample);
+                return sample;
+            });
+    }
+
+    std::optional<TimeSample> resultFor(const QString& server) const
+    {
+        const std::scoped_lock lock(m_results->mutex);
+        return m_results->byServer.value(server);
+    }
+
+private:
+    QHash<QString, ServerAddress> m_servers;
+    UDPTimeSource m_source;
+    std::shared_ptr<Results> m_results = std::make_shared<Results>();
+};
+
+QString stateName(const TimeCheckState& state)
+{
+    if (state.is<TimeCheckState::Verified>())
+        return QStringLiteral("verified");
+    if (state.is<TimeCheckState::Corrected>())
+        return QStringLiteral("corrected");
+    return QStringLiteral("unavailable");
+}
+
+QString failureName(TimeCheckFailure failure)
+{
+    switch (failure) {
+    case TimeCheckFailure::noReply:
+        return QStringLiteral("noReply");
+    case TimeCheckFailure::serversDisagree:
+        return QStringLiteral("serversDisagree");
+    case TimeCheckFailure::tooImprecise:
+        return QStringLiteral("tooImprecise");
+    }
+    return {};
+}
+
+void printText(QTextStream& out, const QStringList& servers, const ReportingTimeSource& source,
+    const TimeCheckState& verdict)
+{
+    qsizetype width = 0;
+    for (const QString& server : servers)
+        width = std::max(width, server.size());
+    for (const QString& server : servers) {
+        out << server.leftJustified(width + 2);
+        if (const auto sample = source.resultFor(server))
+            out << QString::asprintf("offset %+.1f ms, round trip %.1f ms", sample->offset * 1000, sample->roundTrip * 1000);
+        else
+            out << "no reply";
+        out << '\n';
+    }
+    out << '\n'
+        << ClockCheckWording::title(verdict) << '\n'
+        << ClockCheckWording::message(verdict, PlatformWords::device()) << '\n';
+}
+
+void printJSON(QTextStream& out, const QStringList& servers, const ReportingTimeSource& source,
+    const TimeCheckState& verdict)
+{
+    QJsonArray samples;
+    for (const QString& server : servers) {
+        QJsonObject entry {{QStringLiteral("server"), server}};
+        if (const auto sample = source.resultFor(server)) {
+            entry.insert(QStringLiteral("offset"), sample->offset);
+            entry.insert(QStringLiteral("roundTrip"), sample->roundTrip);
+        } else {
+            entry.insert(QStringLiteral("offset"), QJsonValue::Null);
+            entry.insert(QStringLiteral("roundTrip"), QJsonValue::Null);
+        }
+        samples.append(entry);
+    }
+    QJsonObject result {
+        {QStringLiteral("servers"), samples},
+        {QStringLiteral("state"), stateName(verdict)},
+        {QStringLiteral("correction"), verdict.correction()},
+        {QStringLiteral("title"), ClockCheckWording::title(verdict)},
+        {QStringLiteral("message"), ClockCheckWording::message(verdict, PlatformWords::device())},
+    };
+    if (const TimeSample* best = verdict.sample())
+        result.insert(QStringLiteral("best"), best->server);
+    if (const auto* unavailable = verdict.get<TimeCheckState::Unavailable>())
+        result.insert(QStringLiteral("failure"), failureName(unavailable->failure));
+    result.insert(QStringLiteral("checkedAt"), verdict.checkedAt().value_or(0));
+    out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+}
+
+int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QStringList servers;
+    QHash<QString, ServerAddress> addresses;
+    int sampleCount = UDPTimeSource().sampleCount;
+    bool json = false;
+    const QString defaultPort = UDPTimeSource().port;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out << usage;
+            return CliExit::ok;
+        }
+        if (argument == QLatin1String("--json")) {
+            json = true;
+            continue;
+        }
+        if (argument == QLatin1String("--server") || argument == QLatin1String("--samples")) {
+            if (i + 1 >= arguments.size()) {
+                err << "velmora-cli check-clock: " << argument << " needs a value\n";
+                return CliExit::badArguments;
+            }
+            const QString value = arguments.at(++i);
+            if (argument == QLatin1String("--server")) {
+                const auto address = parseServer(value, defaultPort);
+                if (!address) {
+                    err << "velmora-cli check-clock: '" << value << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
+                    return CliExit::badArguments;
+                }
+                if (!addresses.contains(value))
+                    servers.append(value);
+                addresses.insert(value, *address);
+            } else {
+                bool ok = false;
+                sampleCount = value.toInt(&ok);
+                if (!ok || sampleCount < 1 || sampleCount > largestSampleCount) {
+                    err << "velmora-cli check-clock: --samples takes a whole number from 1 to " << largestSampleCount
+                        << ", not '" << value << "'\n";
+                    return CliExit::badArguments;
+                }
+            }
+            continue;
+        }
+        err << "velmora-cli check-clock: unknown option '" << argument << "'\n\n" << usage;
+        return CliExit::badArguments;
+    }
+    if (servers.isEmpty()) {
+        servers = TimeCheck::chosenServers(Preferences::standard());
+        for (const QString& host : servers)
+            addresses.insert(host, {host, defaultPort});
+    }
+
+    const ReportingTimeSource source(addresses, sampleCount);
+    QEventLoop loop;
+    std::optional<TimeCheckState> verdict;
+    TimeCheck::run(servers, source, WallClock::now).then(&loop, [&](const TimeCheckState& state) {
+        verdict = state;
+        loop.quit();
+    });
+    if (!verdict)
+        loop.exec();
+
+    if (json)
+        printJSON(out, servers, source, *verdict);
+    else
+        printText(out, servers, source, *verdict);
+    return verdict->is<TimeCheckState::Unavailable>() ? unavailableExit : CliExit::ok;
+}
+
+const CliCommands::Registration registration {{
+    QStringLiteral("check-clock"),
+    QStringLiteral("check the computer's clock against time servers"),
+    checkClock,
+}};
+
+} // namespace

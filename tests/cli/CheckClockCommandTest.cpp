@@ -1,0 +1,134 @@
+#include "ChronyServer.h"
+#include "LoopbackNtpResponder.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun checkClock(const QStringList& arguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH), QStringList {QStringLiteral("check-clock")} + arguments);
+    if (!cli.waitForFinished(30000))
+        return {};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+QString on(const LoopbackNtpResponder& responder)
+{
+    return QStringLiteral("127.0.0.1:") + responder.port();
+}
+
+// A server whose clock runs `ahead` seconds ahead of this computer's, answering `replies` requests.
+QList<LoopbackNtpResponder::Reply> ahead(double seconds, int replies = 1)
+{
+    LoopbackNtpResponder::Reply reply;
+    reply.receiveAfter = seconds;
+    reply.transmitAfter = seconds;
+    return QList<LoopbackNtpResponder::Reply>(replies, reply);
+}
+
+} // namespace
+
+TEST(CheckClockCommand, agreeingServersThatAreAheadGiveACorrectedVerdict)
+{
+    LoopbackNtpResponder first(ahead(2.0, 2));
+    LoopbackNtpResponder second(ahead(2.0, 2));
+    const CliRun run = checkClock({QStringLiteral("--server"), on(first), QStringLiteral("--server"), on(second),
+        QStringLiteral("--samples"), QStringLiteral("2")});
+
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QStringList lines = run.out.split(u'\n');
+    ASSERT_GE(lines.size(), 5) << qPrintable(run.out);
+    EXPECT_TRUE(lines.at(0).startsWith(on(first) + QStringLiteral("  offset +"))) << qPrintable(lines.at(0));
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral(" ms, round trip "))) << qPrintable(lines.at(0));
+    EXPECT_TRUE(lines.at(1).startsWith(on(second))) << qPrintable(lines.at(1));
+    EXPECT_EQ(lines.at(3), QStringLiteral("Clock corrected"));
+    EXPECT_TRUE(lines.at(4).startsWith(QStringLiteral("Your computer's clock is 2.0 seconds behind the time servers.")))
+        << qPrintable(lines.at(4));
+    EXPECT_EQ(first.requestCount(), 2);
+}
+
+TEST(CheckClockCommand, aSilentServerIsReportedAndTheOtherStillVerifies)
+{
+    LoopbackNtpResponder answering(ahead(0));
+    LoopbackNtpResponder silent;
+    const CliRun run = checkClock({QStringLiteral("--server"), on(answering), QStringLiteral("--server"), on(silent),
+        QStringLiteral("--samples"), QStringLiteral("1"), QStringLiteral("--json")});
+
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(result.value(QStringLiteral("state")).toString(), QStringLiteral("verified"));
+    EXPECT_EQ(result.value(QStringLiteral("title")).toString(), QStringLiteral("Clock verified"));
+    EXPECT_EQ(result.value(QStringLiteral("best")).toString(), on(answering));
+    const QJsonArray servers = result.value(QStringLiteral("servers")).toArray();
+    ASSERT_EQ(servers.size(), 2);
+    EXPECT_EQ(servers.at(0).toObject().value(QStringLiteral("server")).toString(), on(answering));
+    EXPECT_LT(std::abs(servers.at(0).toObject().value(QStringLiteral("offset")).toDouble()), 0.05);
+    EXPECT_TRUE(servers.at(1).toObject().value(QStringLiteral("offset")).isNull());
+}
+
+TEST(CheckClockCommand, noReplyAtAllIsExitStatusOne)
+{
+    LoopbackNtpResponder silent;
+    const CliRun run = checkClock({QStringLiteral("--server"), on(silent), QStringLiteral("--server"),
+        QStringLiteral("[::1]:") + silent.port(), QStringLiteral("--samples"), QStringLiteral("1")});
+
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.contains(on(silent) + QStringLiteral("  no reply"))) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("\\[::1\\]:%1 +no reply").arg(silent.port()))))
+        << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Clock not verified\nNo time server could be reached, so the clock "
+                                                "shows your computer's time as it is.")))
+        << qPrintable(run.out);
+}
+
+TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
+{
+    struct Case { QStringList arguments; const char* said; };
+    for (const Case& c : {
+             Case{{QStringLiteral("--samples"), QStringLiteral("0")}, "--samples takes a whole number"},
+             Case{{QStringLiteral("--samples"), QStringLiteral("many")}, "--samples takes a whole number"},
+             Case{{QStringLiteral("--samples")}, "--samples needs a value"},
+             Case{{QStringLiteral("--server"), QStringLiteral("[::1")}, "is not HOST"},
+             Case{{QStringLiteral("--server"), QStringLiteral("[::1]123")}, "is not HOST"},
+             Case{{QStringLiteral("--server"), QStringLiteral("host:99999")}, "is not HOST"},
+             Case{{QStringLiteral("--server"), QStringLiteral("host:")}, "is not HOST"},
+             Case{{QStringLiteral("--server"), QStringLiteral(":123")}, "is not HOST"},
+             Case{{QStringLiteral("--loud")}, "unknown option '--loud'"},
+         }) {
+        const CliRun run = checkClock(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << qPrintable(c.arguments.join(u' '));
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << qPrintable(run.err);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CheckClockCommand, aRealServerOnThisComputerVerifiesItsClock)
+{
+    if (ChronyServer::executable().isEmpty())
+        GTEST_SKIP() << "chronyd is not installed";
+    ChronyServer chrony;
+    ASSERT_TRUE(chrony.isServing()) << qPrintable(chrony.failure());
+    const CliRun run = checkClock({QStringLiteral("--server"), chrony.host() + u':' + chrony.port(),
+        QStringLiteral("--samples"), QStringLiteral("2"), QStringLiteral("--json")});
+
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
+    const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(result.value(QStringLiteral("state")).toString(), QStringLiteral("verified"));
+    EXPECT_EQ(result.value(QStringLiteral("correction")).toDouble(), 0);
+}

@@ -4,11 +4,11 @@
 #include "CliCommand.h"
 #include "InstantArgument.h"
 #include "ReadoutFormatter.h"
+#include "ReadoutLabels.h"
 #include "SiderealMath.h"
 #include "SiderealTimeKind.h"
 
 #include <QtCore/QCommandLineParser>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -150,21 +150,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return CliExit::ok;
     }
 
-    QString localLabel;
-    if (localReading.zoneAbbreviation.isEmpty()) {
-        //: Label of the local time readout when the time zone has no abbreviation
-        localLabel = QCoreApplication::translate("NowCommand", "LOCAL TIME");
-    } else {
-        //: Label of the local time readout; %1 is the time zone's abbreviation, e.g. CEST
-        localLabel = QCoreApplication::translate("NowCommand", "LOCAL TIME (%1)").arg(localReading.zoneAbbreviation);
-    }
     const QList<std::pair<QString, QString>> lines{
-        {localLabel, localReading.time + QStringLiteral("  ") + stampText(localReading.date)},
+        {ReadoutLabels::localTime(localReading.zoneAbbreviation),
+         localReading.time + QStringLiteral("  ") + stampText(localReading.date)},
         {siderealLabel, siderealText},
-        //: Label of the UTC readout
-        {QCoreApplication::translate("NowCommand", "UTC"), utcReading.time + QStringLiteral("  ") + stampText(utcReading.date)},
-        //: Label of the Julian date readout
-        {QCoreApplication::translate("NowCommand", "JULIAN DATE"), julianDateText},
+        {ReadoutLabels::utc(), utcReading.time + QStringLiteral("  ") + stampText(utcReading.date)},
+        {ReadoutLabels::julianDate(), julianDateText},
     };
     qsizetype width = 0;
     for (const auto& line : lines)

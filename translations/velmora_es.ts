@@ -148,7 +148,7 @@
         </message>
     </context>
     <context>
-        <name>NowCommand</name>
+        <name>ReadoutLabels</name>
         <message>
             <source>LOCAL TIME</source>
             <extracomment>Label of the local time readout when the time zone has no abbreviation</extracomment>

@@ -1,0 +1,23 @@
+// The clock window's content: the readouts on the "AppBackground" colour, which follows the
+// light or dark appearance.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class ReadoutsView;
+
+class ContentView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Takes `readouts` as its only child, filling the whole content.
+    explicit ContentView(ReadoutsView* readouts, QWidget* parent = nullptr);
+
+    ReadoutsView& readouts() const { return *m_readouts; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ReadoutsView* m_readouts;
+};

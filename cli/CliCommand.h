@@ -11,7 +11,11 @@
 
 namespace CliExit {
 inline constexpr int ok = 0;
+// A lookup found nothing.
+inline constexpr int notFound = 1;
 inline constexpr int badArguments = 2;
+// A service the command needs failed (the reason is printed).
+inline constexpr int serviceFailure = 3;
 } // namespace CliExit
 
 struct CliCommand {

@@ -3,6 +3,23 @@
 # A module's sources are the .cpp/.h files of its folder (and sub-folders), so adding a file pair
 # is enough to build it; CONFIGURE_DEPENDS makes the build notice new files.
 
+# AUTOMOC (CMake 3.25, Ninja) does not notice a header that joins a target after its first build,
+# so a new Q_OBJECT class would link without its meta-object code. When the target's list of sources
+# differs from the one seen at the previous configure, drop moc's timestamp so moc runs again.
+function(velmora_watch_sources_for_moc target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n" listing)
+    set(listing_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+    set(previous "")
+    if(EXISTS "${listing_file}")
+        file(READ "${listing_file}" previous)
+    endif()
+    if(NOT previous STREQUAL "${listing}")
+        file(WRITE "${listing_file}" "${listing}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+endfunction()
+
 function(velmora_add_module target folder)
     cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -13,6 +30,7 @@ function(velmora_add_module target folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/${folder}" "${CMAKE_BINARY_DIR}/generated")
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    velmora_watch_sources_for_moc(${target})
 endfunction()
 
 # A test binary per module: every .cpp of tests/<folder>, plus the shared test main and support.
@@ -29,6 +47,7 @@ function(velmora_add_test_binary target folder)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
     endif()
     target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests/${folder}")
+    velmora_watch_sources_for_moc(${target})
     # Discovery runs the binary at test time, not at build time, so a sanitizer build never runs
     # code while compiling and a missing display never breaks the build.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,6 +1,6 @@
 #include "QtPositioningLocationManager.h"
 
-#include "../LocationManagerDelegate.h"
+#include "LocationManagerDelegate.h"
 
 #include <QtCore/QPointer>
 

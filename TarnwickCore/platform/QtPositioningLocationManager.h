@@ -2,8 +2,8 @@
 // or an NMEA source), speaking the location logic's manager operations and codes.
 #pragma once
 
-#include "../OneShotLocationManaging.h"
-#include "../LocationServiceError.h"
+#include "OneShotLocationManaging.h"
+#include "LocationServiceError.h"
 #include "PositioningSourceOption.h"
 
 #include <QtCore/QObject>

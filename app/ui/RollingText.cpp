@@ -8,7 +8,6 @@
 
 RollingText::RollingText(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_roll.setParent(this);
     m_roll.setStartValue(0.0);
     m_roll.setEndValue(1.0);

@@ -75,6 +75,19 @@ TEST_F(NominatimGeocoderTest, AForwardLookupSendsTheTextIntactAndTakesTheFirstMa
     EXPECT_EQ(**coordinate, QGeoCoordinate(46.8499, 9.5329));
 }
 
+TEST_F(NominatimGeocoderTest, EveryLookupReachesTheServiceWithoutCookies)
+{
+    server.setHandler([](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Response{200, twoPlaces, "application/json", 0,
+                                            {"Set-Cookie: session=tracked; Path=/", "Cache-Control: max-age=3600"}};
+    });
+    NominatimGeocoder geocoder(settings(), unpaced);
+    await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
+    await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
+    ASSERT_EQ(server.requests().size(), 2) << "nothing is answered from a cache";
+    EXPECT_FALSE(server.requests()[1].headers.contains("cookie"));
+}
+
 TEST_F(NominatimGeocoderTest, AForwardLookupWithoutMatchesGivesNoCoordinate)
 {
     NominatimGeocoder geocoder(settings(), unpaced);

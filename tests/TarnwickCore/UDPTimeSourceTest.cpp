@@ -87,6 +87,17 @@ TEST(UDPTimeSource, aSilentServerIsAbandonedAfterTwoExchanges)
     EXPECT_EQ(server.requestCount(), 2);
 }
 
+// To the socket a zero timeout means "wait for ever": that must not hold a worker for good.
+TEST(UDPTimeSource, aZeroReplyTimeoutStillGivesUp)
+{
+    LoopbackNtpResponder server;
+    EXPECT_EQ(measure(sourceFor(server, 4, 0)), std::nullopt);
+    // The client may give up before the responder has read the second request.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 2; }, 1000));
+    TestSupport::spinEventLoop(50);
+    EXPECT_EQ(server.requestCount(), 2);
+}
+
 TEST(UDPTimeSource, oneFailedExchangeDoesNotEndTheRun)
 {
     Reply silent;

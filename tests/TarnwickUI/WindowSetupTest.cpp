@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(WindowSetup, aSecondWindowWithTheSameNameOpensAtTheFrameTheFirstWasLeftAt)
+TEST(WindowSetup, aSecondWindowWithTheSameNameOpensAtTheFrameTheFirstWasLeftAtAndRefusesFullScreen)
 {
     Preferences preferences;
     const QRect frame(130, 140, 420, 260);
@@ -26,6 +26,8 @@ TEST(WindowSetup, aSecondWindowWithTheSameNameOpensAtTheFrameTheFirstWasLeftAt)
     new WindowSetup(&second, QStringLiteral("RecentsWindow"), preferences);
     second.show();
     EXPECT_EQ(second.geometry(), frame);
+    second.showFullScreen();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !second.isFullScreen(); }));
 
     QWidget other;
     other.resize(200, 100);

@@ -5,6 +5,7 @@
 #include "DeviceLocationStatus.h"
 #include "PositioningLocationManager.h"
 #include "TestSupport.h"
+#include "VelmoraBuildInfo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -189,7 +190,8 @@ TEST_F(DeviceLocationProviderTest, FailuresAreLoggedUnderTheLocationCategory)
     const QtMessageHandler previous = qInstallMessageHandler(recordLocationLog);
     provider->locationManagerDidFailWithError(*service, {locationUnknown, QStringLiteral("No fix")});
     qInstallMessageHandler(previous);
-    EXPECT_THAT(loggedLines, ElementsAre(QStringLiteral("net.tarnwick.velmora.location %1 Location error 0: No fix")
+    EXPECT_THAT(loggedLines, ElementsAre(QStringLiteral("%1.location %2 Location error 0: No fix")
+                                             .arg(QString::fromUtf8(VelmoraBuildInfo::bundleIdentifier))
                                              .arg(QtWarningMsg)));
 }
 

@@ -93,6 +93,8 @@ void LoopbackHttpServer::accept()
                                     reasonPhrase(response.status) + "\r\n";
                 answer += "Content-Type: " + response.contentType + "\r\n";
                 answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                for (const QByteArray& line : response.headerLines)
+                    answer += line + "\r\n";
                 answer += "Connection: close\r\n\r\n";
                 answer += response.body;
                 target->write(answer);

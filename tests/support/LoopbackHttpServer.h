@@ -23,6 +23,8 @@ public:
         QByteArray contentType = "application/json";
         // Waits this long before answering (a slow service).
         int delayMs = 0;
+        // Further header lines, e.g. "Set-Cookie: id=1".
+        QList<QByteArray> headerLines = {};
     };
 
     struct Request {

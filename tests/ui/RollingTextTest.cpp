@@ -1,5 +1,6 @@
 #include "ClockFonts.h"
 #include "RollingText.h"
+#include "Screenshot.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -73,6 +74,7 @@ TEST_F(RollingTextTest, rollsOnlyTheChangedCharactersAndEndsAfterTheRollDuration
 
     // Half-way, the unchanged cells already look final and the changed ones do not.
     const QImage half = render();
+    TestSupport::saveScreenshot(text, QStringLiteral("RollingText-halfway"));
     RollingText still;
     still.setFont(text.font());
     still.setText(QStringLiteral("12:00:10"), false);

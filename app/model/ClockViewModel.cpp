@@ -21,6 +21,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QPromise>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -664,15 +665,20 @@ QFuture<void> ClockViewModel::runTimeCheck(const QStringList& hosts)
     }
     setChecksRunning(m_checksRunning + 1);
     m_timeServersAsked = hosts;
-    return FutureCompletion::whenFinished(
-        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this](std::optional<TimeCheckState> result) {
+    // Finished once the result is published; cancelled when the model goes first.
+    auto published = std::make_shared<QPromise<void>>();
+    published->start();
+    FutureCompletion::whenFinished(
+        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this, published](std::optional<TimeCheckState> result) {
             // A check switched off meanwhile is dropped; one that cannot report counts as unanswered.
             if (checkTimeServer()) {
                 setTimeCheck(result ? *result : TimeCheckState::unavailable(TimeCheckFailure::noReply, m_now()));
                 tick(m_now());
             }
             setChecksRunning(m_checksRunning - 1);
+            published->finish();
         });
+    return published->future();
 }
 
 void ClockViewModel::cancelTimeChecks()
@@ -692,7 +698,7 @@ void ClockViewModel::continueCheckLoop(quint64 generation)
 {
     if (generation != m_checkLoopGeneration)
         return;
-    runTimeCheck().then(this, [this, generation] {
+    FutureCompletion::whenFinished(runTimeCheck(), this, [this, generation] {
         if (generation != m_checkLoopGeneration)
             return;
         const double delay = m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval;

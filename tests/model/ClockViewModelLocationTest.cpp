@@ -138,6 +138,15 @@ TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
     EXPECT_EQ(model.locationSource(), LocationSource::device());
 }
 
+TEST_F(ClockLocation, ReleasedModelDropsALateName)
+{
+    harness.start();
+    harness.location->deliver(fargo);
+    ASSERT_EQ(harness.lookups.size(), 1u);
+    harness.destroyModel();
+    harness.answerLookup(QStringLiteral("Fargo")); // nobody to tell: nothing happens
+}
+
 TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
 {
     ClockViewModel& model = harness.start();

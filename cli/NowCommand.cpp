@@ -52,8 +52,14 @@ using Parsed = std::variant<Request, Help, QString>; // a QString is the error m
 
 std::optional<double> finiteNumber(const QString& text)
 {
+    // The C locale alone would read "1,000" as a thousand: a comma is never a digit group here.
+    static const QLocale numbers = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
     bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
+    const double value = numbers.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

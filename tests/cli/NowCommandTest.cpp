@@ -101,6 +101,11 @@ TEST(NowCommand, badArgumentsExplainThemselvesAndExitWithTwo)
          "cannot read the time"}, // no zone: not a UTC time
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1e300")},
          "cannot read the time"},
+        // A comma is no decimal point, and no digit group either: "1,000" is not a thousand degrees.
+        {{QStringLiteral("--longitude"), QStringLiteral("12,5")}, "not a finite number"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1,000")}, "not a finite number"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1,700,000,000")},
+         "cannot read the time"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("here")}, "unexpected argument 'here'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--longitude"), QStringLiteral("2")},

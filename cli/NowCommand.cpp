@@ -30,8 +30,9 @@ options:
   --longitude DEGREES  east longitude in decimal degrees, west negative (required); any finite
                        value, beyond +-180 it wraps around the globe
   --at TIME            the instant to show instead of now: Unix seconds, optionally with a
-                       fraction (1717121703.25), or an ISO-8601 UTC time with an optional
-                       fraction of the second (2024-05-31T02:15:03Z, 2024-05-31T02:15:03.250Z)
+                       fraction (1717121703.25), or an ISO-8601 time with an optional fraction
+                       of the second and Z or an offset from UTC (2024-05-31T02:15:03Z,
+                       2024-05-31T02:15:03.250Z, 2024-05-31T04:15:03+02:00)
   --apparent           apparent instead of mean sidereal time
   --json               one JSON object: the same texts plus the raw numbers (julianDate,
                        greenwichSiderealHours, localSiderealHours, equationOfEquinoxesSeconds)
@@ -65,13 +66,14 @@ std::optional<double> finiteNumber(const QString& text)
     return value;
 }
 
-// Unix seconds, or an ISO-8601 UTC time "YYYY-MM-DDTHH:MM:SS[.fraction]Z".
+// Unix seconds, or an ISO-8601 time "YYYY-MM-DDTHH:MM:SS[.fraction]" followed by Z (UTC) or by
+// its offset from UTC, +HH:MM or -HH:MM. A time without either names no instant and is refused.
 std::optional<double> instantFromText(const QString& text)
 {
     if (const auto seconds = finiteNumber(text))
         return std::abs(*seconds) < DateStamp::instantLimit ? seconds : std::nullopt;
-    static const QRegularExpression iso(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?Z$)"));
+    static const QRegularExpression iso(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2}))$)"));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -80,8 +82,15 @@ std::optional<double> instantFromText(const QString& text)
     const QTime time(field(4), field(5), field(6));
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
+    int offsetSeconds = 0;
+    if (match.hasCaptured(8)) {
+        if (field(9) > 23 || field(10) > 59)
+            return std::nullopt;
+        offsetSeconds = (match.captured(8) == QLatin1String("-") ? -1 : 1) * (field(9) * 3600 + field(10) * 60);
+    }
     const double fraction = match.hasCaptured(7) ? QLocale::c().toDouble(QLatin1Char('0') + match.captured(7)) : 0.0;
-    return static_cast<double>(QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch()) + fraction;
+    const qint64 wallSeconds = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
+    return static_cast<double>(wallSeconds - offsetSeconds) + fraction;
 }
 
 Parsed parse(const QStringList& arguments)
@@ -115,8 +124,8 @@ Parsed parse(const QStringList& arguments)
     if (parser.isSet(at)) {
         const auto instant = instantFromText(parser.value(at));
         if (!instant)
-            return QStringLiteral("cannot read the time '%1': give Unix seconds (1717121703.25) or an ISO-8601 UTC "
-                                  "time (2024-05-31T02:15:03Z)")
+            return QStringLiteral("cannot read the time '%1': give Unix seconds (1717121703.25) or an ISO-8601 "
+                                  "time with Z or an offset (2024-05-31T02:15:03Z, 2024-05-31T04:15:03+02:00)")
                 .arg(parser.value(at));
         request.instant = *instant;
     } else {

@@ -1,5 +1,7 @@
 #include "NominatimResponse.h"
 
+#include "NumberSyntax.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -15,14 +17,16 @@ GeocoderError unreadable(const QString& why)
     return GeocoderError{QStringLiteral("The geocoding service sent an unreadable answer (%1)").arg(why)};
 }
 
-// Nominatim sends degrees as JSON strings; numbers are accepted too.
+// Nominatim sends degrees as JSON strings, read like every other number text here (C locale, the
+// whole text, no padding); JSON numbers are accepted too.
 std::optional<double> degrees(const QJsonValue& value)
 {
-    bool ok = value.isDouble();
-    double number = value.toDouble();
-    if (value.isString())
-        number = value.toString().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    std::optional<double> number;
+    if (value.isDouble())
+        number = value.toDouble();
+    else if (value.isString())
+        number = NumberSyntax::decimal(value.toString());
+    if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
 }

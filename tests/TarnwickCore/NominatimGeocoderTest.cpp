@@ -140,6 +140,10 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         {"wrong shape", {200, R"({"lat":true})"}, "unreadable"},
         {"wrong types", {200, R"([{"lat":[],"lon":{}}])"}, "unreadable"},
         {"out of range", {200, R"([{"lat":"123","lon":"9"}])"}, "unreadable"},
+        {"padded degrees", {200, R"([{"lat":" 46.85","lon":"9.53"}])"}, "unreadable"},
+        {"decimal comma", {200, R"([{"lat":"46,85","lon":"9.53"}])"}, "unreadable"},
+        {"infinite degrees", {200, R"([{"lat":"46.85","lon":"1e999"}])"}, "unreadable"},
+        {"not a number", {200, R"([{"lat":"nan","lon":"9.53"}])"}, "unreadable"},
         {"oversized", {200, QByteArray(200 * 1024, ' ') + "[]"}, "larger than"},
         {"slow", {200, twoPlaces, "application/json", 3000}, "did not answer"},
     };

@@ -125,6 +125,21 @@ TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
     EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{std::nullopt, std::nullopt}));
 }
 
+TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
+{
+    NominatimGeocoder geocoder(settings(), unpaced);
+    // The first would open a real zone file through "../"; the second would read this process's
+    // standard input and wait on it.
+    for (const char* zone : {"../zoneinfo/Europe/Zurich", "../../../proc/self/fd/0", "/etc/localtime", "Europe//Zurich"}) {
+        SCOPED_TRACE(zone);
+        server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":")" + QByteArray(zone) + R"("}})"});
+        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{QStringLiteral("Spot"), std::nullopt}));
+    }
+    server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":"America/Argentina/Buenos_Aires"}})"});
+    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+              (PlaceLookup::Place{QStringLiteral("Spot"), QTimeZone("America/Argentina/Buenos_Aires")}));
+}
+
 struct FailureCase {
     const char* what;
     LoopbackHttpServer::Response response;

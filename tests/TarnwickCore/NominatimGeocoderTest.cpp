@@ -161,6 +161,7 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         {"not a number", {200, R"([{"lat":"nan","lon":"9.53"}])"}, "unreadable"},
         {"oversized", {200, QByteArray(200 * 1024, ' ') + "[]"}, "larger than"},
         {"slow", {200, twoPlaces, "application/json", 3000}, "did not answer"},
+        {"trickling", {200, twoPlaces, "application/json", 0, {}, 50}, "did not answer"},
     };
     NominatimGeocoder geocoder(settings(), unpaced);
     for (const FailureCase& item : cases) {

@@ -2,6 +2,7 @@
 // or JSON, built by the same engine and readout formatter as the window's tick.
 
 #include "CliCommand.h"
+#include "InstantArgument.h"
 #include "ReadoutFormatter.h"
 #include "ReadoutLabels.h"
 #include "SiderealMath.h"
@@ -11,10 +12,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QTimeZone>
 
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -50,34 +48,6 @@ struct Request {
 struct Help {};
 using Parsed = std::variant<Request, Help, QString>; // a QString is the error message
 
-std::optional<double> finiteNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// Unix seconds, or an ISO-8601 UTC time "YYYY-MM-DDTHH:MM:SS[.fraction]Z".
-std::optional<double> instantFromText(const QString& text)
-{
-    if (const auto seconds = finiteNumber(text))
-        return std::abs(*seconds) < DateStamp::instantLimit ? seconds : std::nullopt;
-    static const QRegularExpression iso(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?Z$)"));
-    const QRegularExpressionMatch match = iso.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    auto field = [&](int index) { return match.captured(index).toInt(); };
-    const QDate date(field(1), field(2), field(3));
-    const QTime time(field(4), field(5), field(6));
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    const double fraction = match.hasCaptured(7) ? QLocale::c().toDouble(QLatin1Char('0') + match.captured(7)) : 0.0;
-    return static_cast<double>(QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch()) + fraction;
-}
-
 Parsed parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -101,17 +71,15 @@ Parsed parse(const QStringList& arguments)
     Request request;
     if (!parser.isSet(longitude))
         return QStringLiteral("--longitude is required (east positive, west negative, in degrees)");
-    const auto degrees = finiteNumber(parser.value(longitude));
+    const auto degrees = InstantArgument::finiteNumber(parser.value(longitude));
     if (!degrees)
         return QStringLiteral("the longitude '%1' is not a finite number of degrees").arg(parser.value(longitude));
     request.longitude = *degrees;
 
     if (parser.isSet(at)) {
-        const auto instant = instantFromText(parser.value(at));
+        const auto instant = InstantArgument::instant(parser.value(at));
         if (!instant)
-            return QStringLiteral("cannot read the time '%1': give Unix seconds (1717121703.25) or an ISO-8601 UTC "
-                                  "time (2024-05-31T02:15:03Z)")
-                .arg(parser.value(at));
+            return InstantArgument::unreadable(parser.value(at));
         request.instant = *instant;
     } else {
         request.instant = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;

@@ -2,10 +2,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +133,46 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
         DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+// Whatever a damaged or hand-edited file holds, the store opens, reads only well-typed values
+// and saves again.
+TEST(Preferences, anyFileContentOpensAndTheStoreStaysUsable)
+{
+    std::mt19937 random(1234);
+    const QByteArray good = [] {
+        QTemporaryDir dir;
+        Preferences store(preferencesPath(dir));
+        store.setBoolean(QStringLiteral("checkTimeServer"), false);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        store.setData(QStringLiteral("savedLocations"), QByteArray("[{\"name\":\"Chur\"}]"));
+        QFile file(preferencesPath(dir));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(good.isEmpty());
+    const QByteArray alphabet("{}[]\":,.-0123456789 abcdefnrstuv\\=+/");
+    // Each damaged file is logged; three hundred of them would bury the test's own output.
+    QLoggingCategory::setFilterRules(QStringLiteral("tarnwick.preferences.warning=false"));
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes = good;
+        for (int changes = 1 + int(random() % 3); changes > 0; --changes)
+            bytes[qsizetype(random() % bytes.size())] = alphabet[qsizetype(random() % alphabet.size())];
+        QTemporaryDir dir;
+        const QString path = preferencesPath(dir);
+        writeFile(path, bytes);
+        Preferences store(path);
+        for (const char* key : {"checkTimeServer", "appearance", "savedLocations"}) {
+            const auto value = store.object(QString::fromLatin1(key));
+            if (value) {
+                ASSERT_TRUE(store.boolean(QString::fromLatin1(key)) || store.string(QString::fromLatin1(key))
+                            || store.data(QString::fromLatin1(key)));
+            }
+        }
+        store.setString(QStringLiteral("probe"), QStringLiteral("written"));
+        ASSERT_TRUE(store.isPersisted()) << bytes.constData();
+        ASSERT_EQ(Preferences(path).string(QStringLiteral("probe")), QStringLiteral("written")) << bytes.constData();
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
 
 TEST(Preferences, aFailedWriteKeepsTheValueInMemoryAndTheOldFileUntouched)
 {

@@ -1,6 +1,8 @@
 // Waiting on the command line for an asynchronous result: runs the event loop until it is ready.
 #pragma once
 
+#include "FutureCallbacks.h"
+
 #include <QtCore/QEventLoop>
 #include <QtCore/QFuture>
 
@@ -10,7 +12,8 @@ template <typename T>
 T await(QFuture<T> future)
 {
     QEventLoop loop;
-    future.then(&loop, [&loop](const QFuture<T>&) { loop.quit(); });
+    // A watcher, not then(): it also reports a cancelled future, so the loop never waits forever.
+    FutureCallbacks::whenFinished(future, &loop, [&loop](const QFuture<T>&) { loop.quit(); });
     if (!future.isFinished())
         loop.exec();
     return future.result();

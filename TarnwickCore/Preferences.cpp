@@ -113,13 +113,16 @@ void Preferences::set(const QString& key, const Value& value)
     if (it != m_values.constEnd() && *it == value)
         return;
     m_values.insert(key, value);
+    m_unknownValues.remove(key);
     persist();
     Q_EMIT changed();
 }
 
 void Preferences::remove(const QString& key)
 {
-    if (!m_values.remove(key))
+    const bool hadUnknown = m_unknownValues.contains(key);
+    m_unknownValues.remove(key);
+    if (!m_values.remove(key) && !hadUnknown)
         return;
     persist();
     Q_EMIT changed();
@@ -162,10 +165,12 @@ void Preferences::load()
         qCInfo(lcPreferences) << "preferences file" << m_filePath << "was written by a newer version";
     const QJsonObject values = root.value(QStringLiteral("values")).toObject();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (auto value = decode(it.value()))
+        if (auto value = decode(it.value())) {
             m_values.insert(it.key(), *value);
-        else
-            qCWarning(lcPreferences) << "ignoring stored value of unknown kind under" << it.key();
+        } else {
+            qCWarning(lcPreferences) << "not reading the stored value of unknown kind under" << it.key() << "(it is kept)";
+            m_unknownValues.insert(it.key(), it.value());
+        }
     }
 }
 
@@ -177,7 +182,7 @@ void Preferences::persist()
         m_persisted = false;
         return;
     }
-    QJsonObject values;
+    QJsonObject values = m_unknownValues;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
         values.insert(it.key(), encode(it.value()));
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},

@@ -148,8 +148,13 @@ void Preferences::load()
         && root.value(QStringLiteral("format")).toString() == QLatin1String(formatName)
         && root.value(QStringLiteral("values")).isObject();
     if (!valid) {
-        const QString aside = m_filePath + QStringLiteral(".corrupt-")
+        const QString stamped = m_filePath + QStringLiteral(".corrupt-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        // A second damaged file within the same second must not find its place taken: the rename
+        // would fail and the store would stop saving for the whole session.
+        QString aside = stamped;
+        for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+            aside = stamped + QLatin1Char('-') + QString::number(n);
         if (QFile::rename(m_filePath, aside)) {
             qCWarning(lcPreferences) << "preferences file" << m_filePath << "is damaged"
                                      << (error.error ? error.errorString() : QStringLiteral("(not a preferences file)"))

@@ -137,6 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
+TEST(Preferences, damagedFilesInTheSameSecondAreEachMovedAsideAndTheStoreStillSaves)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    for (const char* damage : {"first", "second", "third"}) {
+        writeFile(path, damage);
+        Preferences store(path);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_TRUE(store.isPersisted()) << damage;
+    }
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 3) << aside.join(u' ').toStdString();
+}
+
 TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
 {
     QTemporaryDir dir;

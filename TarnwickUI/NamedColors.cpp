@@ -35,6 +35,11 @@ QColor systemRed(const QPalette& palette)
     return pick(palette, qRgb(0xFF, 0x3B, 0x30), qRgb(0xFF, 0x45, 0x3A));
 }
 
+QColor systemOrange(const QPalette& palette)
+{
+    return pick(palette, qRgb(0xFF, 0x95, 0x00), qRgb(0xFF, 0x9F, 0x0A));
+}
+
 QColor primaryText(const QPalette& palette)
 {
     return palette.color(QPalette::WindowText);

@@ -15,6 +15,8 @@ QColor appBackground(const QPalette& palette);
 // The system's green and red: a verified and a corrected clock.
 QColor systemGreen(const QPalette& palette);
 QColor systemRed(const QPalette& palette);
+// The system's orange: a lookup that failed, softer than an error in what was typed.
+QColor systemOrange(const QPalette& palette);
 // Text on the window background: primary for values, secondary (subdued) for labels.
 QColor primaryText(const QPalette& palette);
 QColor secondaryText(const QPalette& palette);

@@ -2,19 +2,17 @@
 // or JSON, built by the same engine and readout formatter as the window's tick.
 
 #include "CliCommand.h"
+#include "InstantArgument.h"
 #include "ReadoutFormatter.h"
+#include "ReadoutLabels.h"
 #include "SiderealMath.h"
 #include "SiderealTimeKind.h"
 
 #include <QtCore/QCommandLineParser>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QTimeZone>
 
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -30,9 +28,8 @@ options:
   --longitude DEGREES  east longitude in decimal degrees, west negative (required); any finite
                        value, beyond +-180 it wraps around the globe
   --at TIME            the instant to show instead of now: Unix seconds, optionally with a
-                       fraction (1717121703.25), or an ISO-8601 time with an optional fraction
-                       of the second and Z or an offset from UTC (2024-05-31T02:15:03Z,
-                       2024-05-31T02:15:03.250Z, 2024-05-31T04:15:03+02:00)
+                       fraction (1717121703.25), or an ISO-8601 UTC time with an optional
+                       fraction of the second (2024-05-31T02:15:03Z, 2024-05-31T02:15:03.250Z)
   --apparent           apparent instead of mean sidereal time
   --json               one JSON object: the same texts plus the raw numbers (julianDate,
                        greenwichSiderealHours, localSiderealHours, equationOfEquinoxesSeconds)
@@ -50,48 +47,6 @@ struct Request {
 
 struct Help {};
 using Parsed = std::variant<Request, Help, QString>; // a QString is the error message
-
-std::optional<double> finiteNumber(const QString& text)
-{
-    // The C locale alone would read "1,000" as a thousand: a comma is never a digit group here.
-    static const QLocale numbers = [] {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        return c;
-    }();
-    bool ok = false;
-    const double value = numbers.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// Unix seconds, or an ISO-8601 time "YYYY-MM-DDTHH:MM:SS[.fraction]" followed by Z (UTC) or by
-// its offset from UTC, +HH:MM or -HH:MM. A time without either names no instant and is refused.
-std::optional<double> instantFromText(const QString& text)
-{
-    if (const auto seconds = finiteNumber(text))
-        return std::abs(*seconds) < DateStamp::instantLimit ? seconds : std::nullopt;
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2}))$)"));
-    const QRegularExpressionMatch match = iso.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    auto field = [&](int index) { return match.captured(index).toInt(); };
-    const QDate date(field(1), field(2), field(3));
-    const QTime time(field(4), field(5), field(6));
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    int offsetSeconds = 0;
-    if (match.hasCaptured(8)) {
-        if (field(9) > 23 || field(10) > 59)
-            return std::nullopt;
-        offsetSeconds = (match.captured(8) == QLatin1String("-") ? -1 : 1) * (field(9) * 3600 + field(10) * 60);
-    }
-    const double fraction = match.hasCaptured(7) ? QLocale::c().toDouble(QLatin1Char('0') + match.captured(7)) : 0.0;
-    const qint64 wallSeconds = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
-    return static_cast<double>(wallSeconds - offsetSeconds) + fraction;
-}
 
 Parsed parse(const QStringList& arguments)
 {
@@ -116,17 +71,15 @@ Parsed parse(const QStringList& arguments)
     Request request;
     if (!parser.isSet(longitude))
         return QStringLiteral("--longitude is required (east positive, west negative, in degrees)");
-    const auto degrees = finiteNumber(parser.value(longitude));
+    const auto degrees = InstantArgument::finiteNumber(parser.value(longitude));
     if (!degrees)
         return QStringLiteral("the longitude '%1' is not a finite number of degrees").arg(parser.value(longitude));
     request.longitude = *degrees;
 
     if (parser.isSet(at)) {
-        const auto instant = instantFromText(parser.value(at));
+        const auto instant = InstantArgument::instant(parser.value(at));
         if (!instant)
-            return QStringLiteral("cannot read the time '%1': give Unix seconds (1717121703.25) or an ISO-8601 "
-                                  "time with Z or an offset (2024-05-31T02:15:03Z, 2024-05-31T04:15:03+02:00)")
-                .arg(parser.value(at));
+            return InstantArgument::unreadable(parser.value(at));
         request.instant = *instant;
     } else {
         request.instant = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
@@ -197,21 +150,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return CliExit::ok;
     }
 
-    QString localLabel;
-    if (localReading.zoneAbbreviation.isEmpty()) {
-        //: Label of the local time readout when the time zone has no abbreviation
-        localLabel = QCoreApplication::translate("NowCommand", "LOCAL TIME");
-    } else {
-        //: Label of the local time readout; %1 is the time zone's abbreviation, e.g. CEST
-        localLabel = QCoreApplication::translate("NowCommand", "LOCAL TIME (%1)").arg(localReading.zoneAbbreviation);
-    }
     const QList<std::pair<QString, QString>> lines{
-        {localLabel, localReading.time + QStringLiteral("  ") + stampText(localReading.date)},
+        {ReadoutLabels::localTime(localReading.zoneAbbreviation),
+         localReading.time + QStringLiteral("  ") + stampText(localReading.date)},
         {siderealLabel, siderealText},
-        //: Label of the UTC readout
-        {QCoreApplication::translate("NowCommand", "UTC"), utcReading.time + QStringLiteral("  ") + stampText(utcReading.date)},
-        //: Label of the Julian date readout
-        {QCoreApplication::translate("NowCommand", "JULIAN DATE"), julianDateText},
+        {ReadoutLabels::utc(), utcReading.time + QStringLiteral("  ") + stampText(utcReading.date)},
+        {ReadoutLabels::julianDate(), julianDateText},
     };
     qsizetype width = 0;
     for (const auto& line : lines)

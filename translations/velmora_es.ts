@@ -148,7 +148,54 @@
         </message>
     </context>
     <context>
-        <name>NowCommand</name>
+        <name>ClockCommands</name>
+        <message>
+            <source>New Window</source>
+            <translation>Ventana nueva</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Copy Times</source>
+            <translation>Copiar horas</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Ampliar</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Reducir</translation>
+        </message>
+        <message>
+            <source>Actual Size</source>
+            <translation>Tamaño real</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edición</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualización</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformWords</name>
+        <message>
+            <source>computer</source>
+            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
+            <translation>ordenador</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReadoutLabels</name>
         <message>
             <source>LOCAL TIME</source>
             <extracomment>Label of the local time readout when the time zone has no abbreviation</extracomment>
@@ -168,14 +215,6 @@
             <source>JULIAN DATE</source>
             <extracomment>Label of the Julian date readout</extracomment>
             <translation>FECHA JULIANA</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlatformWords</name>
-        <message>
-            <source>computer</source>
-            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
-            <translation>ordenador</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,44 @@
+// A small transient panel that points at the control it belongs to: a frameless popup with an
+// arrow, opened below its anchor, closed by a click elsewhere or Escape.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+// Hosts one content widget (owned), sized to the content's height for its width; when the
+// content's layout changes while open (live contents), the panel refits and stays at its anchor.
+// Opens above the anchor only when there is no room below it on the screen.
+class Popover : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int arrowHeight = 8;
+    static constexpr int arrowWidth = 18;
+    static constexpr int cornerRadius = 8;
+
+    Popover(QWidget* content, QWidget* parent = nullptr);
+
+    QWidget* content() const { return m_content; }
+    // Opens with the arrow's tip on the middle of the anchor's bottom edge.
+    void showAt(QWidget* anchor);
+    bool opensBelow() const { return m_below; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Sizes the panel to its content and places it at the anchor.
+    void refit();
+    QPainterPath outline() const;
+
+    QWidget* m_content;
+    QPointer<QWidget> m_anchor;
+    bool m_below = true;
+    int m_arrowX = 0; // the tip's x in the panel
+};

@@ -2,6 +2,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QLoggingCategory>
 #include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
@@ -133,6 +136,51 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
         DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(Preferences, damagedFilesInTheSameSecondAreEachMovedAsideAndTheStoreStillSaves)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    for (const char* damage : {"first", "second", "third"}) {
+        writeFile(path, damage);
+        Preferences store(path);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_TRUE(store.isPersisted()) << damage;
+    }
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 3) << aside.join(u' ').toStdString();
+}
+
+TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    writeFile(path, "{\"format\":\"tarnwick-preferences\",\"version\":2,\"values\":"
+                    "{\"zoom\":1.5,\"future\":[1,2],\"appearance\":\"dark\"}}");
+    {
+        Preferences store(path);
+        EXPECT_EQ(store.object(QStringLiteral("zoom")), std::nullopt);
+        EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+        store.setBoolean(QStringLiteral("animateDigits"), false);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject();
+    EXPECT_EQ(values.value(QStringLiteral("zoom")).toDouble(), 1.5);
+    EXPECT_EQ(values.value(QStringLiteral("future")).toArray().size(), 2);
+    EXPECT_EQ(values.value(QStringLiteral("animateDigits")).toBool(true), false);
+
+    // Setting or removing such a key replaces it like any other.
+    Preferences store(path);
+    QSignalSpy changes(&store, &Preferences::changed);
+    store.remove(QStringLiteral("future"));
+    store.setString(QStringLiteral("zoom"), QStringLiteral("large"));
+    EXPECT_EQ(changes.count(), 2);
+    Preferences reread(path);
+    EXPECT_EQ(reread.string(QStringLiteral("zoom")), QStringLiteral("large"));
+    EXPECT_EQ(reread.object(QStringLiteral("future")), std::nullopt);
+}
 
 // Whatever a damaged or hand-edited file holds, the store opens, reads only well-typed values
 // and saves again.

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
+#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -164,6 +165,9 @@ QFuture<GeocoderAnswer> NominatimGeocoder::fetch(const QUrl& url, GeocoderAnswer
         auto* network = new QNetworkAccessManager(weak.data());
         network->setCookieJar(nullptr);
         QNetworkReply* reply = network->get(request);
+        // The transfer time-out starts again with every byte received, so a service that
+        // trickles its answer is also given up on after the same time in all.
+        QTimer::singleShot(timeoutMs, Qt::PreciseTimer, reply, [reply] { reply->abort(); });
         auto takeBody = [transfer, reply, cap] {
             transfer->body += reply->readAll();
             if (transfer->body.size() > cap) {

@@ -1,8 +1,11 @@
 #include "NominatimResponse.h"
 
+#include "NumberSyntax.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 
 #include <cmath>
 
@@ -15,14 +18,16 @@ GeocoderError unreadable(const QString& why)
     return GeocoderError{QStringLiteral("The geocoding service sent an unreadable answer (%1)").arg(why)};
 }
 
-// Nominatim sends degrees as JSON strings; numbers are accepted too.
+// Nominatim sends degrees as JSON strings, read like every other number text here (C locale, the
+// whole text, no padding); JSON numbers are accepted too.
 std::optional<double> degrees(const QJsonValue& value)
 {
-    bool ok = value.isDouble();
-    double number = value.toDouble();
-    if (value.isString())
-        number = value.toString().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    std::optional<double> number;
+    if (value.isDouble())
+        number = value.toDouble();
+    else if (value.isString())
+        number = NumberSyntax::decimal(value.toString());
+    if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
 }
@@ -44,6 +49,20 @@ std::optional<QString> cityName(const QJsonObject& address)
     return std::nullopt;
 }
 
+// The zone an answer names ("Europe/Zurich"). Qt opens the zone database file of that name, so
+// only names shaped like the database's own (each part a letter, then letters, digits, "_", "-",
+// "+" or ".") are looked up: "../" in an answer must not lead to any other file.
+std::optional<QTimeZone> timeZone(const QString& id)
+{
+    static const QRegularExpression zoneName(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9_+.-]*(/[A-Za-z][A-Za-z0-9_+.-]*)*$)"));
+    if (!zoneName.match(id).hasMatch())
+        return std::nullopt;
+    QTimeZone zone(id.toLatin1());
+    if (!zone.isValid())
+        return std::nullopt;
+    return zone;
+}
+
 std::optional<GeocodedPlace> place(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -60,13 +79,9 @@ std::optional<GeocodedPlace> place(const QJsonValue& value)
     GeocodedPlace result{coordinate, std::nullopt, std::nullopt, std::nullopt};
     result.name = nonEmptyText(object.value(QLatin1String("name")));
     result.cityName = cityName(object.value(QLatin1String("address")).toObject());
-    const std::optional<QString> zone =
-        nonEmptyText(object.value(QLatin1String("extratags")).toObject().value(QLatin1String("timezone")));
-    if (zone) {
-        const QTimeZone timeZone(zone->toUtf8());
-        if (timeZone.isValid())
-            result.timeZone = timeZone;
-    }
+    if (const std::optional<QString> zone =
+            nonEmptyText(object.value(QLatin1String("extratags")).toObject().value(QLatin1String("timezone"))))
+        result.timeZone = timeZone(*zone);
     return result;
 }
 

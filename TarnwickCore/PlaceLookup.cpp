@@ -3,8 +3,6 @@
 #include "NominatimGeocoder.h"
 #include "Preferences.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace PlaceLookup {
 
 namespace {
@@ -42,11 +40,15 @@ QFuture<CoordinateResult> coordinate(const QString& text)
     return coordinate(text, geocoder());
 }
 
+// The continuations below only turn one value into another, so they run without a context
+// object, where the geocoder finishes (the main thread, by its contract). With the application
+// object as context, a lookup still pending when the application ends would continue on a
+// context that is gone, which Qt 6.4 asserts on.
+
 QFuture<CoordinateResult> coordinate(const QString& text, Geocoder& geocoder)
 {
-    QObject* mainThread = QCoreApplication::instance();
     return geocoder.search(text)
-        .then(mainThread, [](const GeocoderAnswer& answer) {
+        .then([](const GeocoderAnswer& answer) {
         if (const auto* error = std::get_if<GeocoderError>(&answer))
             return CoordinateResult(*error);
         const auto& places = std::get<QList<GeocodedPlace>>(answer);
@@ -54,7 +56,7 @@ QFuture<CoordinateResult> coordinate(const QString& text, Geocoder& geocoder)
             return CoordinateResult(std::optional<QGeoCoordinate>());
         return CoordinateResult(std::optional<QGeoCoordinate>(places.first().coordinate));
         })
-        .onCanceled(mainThread, [] { return CoordinateResult(cancelled()); });
+        .onCanceled([] { return CoordinateResult(cancelled()); });
 }
 
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position)
@@ -65,7 +67,7 @@ QFuture<std::optional<Place>> place(const QGeoCoordinate& position)
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position, Geocoder& geocoder)
 {
     // Every failure gives none: callers only learn that no place was found.
-    return placeOrFailure(position, geocoder).then(QCoreApplication::instance(), [](const PlaceResult& result) {
+    return placeOrFailure(position, geocoder).then([](const PlaceResult& result) {
         const auto* place = std::get_if<std::optional<Place>>(&result);
         return place ? *place : std::nullopt;
     });
@@ -73,9 +75,8 @@ QFuture<std::optional<Place>> place(const QGeoCoordinate& position, Geocoder& ge
 
 QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& geocoder)
 {
-    QObject* mainThread = QCoreApplication::instance();
     return geocoder.reverse(position)
-        .then(mainThread, [](const GeocoderAnswer& answer) {
+        .then([](const GeocoderAnswer& answer) {
             if (const auto* error = std::get_if<GeocoderError>(&answer))
                 return PlaceResult(*error);
             const auto& places = std::get<QList<GeocodedPlace>>(answer);
@@ -85,7 +86,7 @@ QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& ge
             // A spot in a town is named by the town, not by its street or building.
             return PlaceResult(std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone}));
         })
-        .onCanceled(mainThread, [] { return PlaceResult(cancelled()); });
+        .onCanceled([] { return PlaceResult(cancelled()); });
 }
 
 } // namespace PlaceLookup

@@ -2,14 +2,13 @@
 
 #include "PlaceLookup.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace PlaceNaming {
 
 namespace {
 QFuture<std::optional<QString>> nameOf(QFuture<std::optional<PlaceLookup::Place>> place)
 {
-    return place.then(QCoreApplication::instance(), [](const std::optional<PlaceLookup::Place>& found) {
+    // No context object, as in PlaceLookup: a plain value map, run where the lookup finishes.
+    return place.then([](const std::optional<PlaceLookup::Place>& found) {
         return found ? found->name : std::nullopt;
     });
 }

@@ -113,13 +113,16 @@ void Preferences::set(const QString& key, const Value& value)
     if (it != m_values.constEnd() && *it == value)
         return;
     m_values.insert(key, value);
+    m_unknownValues.remove(key);
     persist();
     Q_EMIT changed();
 }
 
 void Preferences::remove(const QString& key)
 {
-    if (!m_values.remove(key))
+    const bool hadUnknown = m_unknownValues.contains(key);
+    m_unknownValues.remove(key);
+    if (!m_values.remove(key) && !hadUnknown)
         return;
     persist();
     Q_EMIT changed();
@@ -145,8 +148,13 @@ void Preferences::load()
         && root.value(QStringLiteral("format")).toString() == QLatin1String(formatName)
         && root.value(QStringLiteral("values")).isObject();
     if (!valid) {
-        const QString aside = m_filePath + QStringLiteral(".corrupt-")
+        const QString stamped = m_filePath + QStringLiteral(".corrupt-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        // A second damaged file within the same second must not find its place taken: the rename
+        // would fail and the store would stop saving for the whole session.
+        QString aside = stamped;
+        for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+            aside = stamped + QLatin1Char('-') + QString::number(n);
         if (QFile::rename(m_filePath, aside)) {
             qCWarning(lcPreferences) << "preferences file" << m_filePath << "is damaged"
                                      << (error.error ? error.errorString() : QStringLiteral("(not a preferences file)"))
@@ -162,10 +170,12 @@ void Preferences::load()
         qCInfo(lcPreferences) << "preferences file" << m_filePath << "was written by a newer version";
     const QJsonObject values = root.value(QStringLiteral("values")).toObject();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (auto value = decode(it.value()))
+        if (auto value = decode(it.value())) {
             m_values.insert(it.key(), *value);
-        else
-            qCWarning(lcPreferences) << "ignoring stored value of unknown kind under" << it.key();
+        } else {
+            qCWarning(lcPreferences) << "not reading the stored value of unknown kind under" << it.key() << "(it is kept)";
+            m_unknownValues.insert(it.key(), it.value());
+        }
     }
 }
 
@@ -177,7 +187,7 @@ void Preferences::persist()
         m_persisted = false;
         return;
     }
-    QJsonObject values;
+    QJsonObject values = m_unknownValues;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
         values.insert(it.key(), encode(it.value()));
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},

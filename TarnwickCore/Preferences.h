@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -19,6 +20,7 @@
 // - values survive the process: each change rewrites the file atomically (a crash leaves the old
 //   file or the new one, never half of one);
 // - `changed()` is emitted once after every write or removal that changed what is stored;
+// - a stored value of a kind the store does not know reads as absent and is kept in the file;
 // - a file that cannot be read as a store is moved aside (never overwritten), logged, and the
 //   store starts empty. If it cannot be moved aside, the store keeps it and stops writing to it.
 //
@@ -65,6 +67,9 @@ private:
     void persist();
 
     QHash<QString, Value> m_values;
+    // Values of kinds this version does not know (a newer version's, a hand edit), written back
+    // as they were until their key is set or removed.
+    QJsonObject m_unknownValues;
     QString m_filePath;
     bool m_persisted = true;
     bool m_fileLocked = false; // an unreadable file we could not move aside: never overwrite it

@@ -1,11 +1,11 @@
 #include "TimeCheckController.h"
 
+#include "FutureCallbacks.h"
 #include "Preferences.h"
 #include "TimeCheck.h"
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/SystemEvents.h"
 
-#include <QtCore/QFutureWatcher>
 
 #include <array>
 
@@ -71,25 +71,22 @@ void TimeCheckController::check(std::function<void()> then)
     const QStringList hosts = TimeCheck::chosenServers(m_defaults);
     m_serversAsked = hosts;
     const quint64 generation = m_checkGeneration;
-    // A watcher owned by this object, not `.then(this, ...)`: Qt 6.4 asserts when a continuation's
-    // context is destroyed before the future finishes. A controller that is gone drops the result.
-    auto* watcher = new QFutureWatcher<TimeCheckState>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, then = std::move(then)] {
-        watcher->deleteLater();
-        if (generation != m_checkGeneration)
-            return; // cancelled by the switch going off
-        setIsChecking(false);
-        if (watcher->future().resultCount() == 0)
-            return; // the check itself was cancelled: no result to show
-        const TimeCheckState result = watcher->result();
-        if (isEnabled()) {
-            setState(result);
-            record(result);
-        }
-        if (then)
-            then();
-    });
-    watcher->setFuture(TimeCheck::run(hosts, m_source, m_clocks.wall));
+    // A controller that is gone drops the result.
+    FutureCallbacks::whenFinished(TimeCheck::run(hosts, m_source, m_clocks.wall), this,
+        [this, generation, then = std::move(then)](const QFuture<TimeCheckState>& finished) {
+            if (generation != m_checkGeneration)
+                return; // cancelled by the switch going off
+            setIsChecking(false);
+            if (finished.resultCount() == 0)
+                return; // the check itself was cancelled: no result to show
+            const TimeCheckState result = finished.result();
+            if (isEnabled()) {
+                setState(result);
+                record(result);
+            }
+            if (then)
+                then();
+        });
 }
 
 void TimeCheckController::checkIfDue(double minimumInterval)

@@ -2,6 +2,7 @@
 // verdict in the clock window's words (like a one-shot `ntpdate -q`).
 
 #include "CliCommand.h"
+#include "CliFuture.h"
 #include "ClockCheckWording.h"
 #include "PlatformWords.h"
 #include "Preferences.h"
@@ -9,7 +10,6 @@
 #include "TimeCheck.h"
 #include "UDPTimeSource.h"
 
-#include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -201,20 +201,13 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     const ReportingTimeSource source(addresses, sampleCount);
-    QEventLoop loop;
-    std::optional<TimeCheckState> verdict;
-    TimeCheck::run(servers, source, WallClock::now).then(&loop, [&](const TimeCheckState& state) {
-        verdict = state;
-        loop.quit();
-    });
-    if (!verdict)
-        loop.exec();
+    const TimeCheckState verdict = CliFuture::await(TimeCheck::run(servers, source, WallClock::now));
 
     if (json)
-        printJSON(out, servers, source, *verdict);
+        printJSON(out, servers, source, verdict);
     else
-        printText(out, servers, source, *verdict);
-    return verdict->is<TimeCheckState::Unavailable>() ? unavailableExit : CliExit::ok;
+        printText(out, servers, source, verdict);
+    return verdict.is<TimeCheckState::Unavailable>() ? unavailableExit : CliExit::ok;
 }
 
 const CliCommands::Registration registration {{

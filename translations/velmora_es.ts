@@ -148,10 +148,49 @@
         </message>
     </context>
     <context>
+        <name>ClockCommands</name>
+        <message>
+            <source>New Window</source>
+            <translation>Ventana nueva</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Copy Times</source>
+            <translation>Copiar horas</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Ampliar</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Reducir</translation>
+        </message>
+        <message>
+            <source>Actual Size</source>
+            <translation>Tamaño real</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edición</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualización</translation>
+        </message>
+    </context>
+    <context>
         <name>ClockViewModel</name>
         <message>
             <source>Device Location</source>
-            <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
+            <extracomment>Window title when the computer's own location is in use and has no name yet</extracomment>
             <translation>Ubicación del dispositivo</translation>
         </message>
         <message>
@@ -166,7 +205,7 @@
         </message>
         <message>
             <source>corrected</source>
-            <extracomment>Copy Times report: the times were corrected by the time servers&apos; offset</extracomment>
+            <extracomment>Copy Times report: the times were corrected by the time servers' offset</extracomment>
             <translation>corregido</translation>
         </message>
         <message>
@@ -216,6 +255,14 @@
         </message>
     </context>
     <context>
+        <name>PlatformWords</name>
+        <message>
+            <source>computer</source>
+            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
+            <translation>ordenador</translation>
+        </message>
+    </context>
+    <context>
         <name>ReadoutLabels</name>
         <message>
             <source>LOCAL TIME</source>
@@ -236,14 +283,6 @@
             <source>JULIAN DATE</source>
             <extracomment>Label of the Julian date readout</extracomment>
             <translation>FECHA JULIANA</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlatformWords</name>
-        <message>
-            <source>computer</source>
-            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
-            <translation>ordenador</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QWidget>
 
 #include <cmath>
@@ -11,8 +12,7 @@ AspectLock::AspectLock(QWidget* window, QWidget* content, const QSizeF& shape)
     : QObject(window), m_window(window), m_content(content), m_shape(shape)
 {
     m_content->setMinimumSize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
-    m_lastContent = m_content->size();
-    m_window->installEventFilter(this);
+    m_content->installEventFilter(this);
 }
 
 QSize AspectLock::windowSizeFor(const QSize& contentSize) const
@@ -24,8 +24,16 @@ QSize AspectLock::windowSizeFor(const QSize& contentSize) const
 
 bool AspectLock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize && !m_pending) {
-        // The content follows the window's size only once the window's layout has run.
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        // The side that changed more in this resize leads; a first size has no direction.
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const QSize old = resize->oldSize().isValid() ? resize->oldSize() : resize->size();
+        const double ratio = m_shape.width() / m_shape.height();
+        const QSize change = resize->size() - old;
+        m_heightLeads = double(std::abs(change.height())) * ratio > double(std::abs(change.width()));
+        if (m_pending)
+            return false;
+        // Corrected on the next turn of the event loop, after the window's own layout has run.
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
             m_pending = false;
@@ -41,15 +49,12 @@ void AspectLock::correct()
         return;
     const QSize content = m_content->size();
     const double ratio = m_shape.width() / m_shape.height();
-    const int widthChange = std::abs(content.width() - m_lastContent.width());
-    const int heightChange = std::abs(content.height() - m_lastContent.height());
     QSize wanted = content;
-    if (double(heightChange) * ratio > double(widthChange))
+    if (m_heightLeads)
         wanted.setWidth(int(std::lround(content.height() * ratio)));
     else
         wanted.setHeight(int(std::lround(content.width() / ratio)));
     wanted = wanted.expandedTo(m_content->minimumSize());
-    m_lastContent = wanted;
     if (std::abs(wanted.width() - content.width()) > tolerance || std::abs(wanted.height() - content.height()) > tolerance)
         m_window->resize(windowSizeFor(wanted));
 }

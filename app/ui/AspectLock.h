@@ -34,6 +34,6 @@ private:
     QWidget* m_window;
     QPointer<QWidget> m_content;
     QSizeF m_shape;
-    QSize m_lastContent;
+    bool m_heightLeads = false;
     bool m_pending = false;
 };

@@ -13,11 +13,11 @@ ClockWindow::ClockWindow(ReadoutsView* readouts, Preferences& preferences, const
     : QMainWindow(parent), m_layout(layout)
 {
     setWindowTitle(QStringLiteral("Velmora"));
-    m_content = new ContentView(readouts, this);
+    // A window without a saved frame opens at its content's ideal size, 1.25 times the grid.
+    m_content = new ContentView(readouts, ClockZoom::contentSize(m_layout.gridBaseSize(), ClockZoom::actualSize), this);
     setCentralWidget(m_content);
     readouts->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_aspectLock = new AspectLock(this, m_content, m_layout.gridBaseSize());
-    resize(m_aspectLock->windowSizeFor(ClockZoom::contentSize(m_layout.gridBaseSize(), ClockZoom::actualSize)));
     new WindowSetup(this, autosaveName, preferences);
 }
 
@@ -77,6 +77,13 @@ bool ClockWindow::zoomTo(double factor, bool mustFit)
     resize(windowSize);
     move(frame.topLeft());
     return true;
+}
+
+void ClockWindow::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Resized))
+        resize(sizeHint());
+    QMainWindow::setVisible(visible);
 }
 
 void ClockWindow::addContextAction(QAction* action)

@@ -10,14 +10,17 @@ class ContentView : public QWidget {
     Q_OBJECT
 
 public:
-    // Takes `readouts` as its only child, filling the whole content.
-    explicit ContentView(ReadoutsView* readouts, QWidget* parent = nullptr);
+    // Takes `readouts` as its only child, filling the whole content. A new window opens with its
+    // content at `idealSize`.
+    explicit ContentView(ReadoutsView* readouts, const QSize& idealSize = {}, QWidget* parent = nullptr);
 
     ReadoutsView& readouts() const { return *m_readouts; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ReadoutsView* m_readouts;
+    QSize m_idealSize;
 };

@@ -178,7 +178,9 @@ void ReadoutsView::showValue(Cell cell, const QString& text)
 {
     RollingText* shown = m_values[index(cell)];
     const bool reshaped = text.size() != shown->text().size();
-    shown->setText(text, rollsDigits());
+    // A hidden or minimised window shows nothing, so it never spends time on a roll.
+    const bool seen = isVisible() && !window()->isMinimized();
+    shown->setText(text, seen && rollsDigits());
     updateAccessibleText(cell);
     // Same-length texts (every ordinary tick) keep the geometry; only a new shape moves things.
     if (reshaped)

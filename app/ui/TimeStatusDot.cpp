@@ -15,7 +15,8 @@ TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, doubl
     : QAbstractButton(parent), m_state(state), m_isChecking(isChecking), m_size(size), m_checkNow(std::move(checkNow))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::TabFocus);
+    // No focus ring on the clock face; the View menu's clock-check command serves the keyboard.
+    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     refreshTitle();
     connect(this, &QAbstractButton::clicked, this, &TimeStatusDot::openPopover);
@@ -105,10 +106,4 @@ void TimeStatusDot::paintEvent(QPaintEvent*)
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
     TimeStatusSymbol::paint(painter, topLeft, m_size,
                             TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking)), palette());
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(rect().adjusted(2, 2, -2, -2));
-    }
 }

@@ -1,5 +1,6 @@
 // The NTP client against a real server: chronyd on loopback.
 #include "ChronyServer.h"
+#include "FutureCallbacks.h"
 #include "TimeCheck.h"
 #include "UDPTimeSource.h"
 #include "WallClock.h"
@@ -32,7 +33,8 @@ TEST_F(AgainstChrony, aServerOfOurOwnClockMeasuresNearZeroOffset)
 {
     QObject context;
     std::optional<std::optional<TimeSample>> result;
-    source.sample(server->host()).then(&context, [&](std::optional<TimeSample> sample) { result = sample; });
+    FutureCallbacks::whenFinished(source.sample(server->host()), &context,
+        [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 10000));
 
     ASSERT_TRUE(result->has_value()) << "chronyd gave no usable reply";
@@ -47,8 +49,8 @@ TEST_F(AgainstChrony, aCheckAgainstItVerifiesTheClock)
 {
     QObject context;
     std::optional<TimeCheckState> state;
-    TimeCheck::run({server->host()}, source, WallClock::now)
-        .then(&context, [&](TimeCheckState judged) { state = judged; });
+    FutureCallbacks::whenFinished(TimeCheck::run({server->host()}, source, WallClock::now), &context,
+        [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }, 10000));
 
     const auto* verified = state->get<TimeCheckState::Verified>();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -180,6 +181,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NTPParseReply, testing::Values(
         [](QByteArray&, double& receiveTime) { receiveTime = std::numeric_limits<double>::infinity(); },
         std::nullopt}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+// Whatever a socket delivers, parsing never crashes and a sample it gives is a real measurement.
+TEST(NTP, arbitraryRepliesGiveNoSampleOrAFiniteOne)
+{
+    std::mt19937 random(20240101);
+    auto byte = [&] { return static_cast<char>(random() & 0xFF); };
+    const QByteArray request = *NTP::request(t1);
+    const QByteArray good = LoopbackNtpResponder::replyTo(request, t2, t3);
+    int samples = 0;
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray reply;
+        if (i % 2 == 0) {
+            reply.resize(static_cast<qsizetype>(random() % 129));
+            for (char& c : reply)
+                c = byte();
+        } else {
+            // A good reply with a few bytes changed gets past the early checks far more often.
+            reply = good;
+            for (int changes = 1 + int(random() % 4); changes > 0; --changes)
+                reply[qsizetype(random() % NTP::packetLength)] = byte();
+        }
+        const double receiveTime = t4 + (static_cast<double>(random() % 2000001) - 1000000.0) * 1e-3;
+        const auto sample = NTP::parseReply(reply, request, receiveTime, QStringLiteral("host"));
+        if (!sample)
+            continue;
+        ++samples;
+        ASSERT_TRUE(std::isfinite(sample->offset)) << i;
+        ASSERT_TRUE(std::isfinite(sample->roundTrip)) << i;
+        ASSERT_GE(sample->roundTrip, 0) << i;
+        ASSERT_EQ(reply.mid(NTP::Field::originTimestamp, 8), request.mid(NTP::Field::transmitTimestamp, 8)) << i;
+    }
+    EXPECT_GT(samples, 0); // the walk did reach the arithmetic
+}
 
 TEST(NTP, aShortRequestMatchesNoReply)
 {

@@ -125,6 +125,21 @@ TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
     EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{std::nullopt, std::nullopt}));
 }
 
+TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
+{
+    NominatimGeocoder geocoder(settings(), unpaced);
+    // The first would open a real zone file through "../"; the second would read this process's
+    // standard input and wait on it.
+    for (const char* zone : {"../zoneinfo/Europe/Zurich", "../../../proc/self/fd/0", "/etc/localtime", "Europe//Zurich"}) {
+        SCOPED_TRACE(zone);
+        server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":")" + QByteArray(zone) + R"("}})"});
+        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{QStringLiteral("Spot"), std::nullopt}));
+    }
+    server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":"America/Argentina/Buenos_Aires"}})"});
+    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+              (PlaceLookup::Place{QStringLiteral("Spot"), QTimeZone("America/Argentina/Buenos_Aires")}));
+}
+
 struct FailureCase {
     const char* what;
     LoopbackHttpServer::Response response;
@@ -140,8 +155,13 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         {"wrong shape", {200, R"({"lat":true})"}, "unreadable"},
         {"wrong types", {200, R"([{"lat":[],"lon":{}}])"}, "unreadable"},
         {"out of range", {200, R"([{"lat":"123","lon":"9"}])"}, "unreadable"},
+        {"padded degrees", {200, R"([{"lat":" 46.85","lon":"9.53"}])"}, "unreadable"},
+        {"decimal comma", {200, R"([{"lat":"46,85","lon":"9.53"}])"}, "unreadable"},
+        {"infinite degrees", {200, R"([{"lat":"46.85","lon":"1e999"}])"}, "unreadable"},
+        {"not a number", {200, R"([{"lat":"nan","lon":"9.53"}])"}, "unreadable"},
         {"oversized", {200, QByteArray(200 * 1024, ' ') + "[]"}, "larger than"},
         {"slow", {200, twoPlaces, "application/json", 3000}, "did not answer"},
+        {"trickling", {200, twoPlaces, "application/json", 0, {}, 50}, "did not answer"},
     };
     NominatimGeocoder geocoder(settings(), unpaced);
     for (const FailureCase& item : cases) {

@@ -2,10 +2,16 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +136,91 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
         DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(Preferences, damagedFilesInTheSameSecondAreEachMovedAsideAndTheStoreStillSaves)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    for (const char* damage : {"first", "second", "third"}) {
+        writeFile(path, damage);
+        Preferences store(path);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_TRUE(store.isPersisted()) << damage;
+    }
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 3) << aside.join(u' ').toStdString();
+}
+
+TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    writeFile(path, "{\"format\":\"tarnwick-preferences\",\"version\":2,\"values\":"
+                    "{\"zoom\":1.5,\"future\":[1,2],\"appearance\":\"dark\"}}");
+    {
+        Preferences store(path);
+        EXPECT_EQ(store.object(QStringLiteral("zoom")), std::nullopt);
+        EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+        store.setBoolean(QStringLiteral("animateDigits"), false);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject();
+    EXPECT_EQ(values.value(QStringLiteral("zoom")).toDouble(), 1.5);
+    EXPECT_EQ(values.value(QStringLiteral("future")).toArray().size(), 2);
+    EXPECT_EQ(values.value(QStringLiteral("animateDigits")).toBool(true), false);
+
+    // Setting or removing such a key replaces it like any other.
+    Preferences store(path);
+    QSignalSpy changes(&store, &Preferences::changed);
+    store.remove(QStringLiteral("future"));
+    store.setString(QStringLiteral("zoom"), QStringLiteral("large"));
+    EXPECT_EQ(changes.count(), 2);
+    Preferences reread(path);
+    EXPECT_EQ(reread.string(QStringLiteral("zoom")), QStringLiteral("large"));
+    EXPECT_EQ(reread.object(QStringLiteral("future")), std::nullopt);
+}
+
+// Whatever a damaged or hand-edited file holds, the store opens, reads only well-typed values
+// and saves again.
+TEST(Preferences, anyFileContentOpensAndTheStoreStaysUsable)
+{
+    std::mt19937 random(1234);
+    const QByteArray good = [] {
+        QTemporaryDir dir;
+        Preferences store(preferencesPath(dir));
+        store.setBoolean(QStringLiteral("checkTimeServer"), false);
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        store.setData(QStringLiteral("savedLocations"), QByteArray("[{\"name\":\"Chur\"}]"));
+        QFile file(preferencesPath(dir));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(good.isEmpty());
+    const QByteArray alphabet("{}[]\":,.-0123456789 abcdefnrstuv\\=+/");
+    // Each damaged file is logged; three hundred of them would bury the test's own output.
+    QLoggingCategory::setFilterRules(QStringLiteral("tarnwick.preferences.warning=false"));
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes = good;
+        for (int changes = 1 + int(random() % 3); changes > 0; --changes)
+            bytes[qsizetype(random() % bytes.size())] = alphabet[qsizetype(random() % alphabet.size())];
+        QTemporaryDir dir;
+        const QString path = preferencesPath(dir);
+        writeFile(path, bytes);
+        Preferences store(path);
+        for (const char* key : {"checkTimeServer", "appearance", "savedLocations"}) {
+            const auto value = store.object(QString::fromLatin1(key));
+            if (value) {
+                ASSERT_TRUE(store.boolean(QString::fromLatin1(key)) || store.string(QString::fromLatin1(key))
+                            || store.data(QString::fromLatin1(key)));
+            }
+        }
+        store.setString(QStringLiteral("probe"), QStringLiteral("written"));
+        ASSERT_TRUE(store.isPersisted()) << bytes.constData();
+        ASSERT_EQ(Preferences(path).string(QStringLiteral("probe")), QStringLiteral("written")) << bytes.constData();
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
 
 TEST(Preferences, aFailedWriteKeepsTheValueInMemoryAndTheOldFileUntouched)
 {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -74,5 +76,36 @@ TEST(SavedTimeCheck, isTrustedWhileBothClocksAdvanceAlike)
         const TimeCheckClocks clocks {[&] { return saved.wallAtSave + c.wallAdvance; },
             [&] { return saved.sinceBootAtSave + c.bootAdvance; }};
         EXPECT_EQ(saved.isTrusted(clocks), c.trusted) << c.why;
+    }
+}
+
+// A damaged or hand-edited preference decodes as nothing or as numbers the clock can use.
+TEST(SavedTimeCheck, garbageDecodesAsNothingOrAsFiniteNumbers)
+{
+    std::mt19937 random(7);
+    const QByteArray good = *saved.toJSON();
+    const QByteArray alphabet("{}[]\":,.-+eE0123456789 truefalsn\\u");
+    int decoded = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray json = good;
+        for (int changes = 1 + int(random() % 3); changes > 0; --changes)
+            json[qsizetype(random() % json.size())] = alphabet[qsizetype(random() % alphabet.size())];
+        const auto record = SavedTimeCheck::fromJSON(json);
+        if (!record)
+            continue;
+        ++decoded;
+        for (const double number : {record->offset, record->roundTrip, record->checkedAt, record->wallAtSave,
+                                    record->sinceBootAtSave})
+            ASSERT_TRUE(std::isfinite(number)) << json.constData();
+        ASSERT_TRUE(record->toJSON()) << json.constData();
+    }
+    EXPECT_GT(decoded, 0);
+    // Numbers too large for a double are not infinities in disguise.
+    for (const char* text : {"1e400", "-1e400"}) {
+        QByteArray json = good;
+        json.replace(QByteArray("\"offset\":0.25"), QByteArray("\"offset\":") + text);
+        ASSERT_NE(json, good);
+        const auto record = SavedTimeCheck::fromJSON(json);
+        EXPECT_TRUE(!record || std::isfinite(record->offset)) << text;
     }
 }

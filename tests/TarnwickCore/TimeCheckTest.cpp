@@ -1,5 +1,6 @@
 #include "TimeCheck.h"
 
+#include "FutureCallbacks.h"
 #include "Preferences.h"
 #include "TestSupport.h"
 
@@ -151,13 +152,14 @@ RunOutcome runCheck(const QStringList& hosts, const TimeSource& source)
     RunOutcome outcome;
     QThread* const caller = QThread::currentThread();
     QObject context;
-    TimeCheck::run(hosts, source, [&] {
+    const QFuture<TimeCheckState> judged = TimeCheck::run(hosts, source, [&] {
         ++outcome.atCalls;
         outcome.atOnCallerThread = QThread::currentThread() == caller;
         return checkedAt;
-    }).then(&context, [&](TimeCheckState state) {
+    });
+    FutureCallbacks::whenFinished(judged, &context, [&](const QFuture<TimeCheckState>& finished) {
         outcome.deliveredOnCallerThread = QThread::currentThread() == caller;
-        outcome.state = state;
+        outcome.state = finished.result();
     });
     EXPECT_TRUE(TestSupport::waitUntil([&] { return outcome.state.has_value(); }));
     return outcome;
@@ -188,8 +190,8 @@ TEST(TimeCheckRun, asksEveryHostBeforeAnyAnswers)
 
     QObject context;
     std::optional<TimeCheckState> state;
-    TimeCheck::run({"a", "b", "c"}, source, [] { return checkedAt; })
-        .then(&context, [&](TimeCheckState judged) { state = judged; });
+    FutureCallbacks::whenFinished(TimeCheck::run({"a", "b", "c"}, source, [] { return checkedAt; }), &context,
+        [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
     EXPECT_EQ(source.asked, 3);
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }));

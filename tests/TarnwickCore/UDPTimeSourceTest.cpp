@@ -1,5 +1,6 @@
 #include "UDPTimeSource.h"
 
+#include "FutureCallbacks.h"
 #include "LoopbackNtpResponder.h"
 #include "NTP.h"
 #include "TestSupport.h"
@@ -46,7 +47,8 @@ std::optional<TimeSample> measure(const UDPTimeSource& source, const QString& ho
 {
     QObject context;
     std::optional<std::optional<TimeSample>> result;
-    source.sample(host).then(&context, [&](std::optional<TimeSample> sample) { result = sample; });
+    FutureCallbacks::whenFinished(source.sample(host), &context,
+        [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
     EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 15000));
     return result.value_or(std::nullopt);
 }

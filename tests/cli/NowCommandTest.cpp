@@ -54,6 +54,17 @@ TEST(NowCommand, unixSecondsAndIsoTimesNameTheSameInstant)
     EXPECT_TRUE(iso.out.contains(QStringLiteral("APPARENT LOCAL SIDEREAL TIME  "))) << iso.out.toStdString();
 }
 
+TEST(NowCommand, anIsoTimeWithAnOffsetNamesTheSameInstantAsItsUtcForm)
+{
+    const QStringList common{QStringLiteral("--longitude"), QStringLiteral("-96.7")};
+    const CliRun utc = runNow(common + QStringList{QStringLiteral("--at"), QStringLiteral("2023-11-14T22:13:20Z")});
+    for (const char* shifted : {"2023-11-15T00:13:20+02:00", "2023-11-14T16:43:20.000-05:30", "2023-11-14T22:13:20+00:00"}) {
+        const CliRun run = runNow(common + QStringList{QStringLiteral("--at"), QString::fromLatin1(shifted)});
+        EXPECT_EQ(run.exitCode, 0) << shifted << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, utc.out) << shifted;
+    }
+}
+
 TEST(NowCommand, jsonCarriesTheTextsAndTheRawNumbers)
 {
     const CliRun run = runNow({QStringLiteral("--longitude"), QStringLiteral("180"), QStringLiteral("--at"),
@@ -100,6 +111,13 @@ TEST(NowCommand, badArgumentsExplainThemselvesAndExitWithTwo)
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("2024-05-31T02:15:03")},
          "cannot read the time"}, // no zone: not a UTC time
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1e300")},
+         "cannot read the time"},
+        // A comma is no decimal point, and no digit group either: "1,000" is not a thousand degrees.
+        {{QStringLiteral("--longitude"), QStringLiteral("12,5")}, "not a finite number"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1,000")}, "not a finite number"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1,700,000,000")},
+         "cannot read the time"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("2024-05-31T02:15:03+24:00")},
          "cannot read the time"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("here")}, "unexpected argument 'here'"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -190,4 +191,77 @@ TEST(SiderealMath, clockTextOfHoursWithoutAReadingIsThePlaceholder)
         EXPECT_EQ(SiderealMath::clockText(hours), placeholder) << hours;
     // The largest hours whose seconds still fit 64 bits read normally.
     EXPECT_NE(SiderealMath::clockText(2.5e15), placeholder);
+}
+
+namespace {
+
+// The engine's steps as the algorithm is written, term by term with its literal constants and
+// its parenthesisation, so that any reordering, regrouping or rounded constant in the engine
+// changes some bit below.
+struct WrittenOrder {
+    double julianDate, meanDegrees, equation, meanHours, apparentHours;
+};
+
+WrittenOrder writtenOrder(double instant)
+{
+    const double jd = instant / 86400 + 2440587.5;
+    const double d = jd + (-2451545.0);
+    const double t = d / 36525.0;
+    double g = d * 360.98564736629 + 280.46061837;
+    g = 0.000387933 * t * t + g;
+    g = (t * t * t) / (-38710000.0) + g;
+    g = std::fmod(g, 360.0);
+    if (g < 0)
+        g = g + 360.0;
+
+    const double pi = 3.141592653589793;
+    const double node = (-1934.136261 * t + 125.04452) * pi / 180;
+    const double sun = (36000.7698 * t + 280.4665) * pi / 180;
+    const double moon = (481267.8813 * t + 218.3165) * pi / 180;
+    const double twoSun = sun + sun;
+    const double twoMoon = moon + moon;
+    const double twoNode = node + node;
+    const double deltaPsi = 0.21 * std::sin(twoNode)
+        + (-0.23 * std::sin(twoMoon) + (-1.32 * std::sin(twoSun) + (-17.2 * std::sin(node))));
+    const double deltaEpsilon = (0.1 * std::cos(twoMoon) + (0.57 * std::cos(twoSun) + 9.2 * std::cos(node)))
+        + (-0.09 * std::cos(twoNode));
+    const double meanObliquity = 23.439291 + t * (-0.0130042);
+    const double trueObliquity = deltaEpsilon / 3600 + meanObliquity;
+    const double equation = std::cos(trueObliquity * pi / 180) * deltaPsi / 15;
+
+    double apparent = std::fmod(equation / 3600 + g / 15, 24.0);
+    if (apparent < 0)
+        apparent = apparent + 24.0;
+    return {jd, g, equation, g / 15, apparent};
+}
+
+double writtenLocal(double greenwich, double longitude)
+{
+    double h = std::fmod(greenwich + longitude / 15, 24.0);
+    if (h < 0)
+        h = h + 24.0;
+    return h;
+}
+
+} // namespace
+
+TEST(SiderealMath, everyStepIsTheWrittenArithmeticToTheLastBit)
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL; // a fixed pseudo-random walk over four centuries
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double instant = -4.0e9 + static_cast<double>(state >> 11) * 0x1.0p-53 * 9.0e9;
+        const double longitude = static_cast<double>((state >> 3) % 72001) / 100.0 - 360.0;
+        const WrittenOrder expected = writtenOrder(instant);
+        const double jd = SiderealMath::julianDate(instant);
+        ASSERT_EQ(jd, expected.julianDate) << instant;
+        ASSERT_EQ(SiderealMath::meanSiderealDegrees(jd), expected.meanDegrees) << instant;
+        ASSERT_EQ(SiderealMath::equationOfEquinoxes(jd), expected.equation) << instant;
+        const double mean = SiderealMath::greenwichSiderealHours(jd, SiderealTimeKind::mean);
+        const double apparent = SiderealMath::greenwichSiderealHours(jd, SiderealTimeKind::apparent);
+        ASSERT_EQ(mean, expected.meanHours) << instant;
+        ASSERT_EQ(apparent, expected.apparentHours) << instant;
+        ASSERT_EQ(SiderealMath::localSiderealHours(mean, longitude), writtenLocal(mean, longitude)) << instant;
+        ASSERT_EQ(SiderealMath::localSiderealHours(apparent, longitude), writtenLocal(apparent, longitude)) << instant;
+    }
 }

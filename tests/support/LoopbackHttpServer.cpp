@@ -4,6 +4,8 @@
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpSocket>
 
+#include <memory>
+
 namespace {
 
 QByteArray reasonPhrase(int status)
@@ -96,9 +98,23 @@ void LoopbackHttpServer::accept()
                 for (const QByteArray& line : response.headerLines)
                     answer += line + "\r\n";
                 answer += "Connection: close\r\n\r\n";
-                answer += response.body;
+                if (response.bodyByteIntervalMs <= 0) {
+                    target->write(answer + response.body);
+                    target->disconnectFromHost();
+                    return;
+                }
                 target->write(answer);
-                target->disconnectFromHost();
+                auto* trickle = new QTimer(target);
+                auto sent = std::make_shared<qsizetype>(0);
+                QObject::connect(trickle, &QTimer::timeout, target, [target, trickle, sent, body = response.body] {
+                    if (*sent >= body.size()) {
+                        trickle->stop();
+                        target->disconnectFromHost();
+                        return;
+                    }
+                    target->write(body.mid((*sent)++, 1));
+                });
+                trickle->start(response.bodyByteIntervalMs);
             });
         });
     }

@@ -25,6 +25,8 @@ public:
         int delayMs = 0;
         // Further header lines, e.g. "Set-Cookie: id=1".
         QList<QByteArray> headerLines = {};
+        // Sends the body one byte at a time, this far apart (a trickling service); 0 sends it at once.
+        int bodyByteIntervalMs = 0;
     };
 
     struct Request {

@@ -167,7 +167,7 @@ QFuture<GeocoderAnswer> NominatimGeocoder::fetch(const QUrl& url, GeocoderAnswer
         QNetworkReply* reply = network->get(request);
         // The transfer time-out starts again with every byte received, so a service that
         // trickles its answer is also given up on after the same time in all.
-        QTimer::singleShot(timeoutMs, reply, [reply] { reply->abort(); });
+        QTimer::singleShot(timeoutMs, Qt::PreciseTimer, reply, [reply] { reply->abort(); });
         auto takeBody = [transfer, reply, cap] {
             transfer->body += reply->readAll();
             if (transfer->body.size() > cap) {

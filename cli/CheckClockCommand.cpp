@@ -6,6 +6,7 @@
 #include "ClockCheckWording.h"
 #include "PlatformWords.h"
 #include "Preferences.h"
+#include "ServerAddress.h"
 #include "TimeCheck.h"
 #include "UDPTimeSource.h"
 
@@ -34,47 +35,6 @@ const char* const usage =
     "  --json                print the result as JSON\n"
     "\n"
     "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n";
-
-struct ServerAddress {
-    QString host;
-    QString port;
-};
-
-bool isPort(const QString& text)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok && number >= 1 && number <= 65535 && !text.startsWith(u'+');
-}
-
-// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; a bare IPv6 address (two colons or more) has no port.
-std::optional<ServerAddress> parseServer(const QString& text, const QString& defaultPort)
-{
-    ServerAddress address {text, defaultPort};
-    if (text.startsWith(u'[')) {
-        const qsizetype close = text.indexOf(u']');
-        if (close < 0)
-            return std::nullopt;
-        address.host = text.mid(1, close - 1);
-        const QString rest = text.mid(close + 1);
-        if (!rest.isEmpty()) {
-            if (!rest.startsWith(u':') || !isPort(rest.mid(1)))
-                return std::nullopt;
-            address.port = rest.mid(1);
-        }
-    } else if (text.count(u':') == 1) {
-        const qsizetype colon = text.indexOf(u':');
-        address.host = text.left(colon);
-        if (!isPort(text.mid(colon + 1)))
-            return std::nullopt;
-        address.port = text.mid(colon + 1);
-    }
-    const bool hostIsPlain = !address.host.isEmpty()
-        && std::none_of(address.host.cbegin(), address.host.cend(), [](QChar c) { return c.isSpace() || c == u'/'; });
-    if (!hostIsPlain)
-        return std::nullopt;
-    return address;
-}
 
 // Asks each server on its own port and remembers every server's best sample for the report.
 // The samples name the server as it was given, port included.
@@ -212,7 +172,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
             }
             const QString value = arguments.at(++i);
             if (argument == QLatin1String("--server")) {
-                const auto address = parseServer(value, defaultPort);
+                const auto address = ServerAddress::parse(value, defaultPort);
                 if (!address) {
                     err << "velmora-cli check-clock: '" << value << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
                     return CliExit::badArguments;

@@ -21,4 +21,12 @@ T await(QFuture<T> future)
     return future.result();
 }
 
+inline void await(QFuture<void> future)
+{
+    QEventLoop loop;
+    future.then(&loop, [&loop](const QFuture<void>&) { loop.quit(); });
+    if (!future.isFinished())
+        loop.exec();
+}
+
 } // namespace CliFuture

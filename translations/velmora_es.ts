@@ -187,6 +187,74 @@
         </message>
     </context>
     <context>
+        <name>ClockViewModel</name>
+        <message>
+            <source>Device Location</source>
+            <extracomment>Window title when the computer's own location is in use and has no name yet</extracomment>
+            <translation>Ubicación del dispositivo</translation>
+        </message>
+        <message>
+            <source>Current Location</source>
+            <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
+            <translation>Ubicación actual</translation>
+        </message>
+        <message>
+            <source>verified</source>
+            <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
+            <translation>verificado</translation>
+        </message>
+        <message>
+            <source>corrected</source>
+            <extracomment>Copy Times report: the times were corrected by the time servers' offset</extracomment>
+            <translation>corregido</translation>
+        </message>
+        <message>
+            <source>not verified</source>
+            <extracomment>Copy Times report: the clock check ended without a trustworthy answer</extracomment>
+            <translation>sin verificar</translation>
+        </message>
+        <message>
+            <source>not checked</source>
+            <extracomment>Copy Times report: the clock check is switched off</extracomment>
+            <translation>sin comprobar</translation>
+        </message>
+        <message>
+            <source>checking</source>
+            <extracomment>Copy Times report: a clock check is still running</extracomment>
+            <translation>comprobando</translation>
+        </message>
+        <message>
+            <source>Local time</source>
+            <extracomment>Copy Times report label</extracomment>
+            <translation>Hora local</translation>
+        </message>
+        <message>
+            <source>Apparent local sidereal time</source>
+            <extracomment>Copy Times report label</extracomment>
+            <translation>Tiempo sidéreo local aparente</translation>
+        </message>
+        <message>
+            <source>Mean local sidereal time</source>
+            <extracomment>Copy Times report label</extracomment>
+            <translation>Tiempo sidéreo local medio</translation>
+        </message>
+        <message>
+            <source>UTC</source>
+            <extracomment>Copy Times report label: Coordinated Universal Time</extracomment>
+            <translation>UTC</translation>
+        </message>
+        <message>
+            <source>Julian date</source>
+            <extracomment>Copy Times report label</extracomment>
+            <translation>Fecha juliana</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <extracomment>Copy Times report label: the state of the clock check</extracomment>
+            <translation>Reloj</translation>
+        </message>
+    </context>
+    <context>
         <name>PlatformWords</name>
         <message>
             <source>computer</source>

@@ -2,10 +2,10 @@
 
 #include "ManualWaitScheduler.h"
 #include "Preferences.h"
+#include "QuietSystemEvents.h"
 #include "ScriptedTimeSource.h"
 #include "TestSupport.h"
 #include "TimeCheck.h"
-#include "platform/SystemEvents.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -17,16 +17,6 @@ namespace {
 
 const QString enabledKey = QStringLiteral("libraryTimeCheck");
 const QString savedKey = QStringLiteral("libraryTimeCheck.lastResult");
-
-SystemEvents::Sources quietSystem()
-{
-    SystemEvents::Sources sources;
-    sources.sleptSeconds = [] { return 0.0; };
-    sources.detectorIntervalMs = 0;
-    sources.listenToLogind = false;
-    sources.watchClockSet = false;
-    return sources;
-}
 
 // A controller on virtual time: both clocks and the waits advance only when the test says so,
 // the servers answer from a script, and the system events are raised by hand.
@@ -64,7 +54,7 @@ protected:
     Preferences preferences;
     ScriptedTimeSource source;
     ManualWaitScheduler waits;
-    SystemEvents events {quietSystem()};
+    SystemEvents events {quietSystemEvents()};
     double wall = 1700000000;
     double sinceBoot = 86400;
     std::unique_ptr<TimeCheckController> controller;

@@ -1,6 +1,7 @@
 #include "ClockCheckWording.h"
 #include "PlatformWords.h"
 #include "Popover.h"
+#include "Screenshot.h"
 #include "TimeStatusDot.h"
 #include "TimeStatusPopover.h"
 #include "TimeStatusSymbol.h"
@@ -171,4 +172,18 @@ TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStat
     dot->popover()->close();
     EXPECT_FALSE(dot->isShowingPopover());
     EXPECT_EQ(dot->popoverContents(), nullptr);
+}
+
+TEST(TimeStatusPopover, screenshotOfACorrectedClock)
+{
+    QWidget window;
+    auto* dot = new TimeStatusDot(corrected(), false, 10.8, [] {}, &window);
+    dot->move(20, 20);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+    EXPECT_FALSE(TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
 }

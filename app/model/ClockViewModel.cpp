@@ -1,0 +1,738 @@
+#include "ClockViewModel.h"
+
+#include "ClockDigits.h"
+#include "CoordinateText.h"
+#include "CopyText.h"
+#include "DeviceLocationProvider.h"
+#include "DeviceLocationStatus.h"
+#include "FutureCompletion.h"
+#include "LocationAccess.h"
+#include "LocationManaging.h"
+#include "PlaceNaming.h"
+#include "PositioningLocationManager.h"
+#include "Preferences.h"
+#include "RecentsRules.h"
+#include "SiderealMath.h"
+#include "TimeCheck.h"
+#include "VelmoraBuildInfo.h"
+#include "WallClock.h"
+#include "platform/ContinuousWaitScheduler.h"
+#include "platform/SystemEvents.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString apparentKey = QStringLiteral("useApparentSiderealTime");
+const QString checkKey = QStringLiteral("checkTimeServer");
+constexpr bool checkDefault = true;
+
+Preferences& storeOf(const ClockViewModel::Dependencies& dependencies)
+{
+    return dependencies.defaults ? *dependencies.defaults : Preferences::standard();
+}
+
+// Assigns and notifies only when the value changes, so observers redraw only what did.
+template <typename T>
+void publish(ClockViewModel* model, T& member, const T& value, void (ClockViewModel::*changed)())
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT(model->*changed)();
+}
+
+QString applicationName()
+{
+    return QString::fromLatin1(VelmoraBuildInfo::name);
+}
+
+std::unique_ptr<QObject> repeatingTimer(std::function<void()> fire)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(std::chrono::milliseconds(qRound(ClockViewModel::tickInterval * 1000)));
+    // A coarse timer may fire up to 5 % of its interval (2.5 ms) off, inside the tick's tolerance.
+    timer->setTimerType(Qt::CoarseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(fire));
+    timer->start();
+    return timer;
+}
+
+// "yyyy-MM-dd HH:mm:ss" of the whole second, with the C locale's digits whatever the user's language.
+QString reportDateTime(double instant, const QTimeZone& zone)
+{
+    const auto milliseconds = static_cast<qint64>(std::floor(instant)) * 1000;
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
+    QString text = QLocale::c().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString abbreviation = zone.abbreviation(moment);
+    if (!abbreviation.isEmpty())
+        text += QLatin1Char(' ') + abbreviation;
+    return text;
+}
+
+QString reportUtcDateTime(double instant)
+{
+    const auto milliseconds = static_cast<qint64>(std::floor(instant)) * 1000;
+    return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    // 1. The readouts and the published initial values (the members' initialisers).
+    , m_readouts(new ClockReadouts(this))
+    , m_windowTitle(applicationName())
+    , m_timeCheck(TimeCheckState::checking())
+    // 4. The stores on the preferences.
+    , m_store(storeOf(dependencies), SavedLocationStore::defaultKey())
+    , m_defaults(&storeOf(dependencies))
+    , m_defaultLocation(storeOf(dependencies), QStringLiteral("defaultLocation"))
+    , m_timeSource(std::move(dependencies.timeSource))
+    , m_systemEvents(dependencies.systemEvents)
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<double()>(WallClock::now))
+    , m_tickTimer(dependencies.tickTimer ? std::move(dependencies.tickTimer) : TickTimer(repeatingTimer))
+    , m_waits(dependencies.waits ? dependencies.waits : &ContinuousWaitScheduler::instance())
+{
+    const bool startServices = dependencies.startServices;
+
+    // 2. The wait for a first device position starts now.
+    m_locationWaitStart = m_now();
+
+    // 3. The per-tick formatters are the members' own (m_formatter).
+
+    // 4. The time source, the location provider and the namer.
+    if (!m_timeSource)
+        m_timeSource = std::make_shared<UDPTimeSource>(standardTimeSource());
+    std::unique_ptr<LocationManaging> manager = std::move(dependencies.locationManager);
+    if (!manager && startServices)
+        manager = std::make_unique<PositioningLocationManager>();
+    if (manager)
+        m_locationProvider = std::make_unique<DeviceLocationProvider>(std::move(manager), dependencies.locationRetryDelay);
+    m_placeNamer = std::move(dependencies.placeNamer);
+    if (!m_placeNamer && startServices)
+        m_placeNamer = PlaceNamer([](const QGeoCoordinate& position) { return PlaceNaming::geocoderName(position); });
+
+    // 5. The recents, the default, and the default recent shown at once.
+    setSavedLocations(m_store.load());
+    reloadDefaultChoice();
+    if (m_defaultChoice) {
+        if (const auto id = m_defaultChoice->recentID())
+            setLocationSource(LocationSource::saved(*id));
+    }
+
+    // 6. The clock check starts as pending, or off.
+    setTimeCheck(checkTimeServer() ? TimeCheckState::checking() : TimeCheckState::off());
+
+    // 7. The provider's callbacks.
+    connectLocationProvider();
+
+    // 8. The services.
+    if (startServices) {
+        startDeviceLocation();
+        startTicking();
+        installObservers();
+        restartTimeChecks();
+    }
+}
+
+ClockViewModel::~ClockViewModel() = default;
+
+// Publication ---------------------------------------------------------------------------------
+
+void ClockViewModel::setSiderealKind(SiderealTimeKind value)
+{
+    publish(this, m_siderealKind, value, &ClockViewModel::siderealKindChanged);
+}
+
+void ClockViewModel::setLocalZoneName(const QString& value)
+{
+    publish(this, m_localZoneName, value, &ClockViewModel::localZoneNameChanged);
+}
+
+void ClockViewModel::setWindowTitle(const QString& value)
+{
+    publish(this, m_windowTitle, value, &ClockViewModel::windowTitleChanged);
+}
+
+void ClockViewModel::setWindowSubtitle(const QString& value)
+{
+    publish(this, m_windowSubtitle, value, &ClockViewModel::windowSubtitleChanged);
+}
+
+void ClockViewModel::setLocationSource(const LocationSource& value)
+{
+    publish(this, m_locationSource, value, &ClockViewModel::locationSourceChanged);
+}
+
+void ClockViewModel::setSavedLocations(const QList<SavedLocation>& value)
+{
+    publish(this, m_savedLocations, value, &ClockViewModel::savedLocationsChanged);
+}
+
+void ClockViewModel::setDefaultChoice(const std::optional<DefaultChoice>& value)
+{
+    publish(this, m_defaultChoice, value, &ClockViewModel::defaultChoiceChanged);
+}
+
+void ClockViewModel::setDeviceLocation(const std::optional<QGeoCoordinate>& value)
+{
+    publish(this, m_deviceLocation, value, &ClockViewModel::deviceLocationChanged);
+}
+
+void ClockViewModel::setDeviceName(const std::optional<QString>& value)
+{
+    publish(this, m_deviceName, value, &ClockViewModel::deviceNameChanged);
+}
+
+void ClockViewModel::setDeviceRefine(const std::optional<RefineRequest>& value)
+{
+    publish(this, m_deviceRefine, value, &ClockViewModel::deviceRefineChanged);
+}
+
+void ClockViewModel::setLocationAuthDenied(bool value)
+{
+    publish(this, m_locationAuthDenied, value, &ClockViewModel::locationAuthDeniedChanged);
+}
+
+void ClockViewModel::setLocationNotice(const std::optional<QString>& value)
+{
+    publish(this, m_locationNotice, value, &ClockViewModel::locationNoticeChanged);
+}
+
+void ClockViewModel::setTimeCheck(const TimeCheckState& value)
+{
+    publish(this, m_timeCheck, value, &ClockViewModel::timeCheckChanged);
+}
+
+void ClockViewModel::setChecksRunning(int value)
+{
+    publish(this, m_checksRunning, value, &ClockViewModel::checksRunningChanged);
+}
+
+// The tick ------------------------------------------------------------------------------------
+
+bool ClockViewModel::checkTimeServer() const
+{
+    return m_defaults->boolean(checkKey, checkDefault);
+}
+
+SiderealTimeKind ClockViewModel::currentKind() const
+{
+    return m_defaults->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+}
+
+void ClockViewModel::tick(double now)
+{
+    // Only the shown instant is corrected; the wait for a device position runs on `now`.
+    const double shown = now + m_timeCheck.correction();
+    const double julianDate = SiderealMath::julianDate(shown);
+    const SiderealTimeKind kind = currentKind();
+    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
+
+    setSiderealKind(kind);
+    m_readouts->setJulianDate(ReadoutFormatter::julianDateText(julianDate));
+    const ReadoutFormatter::Reading local = m_formatter.local(shown);
+    m_readouts->setLocalTimeString(local.time);
+    setLocalZoneName(local.zoneAbbreviation);
+    const ReadoutFormatter::Reading utc = m_formatter.utc(shown);
+    m_readouts->setGreenwichTimeString(utc.time);
+    m_readouts->setLocalDate(local.date);
+    m_readouts->setUtcDate(utc.date);
+    tickLocation(greenwichHours, now);
+}
+
+void ClockViewModel::tickLocation(double greenwichHours, double now)
+{
+    if (m_locationSource.isDevice()) {
+        if (!m_deviceLocation) {
+            const DeviceLocationStatus status
+                = DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now);
+            m_readouts->setLstString(ClockDigits::placeholder());
+            setWindowTitle(applicationName());
+            setWindowSubtitle(status.subtitle().value_or(QString()));
+            setLocationNotice(status.notice());
+            return;
+        }
+        const QGeoCoordinate& position = *m_deviceLocation;
+        m_readouts->setLstString(
+            SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
+        setWindowTitle(m_deviceName.value_or(deviceLocationTitle()));
+        setWindowSubtitle(CoordinateText::format(position.latitude(), position.longitude()));
+        setLocationNotice(std::nullopt);
+        return;
+    }
+
+    setLocationNotice(std::nullopt);
+    const SavedLocation* shown = findRecent(*m_locationSource.savedID());
+    if (!shown) {
+        m_readouts->setLstString(ClockDigits::placeholder());
+        setWindowTitle(applicationName());
+        setWindowSubtitle(QString());
+        return;
+    }
+    m_readouts->setLstString(SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, shown->longitude)));
+    setWindowTitle(shown->name);
+    setWindowSubtitle(CoordinateText::format(shown->latitude, shown->longitude));
+}
+
+void ClockViewModel::startTicking()
+{
+    m_timer = m_tickTimer([this] { tick(m_now()); });
+    tick(m_now());
+}
+
+// Locations -----------------------------------------------------------------------------------
+
+QString ClockViewModel::deviceLocationTitle()
+{
+    //: Window title when the computer's own location is in use and has no name yet
+    return tr("Device Location");
+}
+
+QString ClockViewModel::currentLocationName()
+{
+    //: Name given to the device location in Recents when it could not be looked up
+    return tr("Current Location");
+}
+
+const SavedLocation* ClockViewModel::findRecent(const QUuid& id) const
+{
+    const auto found = std::find_if(m_savedLocations.cbegin(), m_savedLocations.cend(),
+                                    [&id](const SavedLocation& entry) { return entry.id == id; });
+    return found == m_savedLocations.cend() ? nullptr : &*found;
+}
+
+void ClockViewModel::saveRecents()
+{
+    m_store.save(m_savedLocations);
+}
+
+void ClockViewModel::fallBackIfShownRecentGone()
+{
+    const auto shownID = m_locationSource.savedID();
+    if (shownID && !findRecent(*shownID))
+        setLocationSource(LocationSource::device());
+}
+
+void ClockViewModel::reloadDefaultChoice()
+{
+    QList<QUuid> existing;
+    existing.reserve(m_savedLocations.size());
+    for (const SavedLocation& entry : std::as_const(m_savedLocations))
+        existing.append(entry.id);
+    m_defaultLocation.reconcile(existing);
+    setDefaultChoice(m_defaultLocation.choice());
+}
+
+std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, double latitude, double longitude) const
+{
+    const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
+    const auto neighbour = RecentsRules::nearest(candidate, m_savedLocations);
+    if (!neighbour)
+        return std::nullopt;
+    return RefineRequest{QUuid::createUuid(), neighbour->existing, Place{name, latitude, longitude}, neighbour->distance};
+}
+
+SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, double longitude)
+{
+    const SavedLocation entry = SavedLocation::create(name, latitude, longitude);
+    auto outcome = RecentsRules::adding(entry, m_savedLocations, m_defaultLocation.recentID());
+    setSavedLocations(outcome.list);
+    fallBackIfShownRecentGone();
+    saveRecents();
+    return outcome.entry;
+}
+
+std::optional<RefineRequest> ClockViewModel::useEnteredLocation(const QString& name, double latitude, double longitude)
+{
+    if (auto request = refineRequest(name, latitude, longitude))
+        return request;
+    const SavedLocation stored = addRecent(name, latitude, longitude);
+    setLocationSource(LocationSource::saved(stored.id));
+    tick(m_now());
+    return std::nullopt;
+}
+
+void ClockViewModel::useRecent(const QUuid& id)
+{
+    const SavedLocation* found = findRecent(id);
+    if (!found)
+        return;
+    const SavedLocation recent = *found; // the list changes under the pointer
+    addRecent(recent.name, recent.latitude, recent.longitude);
+    setLocationSource(LocationSource::saved(id));
+    tick(m_now());
+}
+
+void ClockViewModel::showRecent(const QUuid& id)
+{
+    setLocationSource(LocationSource::saved(id));
+    tick(m_now());
+}
+
+void ClockViewModel::useDeviceLocation()
+{
+    setLocationSource(LocationSource::device());
+    tick(m_now());
+    nameDeviceLocation(true, true);
+}
+
+SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const QString& name, double latitude,
+                                           double longitude)
+{
+    const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
+    auto outcome = RecentsRules::refining(existing, candidate, m_savedLocations);
+    setSavedLocations(outcome.list);
+    fallBackIfShownRecentGone();
+    saveRecents();
+    tick(m_now());
+    return outcome.entry;
+}
+
+void ClockViewModel::updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
+{
+    SavedLocation edited = saved;
+    edited.name = name;
+    edited.latitude = latitude;
+    edited.longitude = longitude;
+    setSavedLocations(RecentsRules::replacing(saved, edited, m_savedLocations));
+    fallBackIfShownRecentGone();
+    saveRecents();
+    reloadDefaultChoice();
+    tick(m_now());
+}
+
+void ClockViewModel::removeRecents(const QSet<qsizetype>& positions)
+{
+    QList<qsizetype> valid;
+    for (const qsizetype position : positions) {
+        if (position >= 0 && position < m_savedLocations.size())
+            valid.append(position);
+    }
+    if (valid.isEmpty())
+        return;
+    const auto shownID = m_locationSource.savedID();
+    for (const qsizetype position : std::as_const(valid)) {
+        if (shownID && m_savedLocations.at(position).id == *shownID)
+            setLocationSource(LocationSource::device());
+    }
+    std::sort(valid.begin(), valid.end(), std::greater<>());
+    QList<SavedLocation> list = m_savedLocations;
+    for (const qsizetype position : std::as_const(valid))
+        list.removeAt(position);
+    setSavedLocations(list);
+    saveRecents();
+    reloadDefaultChoice();
+}
+
+void ClockViewModel::removeRecent(const QUuid& id)
+{
+    for (qsizetype i = 0; i < m_savedLocations.size(); ++i) {
+        if (m_savedLocations.at(i).id == id) {
+            removeRecents({i});
+            return;
+        }
+    }
+}
+
+void ClockViewModel::clearRecents()
+{
+    setSavedLocations({});
+    if (!m_locationSource.isDevice())
+        setLocationSource(LocationSource::device());
+    saveRecents();
+    reloadDefaultChoice();
+    tick(m_now());
+}
+
+void ClockViewModel::makeDefault(const QUuid& id)
+{
+    if (!findRecent(id))
+        return;
+    m_defaultLocation.setRecent(id);
+    reloadDefaultChoice();
+}
+
+void ClockViewModel::makeDeviceDefault()
+{
+    m_defaultLocation.setCurrentLocation();
+    reloadDefaultChoice();
+}
+
+void ClockViewModel::clearDefault()
+{
+    m_defaultLocation.clear();
+    reloadDefaultChoice();
+}
+
+void ClockViewModel::clearDeviceRefine()
+{
+    setDeviceRefine(std::nullopt);
+}
+
+void ClockViewModel::nameDeviceLocation(bool force, bool remember)
+{
+    if (!m_deviceLocation)
+        return;
+    const QGeoCoordinate location = *m_deviceLocation;
+    if (!m_placeNamer) {
+        if (remember)
+            rememberDeviceLocation(location, m_deviceName);
+        return;
+    }
+    if (remember)
+        m_rememberWhenNamed = true;
+    if (m_nameLookupInFlight)
+        return; // the running lookup honours m_rememberWhenNamed
+    if (!force && m_namedDeviceLocation && location.distanceTo(*m_namedDeviceLocation) < renameDistance) {
+        if (m_rememberWhenNamed) {
+            m_rememberWhenNamed = false;
+            rememberDeviceLocation(location, m_deviceName);
+        }
+        return;
+    }
+    m_nameLookupInFlight = true;
+    FutureCompletion::whenFinished((*m_placeNamer)(location), this,
+                                   [this, location](std::optional<std::optional<QString>> result) {
+                                       const std::optional<QString> name = result.value_or(std::nullopt);
+                                       m_nameLookupInFlight = false;
+                                       if (name && !name->isEmpty()) {
+                                           m_namedDeviceLocation = location;
+                                           setDeviceName(name);
+                                       }
+                                       if (m_rememberWhenNamed) {
+                                           m_rememberWhenNamed = false;
+                                           rememberDeviceLocation(location, name);
+                                       }
+                                       tick(m_now());
+                                   });
+}
+
+void ClockViewModel::rememberDeviceLocation(const QGeoCoordinate& location, const std::optional<QString>& name)
+{
+    const QString recentName = name && !name->isEmpty() ? *name : currentLocationName();
+    if (auto request = refineRequest(recentName, location.latitude(), location.longitude()))
+        setDeviceRefine(request);
+    else
+        addRecent(recentName, location.latitude(), location.longitude());
+}
+
+// The device position -------------------------------------------------------------------------
+
+void ClockViewModel::connectLocationProvider()
+{
+    if (!m_locationProvider)
+        return;
+    // The provider lives inside the model, so its callbacks never outlive it.
+    m_locationProvider->onLocation = [this](const QGeoCoordinate& location) { onDeviceLocation(location); };
+    m_locationProvider->onAccess = [this](LocationAccess access) { onLocationAccess(access); };
+}
+
+void ClockViewModel::startDeviceLocation()
+{
+    if (!m_locationProvider)
+        return;
+    LocationManaging& manager = m_locationProvider->manager();
+    manager.setDelegate(m_locationProvider.get());
+    manager.setDesiredAccuracy(locationAccuracy);
+    manager.requestWhenInUseAuthorization();
+    manager.startUpdatingLocation();
+}
+
+void ClockViewModel::onDeviceLocation(const QGeoCoordinate& location)
+{
+    setDeviceLocation(location);
+    tick(m_now());
+    nameDeviceLocation(false, false);
+}
+
+void ClockViewModel::onLocationAccess(LocationAccess access)
+{
+    if (access == LocationAccess::denied) {
+        setLocationAuthDenied(true);
+        tick(m_now());
+        return;
+    }
+    setLocationAuthDenied(false);
+    if (!m_deviceLocation)
+        m_locationWaitStart = m_now();
+}
+
+// Copy Times ----------------------------------------------------------------------------------
+
+std::optional<ShownPlace> ClockViewModel::shownPlace() const
+{
+    if (m_locationSource.isDevice()) {
+        if (!m_deviceLocation)
+            return std::nullopt;
+        return ShownPlace{m_deviceName.value_or(deviceLocationTitle()), m_deviceLocation->latitude(),
+                          m_deviceLocation->longitude()};
+    }
+    const SavedLocation* shown = findRecent(*m_locationSource.savedID());
+    if (!shown)
+        return std::nullopt;
+    return ShownPlace{shown->name, shown->latitude, shown->longitude};
+}
+
+QString ClockViewModel::clockWord(const TimeCheckState& state)
+{
+    struct Words {
+        QString operator()(const TimeCheckState::Verified&) const
+        {
+            //: Copy Times report: the clock agrees with the time servers
+            return tr("verified");
+        }
+        QString operator()(const TimeCheckState::Corrected&) const
+        {
+            //: Copy Times report: the times were corrected by the time servers' offset
+            return tr("corrected");
+        }
+        QString operator()(const TimeCheckState::Unavailable&) const
+        {
+            //: Copy Times report: the clock check ended without a trustworthy answer
+            return tr("not verified");
+        }
+        QString operator()(const TimeCheckState::Off&) const
+        {
+            //: Copy Times report: the clock check is switched off
+            return tr("not checked");
+        }
+        QString operator()(const TimeCheckState::Checking&) const
+        {
+            //: Copy Times report: a clock check is still running
+            return tr("checking");
+        }
+    };
+    return std::visit(Words{}, state.value());
+}
+
+std::optional<QString> ClockViewModel::copyTimes(double now, const QTimeZone& timeZone) const
+{
+    const auto place = shownPlace();
+    if (!place)
+        return std::nullopt;
+    const double shown = now + m_timeCheck.correction();
+    const double julianDate = SiderealMath::julianDate(shown);
+    const SiderealTimeKind kind = currentKind();
+    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
+    const QString sidereal = SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, place->longitude));
+
+    const QList<CopyText::Line> lines{
+        //: Copy Times report label
+        {tr("Local time"), reportDateTime(shown, timeZone)},
+        {kind == SiderealTimeKind::apparent ?
+             //: Copy Times report label
+             tr("Apparent local sidereal time") :
+             //: Copy Times report label
+             tr("Mean local sidereal time"),
+         sidereal},
+        //: Copy Times report label: Coordinated Universal Time
+        {tr("UTC"), reportUtcDateTime(shown)},
+        //: Copy Times report label
+        {tr("Julian date"), ReadoutFormatter::julianDateText(julianDate)},
+        //: Copy Times report label: the state of the clock check
+        {tr("Clock"), clockWord(m_timeCheck)},
+    };
+    return CopyText::report(applicationName(), place->name, place->latitude, place->longitude, lines);
+}
+
+// Clock checks --------------------------------------------------------------------------------
+
+UDPTimeSource ClockViewModel::standardTimeSource()
+{
+    return UDPTimeSource(4, 0.25, 1500);
+}
+
+QFuture<void> ClockViewModel::runTimeCheck()
+{
+    return runTimeCheck(TimeCheck::chosenServers(*m_defaults));
+}
+
+QFuture<void> ClockViewModel::runTimeCheck(const QStringList& hosts)
+{
+    if (!checkTimeServer()) {
+        setTimeCheck(TimeCheckState::off());
+        tick(m_now());
+        return QtFuture::makeReadyFuture();
+    }
+    setChecksRunning(m_checksRunning + 1);
+    m_timeServersAsked = hosts;
+    return FutureCompletion::whenFinished(
+        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this](std::optional<TimeCheckState> result) {
+            // A check switched off meanwhile is dropped; one that cannot report counts as unanswered.
+            if (checkTimeServer()) {
+                setTimeCheck(result ? *result : TimeCheckState::unavailable(TimeCheckFailure::noReply, m_now()));
+                tick(m_now());
+            }
+            setChecksRunning(m_checksRunning - 1);
+        });
+}
+
+void ClockViewModel::cancelTimeChecks()
+{
+    m_checkWait.reset();
+    ++m_checkLoopGeneration;
+}
+
+void ClockViewModel::restartTimeChecks()
+{
+    cancelTimeChecks();
+    if (checkTimeServer())
+        continueCheckLoop(m_checkLoopGeneration);
+}
+
+void ClockViewModel::continueCheckLoop(quint64 generation)
+{
+    if (generation != m_checkLoopGeneration)
+        return;
+    runTimeCheck().then(this, [this, generation] {
+        if (generation != m_checkLoopGeneration)
+            return;
+        const double delay = m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval;
+        m_checkWait = m_waits->start(delay, [this, generation] { continueCheckLoop(generation); });
+    });
+}
+
+void ClockViewModel::installObservers()
+{
+    if (!m_systemEvents)
+        m_systemEvents = new SystemEvents(this);
+    connect(m_systemEvents, &SystemEvents::clockChanged, this, &ClockViewModel::onClockChanged);
+    connect(m_systemEvents, &SystemEvents::didWake, this, &ClockViewModel::restartTimeChecks);
+    connect(m_defaults, &Preferences::changed, this, &ClockViewModel::onPreferencesChanged);
+}
+
+void ClockViewModel::onClockChanged()
+{
+    setTimeCheck(checkTimeServer() ? TimeCheckState::checking() : TimeCheckState::off());
+    tick(m_now());
+    restartTimeChecks();
+}
+
+void ClockViewModel::onPreferencesChanged()
+{
+    if (!checkTimeServer()) {
+        if (m_timeCheck.is<TimeCheckState::Off>())
+            return;
+        cancelTimeChecks();
+        setTimeCheck(TimeCheckState::off());
+        tick(m_now());
+        return;
+    }
+    if (m_timeCheck.is<TimeCheckState::Off>()) {
+        setTimeCheck(TimeCheckState::checking());
+        restartTimeChecks();
+        return;
+    }
+    if (m_timeServersAsked.isEmpty() || TimeCheck::chosenServers(*m_defaults) == m_timeServersAsked)
+        return;
+    m_timeServersAsked.clear();
+    restartTimeChecks();
+}

@@ -1,0 +1,139 @@
+// One whole tick of the clock model (everything it computes and publishes for an instant), for a
+// saved location and for the device position, and a million ticks to show that memory does not
+// grow. Target: at most 20 us per tick.
+
+#include "ClockViewModel.h"
+#include "LocationManagerDelegate.h"
+#include "Preferences.h"
+#include "QuietSystemEvents.h"
+#include "platform/WaitScheduler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFuture>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr double startInstant = 1717121703.25;
+constexpr double tickSeconds = 0.05;
+
+// A location service that reports one position as soon as updates start.
+class FixedLocation final : public LocationManaging {
+public:
+    LocationManagerDelegate* delegate() const override { return m_delegate; }
+    void setDelegate(LocationManagerDelegate* delegate) override { m_delegate = delegate; }
+    double desiredAccuracy() const override { return 0; }
+    void setDesiredAccuracy(double) override {}
+    LocationAuthorizationStatus authorizationStatus() const override { return LocationAuthorizationStatus::authorizedAlways; }
+    void requestWhenInUseAuthorization() override {}
+    void startUpdatingLocation() override
+    {
+        if (m_delegate)
+            m_delegate->locationManagerDidUpdateLocations(*this, {QGeoCoordinate(46.8772, -96.7898)});
+    }
+    void stopUpdatingLocation() override {}
+
+private:
+    LocationManagerDelegate* m_delegate = nullptr;
+};
+
+class NoWaits final : public WaitScheduler {
+public:
+    Handle start(double, std::function<void()>) override { return std::make_unique<Wait>(); }
+};
+
+
+// Services running but nothing external: no timer (the benchmark ticks), no checks, a namer that
+// answers at once.
+struct Bench {
+    Preferences preferences;
+    NoWaits waits;
+    SystemEvents events{quietSystemEvents()};
+    std::unique_ptr<ClockViewModel> model;
+
+    explicit Bench(bool device)
+    {
+        preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
+        ClockViewModel::Dependencies dependencies;
+        dependencies.defaults = &preferences;
+        dependencies.startServices = device;
+        dependencies.locationManager = std::make_unique<FixedLocation>();
+        dependencies.placeNamer = [](const QGeoCoordinate&) {
+            return QtFuture::makeReadyFuture(std::optional<QString>(QStringLiteral("Fargo")));
+        };
+        dependencies.systemEvents = &events;
+        dependencies.tickTimer = [](std::function<void()>) { return std::unique_ptr<QObject>(); };
+        dependencies.waits = &waits;
+        model = std::make_unique<ClockViewModel>(std::move(dependencies));
+        if (!device)
+            model->useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
+        QCoreApplication::processEvents(); // the name arrives
+    }
+};
+
+void runTicks(benchmark::State& state, bool device)
+{
+    Bench bench(device);
+    double instant = startInstant;
+    for (auto _ : state) {
+        bench.model->tick(instant);
+        instant += tickSeconds;
+    }
+    benchmark::DoNotOptimize(bench.model->readouts()->lstString());
+    state.counters["title_is_place"] = bench.model->windowTitle() == (device ? QStringLiteral("Fargo") : QStringLiteral("Home"));
+}
+
+void BM_TickSavedLocation(benchmark::State& state)
+{
+    runTicks(state, false);
+}
+void BM_TickDevicePosition(benchmark::State& state)
+{
+    runTicks(state, true);
+}
+
+// Resident set size in kibibytes.
+double residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// Fifteen hours of ticks at twenty a second.
+void BM_MillionTicksMemory(benchmark::State& state)
+{
+    Bench bench(true);
+    double instant = startInstant;
+    for (int i = 0; i < 10000; ++i, instant += tickSeconds) // warm up: caches, string tables
+        bench.model->tick(instant);
+    const double before = residentKiB();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000000; ++i, instant += tickSeconds)
+            bench.model->tick(instant);
+    }
+    const double after = residentKiB();
+    state.counters["rss_before_KiB"] = before;
+    state.counters["rss_after_KiB"] = after;
+    state.counters["rss_growth_KiB"] = after - before;
+}
+
+BENCHMARK(BM_TickSavedLocation);
+BENCHMARK(BM_TickDevicePosition);
+BENCHMARK(BM_MillionTicksMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// A time server as velmora-cli's commands take it: HOST, HOST:PORT, [IPV6] or [IPV6]:PORT.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+struct ServerAddress {
+    QString host;
+    QString port;
+    bool operator==(const ServerAddress&) const = default;
+
+    // A bare IPv6 address (two colons or more) has no port; none for a malformed text (an empty
+    // host, a port outside 1 to 65535, white space or a slash in the host).
+    static std::optional<ServerAddress> parse(const QString& text, const QString& defaultPort);
+};

@@ -1,0 +1,16 @@
+#include "ServerTimeSource.h"
+
+#include "ClockViewModel.h"
+#include "ServerAddress.h"
+
+#include <QtCore/QFuture>
+
+QFuture<std::optional<TimeSample>> ServerTimeSource::sample(const QString& server) const
+{
+    UDPTimeSource source = ClockViewModel::standardTimeSource();
+    const auto address = ServerAddress::parse(server, source.port);
+    if (!address)
+        return QtFuture::makeReadyFuture(std::optional<TimeSample>());
+    source.port = address->port;
+    return source.sample(address->host);
+}

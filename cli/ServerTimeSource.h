@@ -1,0 +1,11 @@
+// The time servers named on velmora-cli's command line as HOST[:PORT]: each is measured with the
+// clock's usual exchange over UDP on its own port (123 when none is given).
+#pragma once
+
+#include "TimeSource.h"
+
+class ServerTimeSource final : public TimeSource {
+public:
+    // Measures `server`, a text that ServerAddress::parse accepts; a malformed one gives no sample.
+    QFuture<std::optional<TimeSample>> sample(const QString& server) const override;
+};

@@ -1,0 +1,308 @@
+// The location half of the clock model: what the window shows while it waits for the device
+// position, naming that position, the recents operations and the default location.
+#include "ClockDigits.h"
+#include "ClockModelHarness.h"
+#include "CoordinateText.h"
+#include "DefaultLocationStore.h"
+#include "DeviceLocationStatus.h"
+#include "SavedLocationStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QGeoCoordinate fargo(46.8772, -96.7898);
+
+// `metres` due north of `from`.
+QGeoCoordinate north(const QGeoCoordinate& from, double metres)
+{
+    return from.atDistanceAndAzimuth(metres, 0);
+}
+
+struct Window {
+    QString title, subtitle;
+    std::optional<QString> notice;
+    QString lst;
+    bool operator==(const Window&) const = default;
+};
+
+Window window(const ClockViewModel& model)
+{
+    return {model.windowTitle(), model.windowSubtitle(), model.locationNotice(), model.readouts()->lstString()};
+}
+
+Window waiting(DeviceLocationStatus status)
+{
+    return {QStringLiteral("Velmora"), status.subtitle().value_or(QString()), status.notice(), ClockDigits::placeholder()};
+}
+
+class ClockLocation : public ::testing::Test {
+protected:
+    ClockModelHarness harness;
+
+    void storeRecents(const QList<SavedLocation>& list) { SavedLocationStore(harness.preferences).save(list); }
+    QList<SavedLocation> storedRecents() { return SavedLocationStore(harness.preferences).load(); }
+    DefaultLocationStore<QUuid> defaults() { return {harness.preferences, QStringLiteral("defaultLocation")}; }
+};
+
+TEST_F(ClockLocation, FirstStartWaitsThenShowsTheDevicePositionAndItsName)
+{
+    ClockViewModel& model = harness.start();
+    EXPECT_EQ(harness.location->calls().requestAuthorization, 1);
+    EXPECT_EQ(harness.location->calls().startUpdating, 1);
+    EXPECT_EQ(harness.location->desiredAccuracy(), 1000);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::acquiring));
+
+    harness.advanceAndTick(14.9);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::acquiring));
+    harness.advanceAndTick(0.1);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::noFixYet));
+    EXPECT_TRUE(model.locationNotice().has_value());
+    EXPECT_FALSE(model.shownPlace().has_value());
+
+    harness.location->deliver(fargo);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Device Location"));
+    EXPECT_EQ(model.windowSubtitle(), CoordinateText::format(fargo.latitude(), fargo.longitude()));
+    EXPECT_EQ(model.locationNotice(), std::nullopt);
+    EXPECT_NE(model.readouts()->lstString(), ClockDigits::placeholder());
+    ASSERT_EQ(harness.lookups.size(), 1u);
+    EXPECT_EQ(harness.lookups.front().position, fargo);
+
+    harness.answerLookup(QStringLiteral("Fargo"));
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo"));
+    EXPECT_EQ(model.deviceName(), QStringLiteral("Fargo"));
+    EXPECT_TRUE(model.savedLocations().isEmpty()); // a position that arrives is not remembered
+}
+
+TEST_F(ClockLocation, DeniedAccessShowsItsTextsAndAGrantRestartsThePatience)
+{
+    ClockViewModel& model = harness.start();
+    harness.advanceAndTick(20);
+    harness.location->changeAuthorization(LocationAuthorizationStatus::denied);
+    EXPECT_TRUE(model.locationAuthDenied());
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::denied));
+
+    harness.location->changeAuthorization(LocationAuthorizationStatus::authorizedAlways);
+    EXPECT_FALSE(model.locationAuthDenied());
+    harness.advanceAndTick(14);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::acquiring));
+    harness.advanceAndTick(1);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::noFixYet));
+}
+
+TEST_F(ClockLocation, PatienceRunsOnTheUncorrectedClock)
+{
+    ClockViewModel& model = harness.start();
+    harness.answerChecks(30); // the clock is half a minute slow
+    ASSERT_TRUE(model.timeCheck().is<TimeCheckState::Corrected>());
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::acquiring));
+}
+
+TEST_F(ClockLocation, DevicePositionIsNamedAgainOnlyAfterMovingAKilometre)
+{
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(QStringLiteral("Fargo"));
+
+    harness.location->deliver(north(fargo, 600));
+    EXPECT_EQ(harness.lookupsAsked, 1);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo"));
+
+    const QGeoCoordinate farther = north(fargo, 1500);
+    harness.location->deliver(farther);
+    ASSERT_EQ(harness.lookupsAsked, 2);
+    EXPECT_EQ(harness.lookups.front().position, farther);
+
+    // An empty or missing name keeps the old one.
+    harness.answerLookup(QString());
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo"));
+    harness.location->deliver(north(fargo, 3000));
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(model.deviceName(), QStringLiteral("Fargo"));
+}
+
+TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
+{
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.location->deliver(north(fargo, 5000)); // arrives during the lookup: not named now
+    model.useDeviceLocation();                    // forced, but a lookup is running
+    EXPECT_EQ(harness.lookupsAsked, 1);
+
+    harness.answerLookup(QStringLiteral("Fargo"));
+    ASSERT_EQ(model.savedLocations().size(), 1);
+    const SavedLocation remembered = model.savedLocations().front();
+    EXPECT_EQ(remembered.name, QStringLiteral("Fargo"));
+    EXPECT_DOUBLE_EQ(remembered.latitude, fargo.latitude()); // where the running lookup started
+    EXPECT_EQ(storedRecents(), model.savedLocations());
+    EXPECT_EQ(model.locationSource(), LocationSource::device());
+}
+
+TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
+{
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(QStringLiteral("Fargo"));
+
+    model.useDeviceLocation();
+    ASSERT_EQ(harness.lookupsAsked, 2); // forced, though the device has not moved
+    harness.answerLookup(QString());    // no name this time: saved under the generic one
+    ASSERT_EQ(model.savedLocations().size(), 1);
+    EXPECT_EQ(model.savedLocations().front().name, QStringLiteral("Current Location"));
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo"));
+}
+
+TEST_F(ClockLocation, UseDeviceLocationNearARecentAsksToRefineIt)
+{
+    const SavedLocation office = SavedLocation::create(QStringLiteral("Office"), 46.8775, -96.7898);
+    storeRecents({office});
+    ClockViewModel& model = harness.start();
+    model.useEnteredLocation(QStringLiteral("Elsewhere"), 10, 10);
+    harness.location->deliver(fargo); // about 33 m from the office
+    harness.answerLookup(QStringLiteral("Fargo"));
+
+    model.useDeviceLocation();
+    harness.answerLookup(QStringLiteral("Fargo"));
+    ASSERT_TRUE(model.deviceRefine().has_value());
+    EXPECT_EQ(model.deviceRefine()->existing, office);
+    EXPECT_EQ(model.deviceRefine()->place, (Place{QStringLiteral("Fargo"), fargo.latitude(), fargo.longitude()}));
+    EXPECT_NEAR(model.deviceRefine()->distance, 33.4, 1);
+    EXPECT_EQ(model.savedLocations().size(), 2); // nothing saved until the question is answered
+    EXPECT_EQ(model.locationSource(), LocationSource::device());
+
+    model.clearDeviceRefine();
+    EXPECT_FALSE(model.deviceRefine().has_value());
+}
+
+TEST_F(ClockLocation, DefaultRecentIsShownAtOnce)
+{
+    const SavedLocation home = SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265);
+    storeRecents({SavedLocation::create(QStringLiteral("Cabin"), 47.5, -94.9), home});
+    defaults().setRecent(home.id);
+    ClockViewModel& model = harness.start();
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(home.id));
+    EXPECT_EQ(model.defaultChoice(), ClockViewModel::DefaultChoice::recent(home.id));
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
+    EXPECT_EQ(model.windowSubtitle(), CoordinateText::format(home.latitude, home.longitude));
+    EXPECT_EQ(model.locationNotice(), std::nullopt);
+}
+
+TEST_F(ClockLocation, DefaultNamingAVanishedRecentIsDroppedAtStart)
+{
+    defaults().setRecent(QUuid::createUuid());
+    ClockViewModel& model = harness.start();
+    EXPECT_EQ(model.defaultChoice(), std::nullopt);
+    EXPECT_EQ(model.locationSource(), LocationSource::device());
+    EXPECT_FALSE(harness.preferences.data(QStringLiteral("defaultLocation")).has_value());
+}
+
+TEST_F(ClockLocation, EnteredLocationIsSavedAndShownUnlessARecentIsNear)
+{
+    ClockViewModel& model = harness.start();
+    EXPECT_EQ(model.useEnteredLocation(QStringLiteral(" Home "), 44.9778, -93.265), std::nullopt);
+    ASSERT_EQ(model.savedLocations().size(), 1);
+    const SavedLocation home = model.savedLocations().front();
+    EXPECT_EQ(home.name, QStringLiteral("Home"));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(home.id));
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
+
+    const auto request = model.useEnteredLocation(QStringLiteral("Porch"), 44.9781, -93.265); // 33 m away
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->existing, home);
+    EXPECT_EQ(model.savedLocations(), QList<SavedLocation>{home});
+
+    const SavedLocation refined = model.refineRecent(home, request->place.name, request->place.latitude,
+                                                     request->place.longitude);
+    EXPECT_EQ(refined.id, home.id);
+    EXPECT_EQ(refined.name, QStringLiteral("Home"));
+    EXPECT_DOUBLE_EQ(refined.latitude, 44.9781);
+    EXPECT_EQ(storedRecents(), QList<SavedLocation>{refined});
+    EXPECT_EQ(model.windowSubtitle(), CoordinateText::format(44.9781, -93.265));
+}
+
+TEST_F(ClockLocation, UsingARecentMovesItToTheFrontAndShowsIt)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
+    storeRecents({a, b});
+    ClockViewModel& model = harness.start();
+    model.useRecent(b.id);
+    EXPECT_EQ(model.savedLocations(), (QList<SavedLocation>{b, a}));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(b.id));
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("B"));
+
+    model.useRecent(QUuid::createUuid()); // unknown: nothing happens
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(b.id));
+}
+
+TEST_F(ClockLocation, RemovingTheShownRecentFallsBackToTheDevice)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
+    storeRecents({a, b});
+    ClockViewModel& model = harness.start();
+    model.useRecent(a.id);
+
+    model.removeRecent(b.id);
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(a.id));
+    EXPECT_EQ(storedRecents(), QList<SavedLocation>{a});
+
+    model.removeRecent(a.id);
+    EXPECT_EQ(model.locationSource(), LocationSource::device());
+    EXPECT_TRUE(storedRecents().isEmpty());
+    harness.advanceAndTick(0.05);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Velmora"));
+}
+
+TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
+    storeRecents({a, b});
+    ClockViewModel& model = harness.start();
+
+    model.makeDefault(QUuid::createUuid()); // not a recent: ignored
+    EXPECT_EQ(model.defaultChoice(), std::nullopt);
+    model.makeDefault(a.id);
+    EXPECT_EQ(model.defaultChoice(), ClockViewModel::DefaultChoice::recent(a.id));
+    EXPECT_EQ(model.locationSource(), LocationSource::device()); // the default decides the next start only
+
+    model.removeRecent(a.id);
+    EXPECT_EQ(model.defaultChoice(), std::nullopt);
+    EXPECT_EQ(defaults().choice(), std::nullopt);
+
+    model.makeDeviceDefault();
+    model.clearRecents(); // a device default survives
+    EXPECT_EQ(model.defaultChoice(), ClockViewModel::DefaultChoice::currentLocation());
+    model.clearDefault();
+    EXPECT_EQ(model.defaultChoice(), std::nullopt);
+}
+
+TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    storeRecents({a});
+    defaults().setRecent(a.id);
+    ClockViewModel& model = harness.start();
+    model.updateRecent(a, QStringLiteral("Renamed"), 10.5, 10);
+    ASSERT_EQ(model.savedLocations().size(), 1);
+    EXPECT_EQ(model.savedLocations().front().id, a.id);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Renamed"));
+    EXPECT_EQ(model.defaultChoice(), ClockViewModel::DefaultChoice::recent(a.id));
+}
+
+TEST_F(ClockLocation, TrimmingNeverDropsTheDefaultRecent)
+{
+    QList<SavedLocation> list;
+    for (int i = 0; i < 25; ++i)
+        list.append(SavedLocation::create(QStringLiteral("R%1").arg(i), i, i));
+    storeRecents(list);
+    defaults().setRecent(list.last().id);
+    ClockViewModel& model = harness.start();
+    model.addRecent(QStringLiteral("New"), 50, 50);
+    EXPECT_EQ(model.savedLocations().size(), 25);
+    EXPECT_EQ(model.savedLocations().last().id, list.last().id);
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(list.last().id));
+}
+
+} // namespace

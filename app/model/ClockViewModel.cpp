@@ -5,6 +5,7 @@
 #include "CopyText.h"
 #include "DeviceLocationProvider.h"
 #include "DeviceLocationStatus.h"
+#include "FutureCallbacks.h"
 #include "FutureCompletion.h"
 #include "LocationAccess.h"
 #include "LocationManaging.h"
@@ -692,7 +693,8 @@ void ClockViewModel::continueCheckLoop(quint64 generation)
 {
     if (generation != m_checkLoopGeneration)
         return;
-    runTimeCheck().then(this, [this, generation] {
+    // An owned watcher, not then(this): Qt 6.4 asserts when a model goes while its check runs.
+    FutureCallbacks::whenFinished(runTimeCheck(), this, [this, generation](const QFuture<void>&) {
         if (generation != m_checkLoopGeneration)
             return;
         const double delay = m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval;

@@ -32,7 +32,7 @@ QStringList chosenServers(const Preferences& preferences);
 // Asks `source` for every host at once (all `sample` calls are made before `run` returns, so
 // `source` need not outlive the future), collects the results in completion order, then calls `at`
 // once for the instant of the check and judges. The future finishes on the thread that called
-// `run` when that thread runs an event loop (use `.then(context, ...)` to be sure).
+// `run` when that thread runs an event loop (continue with FutureCallbacks::whenFinished to be sure).
 QFuture<TimeCheckState> run(const QStringList& hosts, const TimeSource& source, std::function<double()> at);
 
 // The decision rule on a list of optional samples (absent ones are dropped).

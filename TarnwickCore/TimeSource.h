@@ -14,6 +14,6 @@ public:
 
     // Measures `host`; the result is absent when the server could not be measured. Never blocks
     // the calling thread and never fails with an error. The future's result may be delivered on
-    // any thread: callers continue with `.then(context, ...)`.
+    // any thread: callers continue with FutureCallbacks::whenFinished.
     virtual QFuture<std::optional<TimeSample>> sample(const QString& host) const = 0;
 };

@@ -9,15 +9,15 @@
 namespace InstantArgument {
 
 // How --at is written, for a command's help text.
-inline constexpr const char* syntax = "Unix seconds, optionally with a fraction (1717121703.25), or an ISO-8601 UTC "
-                                      "time with an optional fraction of the second (2024-05-31T02:15:03Z, "
-                                      "2024-05-31T02:15:03.250Z)";
+inline constexpr const char* syntax = "Unix seconds, optionally with a fraction (1717121703.25), or an ISO-8601 "
+                                      "time with an optional fraction of the second and Z or an offset from UTC "
+                                      "(2024-05-31T02:15:03Z, 2024-05-31T02:15:03.250Z, 2024-05-31T04:15:03+02:00)";
 
 // A finite number in the C locale's notation ("." as decimal separator), or none.
 std::optional<double> finiteNumber(const QString& text);
 
-// Unix seconds, or an ISO-8601 UTC time "YYYY-MM-DDTHH:MM:SS[.fraction]Z"; none when the text is
-// neither or names an instant no date can be given for.
+// Unix seconds, or an ISO-8601 time "YYYY-MM-DDTHH:MM:SS[.fraction]" with Z or +HH:MM / -HH:MM;
+// none when the text is neither or names an instant no date can be given for.
 std::optional<double> instant(const QString& text);
 
 // The message for a --at value that `instant` refused.

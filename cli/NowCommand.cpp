@@ -28,8 +28,9 @@ options:
   --longitude DEGREES  east longitude in decimal degrees, west negative (required); any finite
                        value, beyond +-180 it wraps around the globe
   --at TIME            the instant to show instead of now: Unix seconds, optionally with a
-                       fraction (1717121703.25), or an ISO-8601 UTC time with an optional
-                       fraction of the second (2024-05-31T02:15:03Z, 2024-05-31T02:15:03.250Z)
+                       fraction (1717121703.25), or an ISO-8601 time with an optional fraction
+                       of the second and Z or an offset from UTC (2024-05-31T02:15:03Z,
+                       2024-05-31T02:15:03.250Z, 2024-05-31T04:15:03+02:00)
   --apparent           apparent instead of mean sidereal time
   --json               one JSON object: the same texts plus the raw numbers (julianDate,
                        greenwichSiderealHours, localSiderealHours, equationOfEquinoxesSeconds)

@@ -1,5 +1,6 @@
 #include "LocationEditorView.h"
 
+#include "FutureCompletion.h"
 #include "NamedColors.h"
 #include "PlaceLookup.h"
 #include "PlatformWords.h"
@@ -416,12 +417,15 @@ void LocationEditorView::search()
     m_isSearching = true;
     m_searchError.reset();
     showState();
-    PlaceLookup::coordinate(query).then(this, [this, query](const PlaceLookup::CoordinateResult& result) {
-        if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
-            finishSearch(query, *found, false);
-        else
-            finishSearch(query, std::nullopt, true);
-    });
+    // An owned continuation, not then(this): the sheet may be closed before the answer comes.
+    FutureCompletion::whenFinished(PlaceLookup::coordinate(query), this,
+        [this, query](const std::optional<PlaceLookup::CoordinateResult>& result) {
+            const auto* found = result ? std::get_if<std::optional<QGeoCoordinate>>(&*result) : nullptr;
+            if (found)
+                finishSearch(query, *found, false);
+            else
+                finishSearch(query, std::nullopt, true);
+        });
 }
 
 void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)
@@ -455,14 +459,16 @@ void LocationEditorView::useCurrentLocation()
     m_form.fill(position->latitude(), position->longitude());
     showForm();
     showState();
-    PlaceLookup::place(*position).then(this, [this](const std::optional<PlaceLookup::Place>& place) {
-        if (place && place->name && !place->name->isEmpty()) {
-            m_form.name = *place->name;
-            showForm();
-        }
-        m_isLocating = false;
-        showState();
-    });
+    FutureCompletion::whenFinished(PlaceLookup::place(*position), this,
+        [this](const std::optional<std::optional<PlaceLookup::Place>>& result) {
+            const std::optional<PlaceLookup::Place> place = result.value_or(std::nullopt);
+            if (place && place->name && !place->name->isEmpty()) {
+                m_form.name = *place->name;
+                showForm();
+            }
+            m_isLocating = false;
+            showState();
+        });
 }
 
 void LocationEditorView::save()

@@ -136,6 +136,6 @@ TEST(NowCommand, helpDescribesEveryOption)
 {
     const CliRun run = runNow({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--longitude", "--at", "--apparent", "--json", "--help", "exit status"})
+    for (const char* option : {"--longitude", "--at", "--apparent", "--json", "--help", "exit status", "+02:00"})
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
 }

@@ -207,6 +207,28 @@ TEST_F(LocationEditorViewTest, AFoundPlaceFillsThePositionAndIsNamedByTheTextBef
     EXPECT_TRUE(saved.isEmpty()) << "Return in the search field must not save";
 }
 
+// The answers of a sheet closed meanwhile are dropped (a debug build used to abort here).
+TEST_F(LocationEditorViewTest, ASheetClosedBeforeItsLookupsAnswerIsLeftAlone)
+{
+    server.enqueue({200, fargo, "application/json", 200});
+    open();
+    type("searchField", QStringLiteral("Fargo"));
+    QTest::keyClick(field("searchField"), Qt::Key_Return);
+    ASSERT_TRUE(editor->isSearching());
+    delete editor;
+
+    server.enqueue({200, fargoStreet, "application/json", 200});
+    devicePosition = QGeoCoordinate(46.8772, -96.7898);
+    open();
+    click("locationButton");
+    ASSERT_TRUE(editor->isLocating());
+    delete editor;
+
+    // Both answers arrive and find nobody to tell.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
+    TestSupport::spinEventLoop(500);
+}
+
 TEST_F(LocationEditorViewTest, TheSearchButtonStaysDisabledForBlanks)
 {
     open();

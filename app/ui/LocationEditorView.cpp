@@ -1,5 +1,6 @@
 #include "LocationEditorView.h"
 
+#include "FutureCallbacks.h"
 #include "NamedColors.h"
 #include "PlaceLookup.h"
 #include "PlatformWords.h"
@@ -416,8 +417,15 @@ void LocationEditorView::search()
     m_isSearching = true;
     m_searchError.reset();
     showState();
-    PlaceLookup::coordinate(query).then(this, [this, query](const PlaceLookup::CoordinateResult& result) {
-        if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
+    // Watched by a child of the sheet, not `.then(this, ...)`: closing the sheet mid-lookup must
+    // drop the answer, and Qt 6.4 asserts on a continuation whose context is gone.
+    FutureCallbacks::whenFinished(PlaceLookup::coordinate(query), this,
+                                  [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
+        // A lookup without a result (cancelled) counts as failed, like a service error.
+        const std::optional<PlaceLookup::CoordinateResult> result =
+            finished.resultCount() > 0 ? std::optional(finished.result()) : std::nullopt;
+        const auto* found = result ? std::get_if<std::optional<QGeoCoordinate>>(&*result) : nullptr;
+        if (found)
             finishSearch(query, *found, false);
         else
             finishSearch(query, std::nullopt, true);
@@ -455,7 +463,9 @@ void LocationEditorView::useCurrentLocation()
     m_form.fill(position->latitude(), position->longitude());
     showForm();
     showState();
-    PlaceLookup::place(*position).then(this, [this](const std::optional<PlaceLookup::Place>& place) {
+    FutureCallbacks::whenFinished(PlaceLookup::place(*position), this,
+                                  [this](const QFuture<std::optional<PlaceLookup::Place>>& finished) {
+        const std::optional<PlaceLookup::Place> place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
         if (place && place->name && !place->name->isEmpty()) {
             m_form.name = *place->name;
             showForm();

@@ -1,6 +1,6 @@
 #include "LocationEditorView.h"
 
-#include "FutureCompletion.h"
+#include "FutureCallbacks.h"
 #include "NamedColors.h"
 #include "PlaceLookup.h"
 #include "PlatformWords.h"
@@ -417,15 +417,19 @@ void LocationEditorView::search()
     m_isSearching = true;
     m_searchError.reset();
     showState();
-    // An owned continuation, not then(this): the sheet may be closed before the answer comes.
-    FutureCompletion::whenFinished(PlaceLookup::coordinate(query), this,
-        [this, query](const std::optional<PlaceLookup::CoordinateResult>& result) {
-            const auto* found = result ? std::get_if<std::optional<QGeoCoordinate>>(&*result) : nullptr;
-            if (found)
-                finishSearch(query, *found, false);
-            else
-                finishSearch(query, std::nullopt, true);
-        });
+    // Watched by a child of the sheet, not `.then(this, ...)`: closing the sheet mid-lookup must
+    // drop the answer, and Qt 6.4 asserts on a continuation whose context is gone.
+    FutureCallbacks::whenFinished(PlaceLookup::coordinate(query), this,
+                                  [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
+        // A lookup without a result (cancelled) counts as failed, like a service error.
+        const std::optional<PlaceLookup::CoordinateResult> result =
+            finished.resultCount() > 0 ? std::optional(finished.result()) : std::nullopt;
+        const auto* found = result ? std::get_if<std::optional<QGeoCoordinate>>(&*result) : nullptr;
+        if (found)
+            finishSearch(query, *found, false);
+        else
+            finishSearch(query, std::nullopt, true);
+    });
 }
 
 void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)
@@ -459,16 +463,16 @@ void LocationEditorView::useCurrentLocation()
     m_form.fill(position->latitude(), position->longitude());
     showForm();
     showState();
-    FutureCompletion::whenFinished(PlaceLookup::place(*position), this,
-        [this](const std::optional<std::optional<PlaceLookup::Place>>& result) {
-            const std::optional<PlaceLookup::Place> place = result.value_or(std::nullopt);
-            if (place && place->name && !place->name->isEmpty()) {
-                m_form.name = *place->name;
-                showForm();
-            }
-            m_isLocating = false;
-            showState();
-        });
+    FutureCallbacks::whenFinished(PlaceLookup::place(*position), this,
+                                  [this](const QFuture<std::optional<PlaceLookup::Place>>& finished) {
+        const std::optional<PlaceLookup::Place> place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
+        if (place && place->name && !place->name->isEmpty()) {
+            m_form.name = *place->name;
+            showForm();
+        }
+        m_isLocating = false;
+        showState();
+    });
 }
 
 void LocationEditorView::save()

@@ -22,6 +22,14 @@ const QString& preferredMonospacedFamily()
     static const QString family = QStringLiteral("JetBrains Mono");
     return family;
 }
+
+// Asking the font database goes through fontconfig, far too slow for every font a repaint
+// makes; the installed families do not change while the application runs.
+bool hasPreferredMonospacedFamily()
+{
+    static const bool installed = QFontDatabase::hasFamily(preferredMonospacedFamily());
+    return installed;
+}
 #endif
 
 } // namespace
@@ -58,7 +66,7 @@ QFont monospaced(qreal pixels, QFont::Weight weight)
 {
     QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 #ifndef Q_OS_MACOS
-    if (QFontDatabase::hasFamily(preferredMonospacedFamily()))
+    if (hasPreferredMonospacedFamily())
         base = QFont(preferredMonospacedFamily());
 #endif
     base.setStyleHint(QFont::Monospace);

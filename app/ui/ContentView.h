@@ -18,9 +18,11 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void followAppearance();
+
     ReadoutsView* m_readouts;
     QSize m_idealSize;
 };

@@ -56,6 +56,9 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     for (Cell cell : allCells) {
         auto* text = new RollingText(this);
         text->setForegroundRole(QPalette::WindowText);
+        // Filled with the content's background, the digits are opaque: a tick repaints them alone.
+        text->setBackgroundRole(QPalette::Window);
+        text->setAutoFillBackground(true);
         m_values[index(cell)] = text;
     }
     m_localStamp = new DateStampView(m_layout, this);
@@ -351,6 +354,13 @@ void ReadoutsView::relayout()
         if (const auto& rect = g.cells[index(cell)].dateStamp)
             stamp->setGeometry(snapped(*rect));
     }
+    for (Cell cell : allCells) {
+        const CellGeometry& c = g.cells[index(cell)];
+        m_labelFonts[index(cell)] = ClockFonts::label(s * c.labelScale);
+        const double room = c.labelRow.right() - c.labelOrigin.x()
+            - (cell == Cell::localTime ? (labelToDot + dotSize) * s : 0);
+        m_labelTexts[index(cell)] = QFontMetricsF(m_labelFonts[index(cell)]).elidedText(label(cell), Qt::ElideRight, room);
+    }
     m_dot->setSymbolSize(dotSize * s);
     m_dot->setGeometry(snapped(g.dot));
     m_noticeLayout = layOutNotice(g.notice, s);
@@ -369,18 +379,15 @@ void ReadoutsView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QColor secondary = NamedColors::secondaryText(palette());
     painter.setPen(secondary);
-    const double s = m_geometry.choice.scale;
+    // Ticks repaint only digits; the labels and the notice are drawn only where they are dirty.
     for (Cell cell : allCells) {
         const CellGeometry& c = m_geometry.cells[index(cell)];
-        if (!event->rect().intersects(c.labelRow.toAlignedRect()))
+        if (!event->region().intersects(c.labelRow.toAlignedRect()))
             continue;
-        const QFont font = ClockFonts::label(s * c.labelScale);
-        painter.setFont(font);
-        const double room = c.labelRow.right() - c.labelOrigin.x()
-            - (cell == Cell::localTime ? labelToDot * s + dotSize * s : 0);
-        painter.drawText(c.labelOrigin, QFontMetricsF(font).elidedText(label(cell), Qt::ElideRight, room));
+        painter.setFont(m_labelFonts[index(cell)]);
+        painter.drawText(c.labelOrigin, m_labelTexts[index(cell)]);
     }
-    if (m_notice && event->rect().intersects(m_geometry.notice.toAlignedRect())) {
+    if (m_notice && event->region().intersects(m_geometry.notice.toAlignedRect())) {
         painter.save();
         painter.setClipRect(m_geometry.notice);
         painter.setFont(m_noticeLayout.font);

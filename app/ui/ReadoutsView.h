@@ -123,5 +123,9 @@ private:
     DateStampView* m_utcStamp;
     TimeStatusDot* m_dot;
     Geometry m_geometry;
+    // The labels as painted: their fonts (after shrinking) and texts (after eliding), kept from
+    // the last layout so a repaint does no font lookup or text measuring.
+    std::array<QFont, cellCount> m_labelFonts;
+    std::array<QString, cellCount> m_labelTexts;
     NoticeLayout m_noticeLayout;
 };

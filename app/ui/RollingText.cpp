@@ -2,6 +2,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -13,7 +14,16 @@ RollingText::RollingText(QWidget* parent) : QWidget(parent)
     m_roll.setEndValue(1.0);
     m_roll.setDuration(rollDurationMs);
     m_roll.setEasingCurve(QEasingCurve::Linear);
-    connect(&m_roll, &QVariantAnimation::valueChanged, this, [this] { update(m_rollingCells); });
+    // Qt advances animations about sixty times a second; a roll is drawn at most every
+    // frameIntervalMs of its own time, which looks the same for so short a slide and costs a
+    // fraction of the repaints.
+    connect(&m_roll, &QVariantAnimation::valueChanged, this, [this] {
+        const int now = m_roll.currentTime();
+        if (now - m_paintedAt < frameIntervalMs)
+            return;
+        m_paintedAt = now;
+        update(m_rollingCells);
+    });
     connect(&m_roll, &QVariantAnimation::finished, this, [this] {
         m_leaving.clear();
         update(m_rollingCells);
@@ -28,12 +38,14 @@ void RollingText::setText(const QString& text, bool roll)
     const bool sameShape = previous.size() == text.size();
     m_roll.stop();
     m_text = text;
+    measure();
     if (!sameShape)
         updateGeometry();
     const QRect cells = changedCells(previous, text);
     if (roll && sameShape && !previous.isEmpty()) {
         m_leaving = previous;
         m_rollingCells = cells;
+        m_paintedAt = 0;
         m_roll.start();
     } else {
         m_leaving.clear();
@@ -53,9 +65,25 @@ QSize RollingText::sizeHint() const
                  int(std::ceil(metrics.leading() + metrics.ascent() + metrics.descent())));
 }
 
+void RollingText::measure()
+{
+    // Monospaced digits do not kern, so each edge is the sum of the advances before it.
+    m_edges.resize(m_text.size() + 1);
+    m_edges[0] = 0;
+    for (qsizetype i = 0; i < m_text.size(); ++i)
+        m_edges[i + 1] = m_edges[i] + advance(m_text.at(i));
+}
+
+qreal RollingText::advance(QChar c)
+{
+    auto found = m_advances.find(c);
+    if (found == m_advances.end())
+        found = m_advances.insert(c, QFontMetricsF(font()).horizontalAdvance(c));
+    return *found;
+}
+
 QRect RollingText::changedCells(const QString& from, const QString& to) const
 {
-    const QFontMetricsF metrics(font());
     qsizetype first = -1;
     qsizetype last = -1;
     for (qsizetype i = 0; i < qMin(from.size(), to.size()); ++i) {
@@ -67,41 +95,56 @@ QRect RollingText::changedCells(const QString& from, const QString& to) const
     }
     if (first < 0)
         return {};
-    const qreal left = metrics.horizontalAdvance(to.left(first));
-    const qreal right = metrics.horizontalAdvance(to.left(last + 1));
+    // `to` is the shown text, whose edges measure() has just taken.
+    const qreal left = m_edges[first];
+    const qreal right = m_edges[last + 1];
     // Whole pixels around the cells, so antialiased edges are repainted too.
     return QRectF(left, 0, right - left, height()).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
-void RollingText::paintEvent(QPaintEvent*)
+void RollingText::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetricsF metrics(font());
-    const qreal y = metrics.ascent();
-    if (m_leaving.isEmpty()) {
-        painter.drawText(QPointF(0, y), m_text);
-        return;
-    }
     // Old characters move up by the progress of the roll; new ones rise from one line below.
-    const qreal shift = m_roll.currentValue().toDouble() * height();
-    qreal x = 0;
+    // Only the characters in the repainted cells are drawn (a tick or a frame of a roll touches
+    // only those), each from its laid-out glyph; static texts are placed by their top left.
+    const bool rolling = !m_leaving.isEmpty();
+    const qreal shift = rolling ? m_roll.currentValue().toDouble() * height() : 0;
+    const QRect dirty = event->rect();
     for (qsizetype i = 0; i < m_text.size(); ++i) {
-        const QString now(m_text.at(i));
-        if (m_text.at(i) == m_leaving.at(i)) {
-            painter.drawText(QPointF(x, y), now);
+        const qreal x = m_edges[i];
+        if (x > dirty.right() + 1 || m_edges[i + 1] < dirty.left() - 1)
+            continue;
+        if (rolling && m_text.at(i) != m_leaving.at(i)) {
+            painter.drawStaticText(QPointF(x, -shift), glyph(m_leaving.at(i)));
+            painter.drawStaticText(QPointF(x, height() - shift), glyph(m_text.at(i)));
         } else {
-            painter.drawText(QPointF(x, y - shift), QString(m_leaving.at(i)));
-            painter.drawText(QPointF(x, y - shift + height()), now);
+            painter.drawStaticText(QPointF(x, 0), glyph(m_text.at(i)));
         }
-        x = metrics.horizontalAdvance(m_text.left(i + 1));
     }
+}
+
+const QStaticText& RollingText::glyph(QChar c)
+{
+    auto found = m_glyphs.find(c);
+    if (found == m_glyphs.end()) {
+        QStaticText text{QString(c)};
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+        found = m_glyphs.insert(c, text);
+    }
+    return *found;
 }
 
 void RollingText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_glyphs.clear();
+        m_advances.clear();
+        measure();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }

@@ -2,7 +2,9 @@
 // while its successor rises from below, as a counter counting up.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtGui/QStaticText>
 #include <QtCore/QVariantAnimation>
 #include <QtWidgets/QWidget>
 
@@ -14,6 +16,8 @@ class RollingText : public QWidget {
 
 public:
     static constexpr int rollDurationMs = 200;
+    // The least time of the roll between two of its frames (about 30 frames a second).
+    static constexpr int frameIntervalMs = 33;
 
     explicit RollingText(QWidget* parent = nullptr);
 
@@ -36,9 +40,19 @@ protected:
 private:
     // The rectangle of the cells in which `from` and `to` differ; empty when none do.
     QRect changedCells(const QString& from, const QString& to) const;
+    // Measures where each character of the shown text starts (once per text or font, never per
+    // frame of a roll).
+    void measure();
 
     QString m_text;
     QString m_leaving; // the text rolling out, empty when not rolling
     QRect m_rollingCells;
+    int m_paintedAt = 0; // the roll's time at its last drawn frame
+    QList<qreal> m_edges; // left edge of each character, then the text's right edge
+    // Each character laid out once per font, so a frame of a roll draws without shaping text.
+    QHash<QChar, QStaticText> m_glyphs;
+    QHash<QChar, qreal> m_advances;
+    const QStaticText& glyph(QChar c);
+    qreal advance(QChar c);
     QVariantAnimation m_roll;
 };

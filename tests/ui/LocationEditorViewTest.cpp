@@ -10,6 +10,7 @@
 #include "RequestPacer.h"
 
 #include "LoopbackHttpServer.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ TEST_F(LocationEditorViewTest, SavingWithoutANameShowsTheFormsMessageInRedAndDoe
     EXPECT_EQ(message("validationError"), CoordinateFormError(CoordinateFormError::missingName).message());
     const QLabel* label = child<QLabel>("validationError");
     EXPECT_EQ(label->palette().color(QPalette::WindowText), NamedColors::systemRed(label->palette()));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-missing-name"));
 }
 
 TEST_F(LocationEditorViewTest, ReturnSavesTheTrimmedEntryAndClosesTheSheet)
@@ -154,6 +156,7 @@ TEST_F(LocationEditorViewTest, ADMSEntryIsSavedAsDecimalDegreesToSixDecimals)
     EXPECT_EQ(hemisphere->currentText(), QStringLiteral("E"));
     QTest::keyClick(hemisphere, Qt::Key_Down);
     EXPECT_EQ(hemisphere->currentText(), QStringLiteral("W"));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-dms"));
     click("saveButton");
 
     ASSERT_EQ(saved.size(), 1);
@@ -286,6 +289,23 @@ TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndThe
     EXPECT_EQ(text("nameField"), QStringLiteral("Fargo"));
     EXPECT_TRUE(child<QToolButton>("locationButton")->isEnabled());
     EXPECT_EQ(message("locationError"), QString());
+}
+
+TEST_F(LocationEditorViewTest, ClosingTheSheetWhileLookupsRunDropsTheirAnswers)
+{
+    devicePosition = QGeoCoordinate(46.8772, -96.7898);
+    server.enqueue({200, fargo, "application/json", 150});
+    server.enqueue({200, fargoStreet, "application/json", 150});
+    open();
+    type("searchField", QStringLiteral("Fargo"));
+    click("searchButton");
+    click("locationButton");
+    ASSERT_TRUE(editor->isSearching() && editor->isLocating());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
+    TestSupport::spinEventLoop(400);
+    EXPECT_TRUE(saved.isEmpty());
 }
 
 TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)

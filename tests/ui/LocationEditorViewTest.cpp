@@ -7,6 +7,7 @@
 #include "NamedColors.h"
 #include "NominatimGeocoder.h"
 #include "PlaceLookup.h"
+#include "RecentsView.h"
 #include "RequestPacer.h"
 
 #include "LoopbackHttpServer.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -318,6 +320,29 @@ TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isLocating(); }));
     EXPECT_EQ(text("nameField"), QStringLiteral("typed"));
     EXPECT_EQ(text("latitudeField"), QStringLiteral("10.000000"));
+}
+
+TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    open();
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const QLabel* label : editor->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    const QString noMatch = LocationEditorView::noMatchText();
+    const QString clear = RecentsView::clearMessage();
+    QCoreApplication::removeTranslator(&spanish);
+
+    EXPECT_TRUE(labels.contains(QStringLiteral("Buscar por nombre")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Formato de coordenadas")));
+    EXPECT_EQ(noMatch, QStringLiteral("No se ha encontrado ninguna ubicación que coincida."));
+    EXPECT_EQ(clear, QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
+                                    "ubicación de este ordenador."));
 }
 
 } // namespace

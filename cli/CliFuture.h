@@ -24,7 +24,7 @@ T await(QFuture<T> future)
 inline void await(QFuture<void> future)
 {
     QEventLoop loop;
-    future.then(&loop, [&loop](const QFuture<void>&) { loop.quit(); });
+    FutureCallbacks::whenFinished(future, &loop, [&loop](const QFuture<void>&) { loop.quit(); });
     if (!future.isFinished())
         loop.exec();
 }

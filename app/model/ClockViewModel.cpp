@@ -5,7 +5,7 @@
 #include "CopyText.h"
 #include "DeviceLocationProvider.h"
 #include "DeviceLocationStatus.h"
-#include "FutureCompletion.h"
+#include "FutureCallbacks.h"
 #include "LocationAccess.h"
 #include "LocationManaging.h"
 #include "PlaceNaming.h"
@@ -21,6 +21,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QPromise>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -45,6 +46,15 @@ void publish(ClockViewModel* model, T& member, const T& value, void (ClockViewMo
         return;
     member = value;
     Q_EMIT(model->*changed)();
+}
+
+// A finished future's result; none when it was cancelled or failed.
+template <typename T>
+std::optional<T> resultOf(const QFuture<T>& finished)
+{
+    if (finished.isCanceled() || finished.resultCount() == 0)
+        return std::nullopt;
+    return finished.result();
 }
 
 QString applicationName()
@@ -499,9 +509,9 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
         return;
     }
     m_nameLookupInFlight = true;
-    FutureCompletion::whenFinished((*m_placeNamer)(location), this,
-                                   [this, location](std::optional<std::optional<QString>> result) {
-                                       const std::optional<QString> name = result.value_or(std::nullopt);
+    FutureCallbacks::whenFinished((*m_placeNamer)(location), this,
+                                   [this, location](const QFuture<std::optional<QString>>& finished) {
+                                       const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
                                        m_nameLookupInFlight = false;
                                        if (name && !name->isEmpty()) {
                                            m_namedDeviceLocation = location;
@@ -664,15 +674,21 @@ QFuture<void> ClockViewModel::runTimeCheck(const QStringList& hosts)
     }
     setChecksRunning(m_checksRunning + 1);
     m_timeServersAsked = hosts;
-    return FutureCompletion::whenFinished(
-        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this](std::optional<TimeCheckState> result) {
+    // Finished once the result is published; cancelled when the model goes first.
+    auto published = std::make_shared<QPromise<void>>();
+    published->start();
+    FutureCallbacks::whenFinished(
+        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this, published](const QFuture<TimeCheckState>& finished) {
+            const std::optional<TimeCheckState> result = resultOf(finished);
             // A check switched off meanwhile is dropped; one that cannot report counts as unanswered.
             if (checkTimeServer()) {
                 setTimeCheck(result ? *result : TimeCheckState::unavailable(TimeCheckFailure::noReply, m_now()));
                 tick(m_now());
             }
             setChecksRunning(m_checksRunning - 1);
+            published->finish();
         });
+    return published->future();
 }
 
 void ClockViewModel::cancelTimeChecks()
@@ -692,7 +708,7 @@ void ClockViewModel::continueCheckLoop(quint64 generation)
 {
     if (generation != m_checkLoopGeneration)
         return;
-    runTimeCheck().then(this, [this, generation] {
+    FutureCallbacks::whenFinished(runTimeCheck(), this, [this, generation](const QFuture<void>&) {
         if (generation != m_checkLoopGeneration)
             return;
         const double delay = m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval;

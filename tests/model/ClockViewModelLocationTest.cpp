@@ -138,6 +138,15 @@ TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
     EXPECT_EQ(model.locationSource(), LocationSource::device());
 }
 
+TEST_F(ClockLocation, ReleasedModelDropsALateName)
+{
+    harness.start();
+    harness.location->deliver(fargo);
+    ASSERT_EQ(harness.lookups.size(), 1u);
+    harness.destroyModel();
+    harness.answerLookup(QStringLiteral("Fargo")); // nobody to tell: nothing happens
+}
+
 TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
 {
     ClockViewModel& model = harness.start();
@@ -252,6 +261,19 @@ TEST_F(ClockLocation, RemovingTheShownRecentFallsBackToTheDevice)
     EXPECT_TRUE(storedRecents().isEmpty());
     harness.advanceAndTick(0.05);
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Velmora"));
+}
+
+TEST_F(ClockLocation, ARefineThatMergesAwayTheShownRecentFallsBackToTheDevice)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
+    storeRecents({a, b});
+    ClockViewModel& model = harness.start();
+    model.useRecent(b.id);
+
+    model.refineRecent(a, QStringLiteral("ignored"), b.latitude, b.longitude); // A moves onto B's spot
+    EXPECT_EQ(model.savedLocations().size(), 1);
+    EXPECT_EQ(model.locationSource(), LocationSource::device());
 }
 
 TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)

@@ -2,6 +2,7 @@
 // sidereal kind setting, and when it ticks by itself.
 #include "ClockDigits.h"
 #include "ClockModelHarness.h"
+#include "QuietSystemEvents.h"
 #include "SavedLocationStore.h"
 #include "SiderealMath.h"
 #include "TestSupport.h"
@@ -92,6 +93,24 @@ TEST(ClockTick, StartingServicesTicksAtOnceAndOnEveryTimerFiring)
 
     harness.destroyModel();
     EXPECT_FALSE(harness.timerRunning()); // a released model stops ticking
+}
+
+TEST(ClockTick, DefaultTimerTicksOnTheRealClock)
+{
+    Preferences preferences;
+    preferences.setBoolean(checkKey, false);
+    SystemEvents events(quietSystemEvents());
+    ManualWaitScheduler waits;
+    ClockViewModel::Dependencies dependencies;
+    dependencies.defaults = &preferences;
+    dependencies.locationManager = std::make_unique<ScriptedLocationManager>();
+    dependencies.placeNamer = [](const QGeoCoordinate&) { return QtFuture::makeReadyFuture(std::optional<QString>()); };
+    dependencies.systemEvents = &events;
+    dependencies.waits = &waits;
+    ClockViewModel model(std::move(dependencies));
+    const QString first = model.readouts()->greenwichTimeString();
+    EXPECT_NE(first, ClockDigits::placeholder());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return model.readouts()->greenwichTimeString() != first; }, 3000));
 }
 
 TEST(ClockTick, PublishesOnlyWhatChanged)

@@ -1,6 +1,7 @@
 #include "LocationEditorView.h"
 
 #include "ClockViewModel.h"
+#include "FutureCallbacks.h"
 #include "NamedColors.h"
 #include "PlaceLookup.h"
 #include "PlatformWords.h"
@@ -9,7 +10,6 @@
 #include "TextStyles.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -403,16 +403,17 @@ void LocationEditorView::search()
     m_isSearching = true;
     m_searchError.reset();
     showState();
-    // The lookup finishes on the main thread; the editor may be gone by then (Qt 6.4 asserts on a
-    // continuation whose context object died, so the editor is watched instead).
-    PlaceLookup::coordinate(query).then([editor = QPointer(this), query](const PlaceLookup::CoordinateResult& result) {
-        if (!editor)
-            return;
-        if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
-            editor->finishSearch(query, *found, false);
-        else
-            editor->finishSearch(query, std::nullopt, true);
-    });
+    // A sheet closed meanwhile drops the answer.
+    FutureCallbacks::whenFinished(PlaceLookup::coordinate(query), this,
+                                  [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
+                                      // A cancelled lookup has no result and counts as a failure.
+                                      const PlaceLookup::CoordinateResult result =
+                                          finished.resultCount() > 0 ? finished.result() : GeocoderError{};
+                                      if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
+                                          finishSearch(query, *found, false);
+                                      else
+                                          finishSearch(query, std::nullopt, true);
+                                  });
 }
 
 void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)
@@ -446,10 +447,11 @@ void LocationEditorView::useCurrentLocation()
     m_form.fill(position->latitude(), position->longitude());
     showForm();
     showState();
-    PlaceLookup::place(*position).then([editor = QPointer(this)](const std::optional<PlaceLookup::Place>& place) {
-        if (editor)
-            editor->finishLocating(place ? place->name : std::nullopt);
-    });
+    FutureCallbacks::whenFinished(PlaceLookup::place(*position), this,
+                                  [this](const QFuture<std::optional<PlaceLookup::Place>>& finished) {
+                                      const auto place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
+                                      finishLocating(place ? place->name : std::nullopt);
+                                  });
 }
 
 void LocationEditorView::finishLocating(const std::optional<QString>& name)

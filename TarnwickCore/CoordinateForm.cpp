@@ -14,17 +14,6 @@ bool isBlank(QChar ch)
     return ch == u'\t' || ch.category() == QChar::Separator_Space;
 }
 
-QString trimmedOfBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 std::optional<double> numberWithin(const QString& text, double limit)
 {
     const auto value = NumberSyntax::decimal(text);
@@ -44,6 +33,17 @@ std::optional<DMSCoordinate> roundedDMS(const QString& decimalText)
 }
 
 } // namespace
+
+QString CoordinateForm::trimmedOfBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
 
 CoordinateForm::CoordinateForm(const QString& name, double latitude, double longitude, std::optional<double> elevation)
     : name(name)

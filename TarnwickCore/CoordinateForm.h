@@ -64,6 +64,9 @@ struct CoordinateForm {
     // A location name suggested by a search text: its first comma-separated piece, trimmed of
     // blanks; the text unchanged when that leaves nothing ("Paris, Île-de-France" gives "Paris").
     static QString nameFromSearch(const QString& text);
+    // `text` without leading and trailing blanks: the Unicode space separators and the tab (line
+    // breaks are not blanks and stay). Names and search texts are trimmed this way.
+    static QString trimmedOfBlanks(const QString& text);
 
     bool operator==(const CoordinateForm&) const = default;
 };

@@ -255,6 +255,130 @@
         </message>
     </context>
     <context>
+        <name>ClockWindowControls</name>
+        <message>
+            <source>Location</source>
+            <extracomment>Name of the clock window's toolbar of location controls</extracomment>
+            <translation>Ubicación</translation>
+        </message>
+        <message>
+            <source>Use this %1's location</source>
+            <extracomment>Tooltip of the toolbar's device-location button; %1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Usar la ubicación de este %1</translation>
+        </message>
+        <message>
+            <source>Use Device Location</source>
+            <translation>Usar la ubicación del dispositivo</translation>
+        </message>
+        <message>
+            <source>Add Location</source>
+            <translation>Añadir ubicación</translation>
+        </message>
+        <message>
+            <source>Add a location</source>
+            <translation>Añadir una ubicación</translation>
+        </message>
+        <message>
+            <source>Switch to a recent location, or manage your recents</source>
+            <translation>Cambiar a una ubicación reciente o gestionar las recientes</translation>
+        </message>
+        <message>
+            <source>Add Location…</source>
+            <translation>Añadir ubicación…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LocationEditorView</name>
+        <message>
+            <source>Find by name</source>
+            <translation>Buscar por nombre</translation>
+        </message>
+        <message>
+            <source>e.g. Mirelow Observatory</source>
+            <translation>p. ej., Observatorio de Mirelow</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Use Current Location</source>
+            <translation>Usar la ubicación actual</translation>
+        </message>
+        <message>
+            <source>Fills in latitude and longitude. It's worth fine-tuning the exact spot afterward. The location arrow does the same from this %1's current location.</source>
+            <extracomment>Hint under the place search; %1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Rellena la latitud y la longitud. Conviene ajustar después el punto exacto. La flecha de ubicación hace lo mismo con la ubicación actual de este %1.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Coordinate Format</source>
+            <translation>Formato de coordenadas</translation>
+        </message>
+        <message>
+            <source>Decimal degrees (N positive)</source>
+            <translation>Grados decimales (N positivo)</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitud</translation>
+        </message>
+        <message>
+            <source>Decimal degrees (E positive)</source>
+            <translation>Grados decimales (E positivo)</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitud</translation>
+        </message>
+        <message>
+            <source>deg</source>
+            <extracomment>Placeholder of the degrees field of a coordinate</extracomment>
+            <translation>grad</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <extracomment>Placeholder of the minutes field of a coordinate</extracomment>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <extracomment>Placeholder of the seconds field of a coordinate</extracomment>
+            <translation>seg</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Couldn't look up that place -- check the spelling or your network connection.</source>
+            <translation>No se ha podido buscar ese lugar: comprueba la ortografía o tu conexión de red.</translation>
+        </message>
+        <message>
+            <source>No matching location found.</source>
+            <translation>No se ha encontrado ninguna ubicación que coincida.</translation>
+        </message>
+        <message>
+            <source>Location access was denied. Enable it in System Settings → Privacy &amp; Security → Location Services.</source>
+            <translation>Se ha denegado el acceso a la ubicación. Actívalo en Ajustes del Sistema → Privacidad y seguridad → Localización.</translation>
+        </message>
+        <message>
+            <source>Location access was denied. Enable it in your desktop's Settings → Privacy → Location Services.</source>
+            <translation>Se ha denegado el acceso a la ubicación. Actívalo en la Configuración de tu escritorio → Privacidad → Servicios de ubicación.</translation>
+        </message>
+        <message>
+            <source>Couldn't determine your current location.</source>
+            <translation>No se ha podido determinar tu ubicación actual.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlatformWords</name>
         <message>
             <source>computer</source>
@@ -283,6 +407,22 @@
             <source>JULIAN DATE</source>
             <extracomment>Label of the Julian date readout</extracomment>
             <translation>FECHA JULIANA</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentsView</name>
+        <message>
+            <source>This empties the Recents list. If one was in use, the clock goes back to this %1's location.</source>
+            <extracomment>Message of the clear-all confirmation; %1 is the word for the computer (Mac, computer)</extracomment>
+            <translation>Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la ubicación de este %1.</translation>
+        </message>
+        <message>
+            <source>Add Location</source>
+            <translation>Añadir ubicación</translation>
+        </message>
+        <message>
+            <source>Edit Location</source>
+            <translation>Editar ubicación</translation>
         </message>
     </context>
     <context>

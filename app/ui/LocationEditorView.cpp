@@ -1,5 +1,6 @@
 #include "LocationEditorView.h"
 
+#include "ClockViewModel.h"
 #include "FutureCallbacks.h"
 #include "NamedColors.h"
 #include "PlaceLookup.h"
@@ -44,23 +45,6 @@ constexpr int hemispherePickerWidth = 56;
 constexpr qreal messagePixels = 11;
 constexpr qreal dmsDigitPixels = 13;
 
-// Blanks as the form trims them: Unicode space separators and the tab, not line breaks.
-bool isBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedOfBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text[start]))
-        ++start;
-    while (end > start && isBlank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QFrame* divider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -69,14 +53,24 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
-// A small busy indicator standing in for a button while its lookup runs.
-QProgressBar* busyIndicator(QWidget* parent)
+// A symbol button that gives way to a small busy indicator while its lookup runs (page 1).
+QStackedWidget* buttonOrBusy(QToolButton*& button, const QString& name, const QString& symbol, const QString& tooltip,
+                             QWidget* parent)
 {
-    auto* busy = new QProgressBar(parent);
+    auto* stack = new QStackedWidget(parent);
+    button = new QToolButton(stack);
+    button->setObjectName(name);
+    button->setIcon(Symbols::icon(symbol));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    stack->addWidget(button);
+    auto* busy = new QProgressBar(stack);
     busy->setRange(0, 0);
     busy->setTextVisible(false);
     busy->setFixedSize(22, 10);
-    return busy;
+    stack->addWidget(busy);
+    stack->setFixedSize(button->sizeHint());
+    return stack;
 }
 
 // An 11-point message line in a fixed colour (red for the entry, orange for lookups).
@@ -108,6 +102,13 @@ QLineEdit* roundedField(const QString& name, QWidget* parent)
 }
 
 } // namespace
+
+LocationEditorView::LocationEditorView(const ClockViewModel& vm, const QString& title,
+                                       const std::optional<Place>& initial, Save onSave, QWidget* parent)
+    : LocationEditorView(DeviceState{[&vm] { return vm.deviceLocation(); }, [&vm] { return vm.locationAuthDenied(); }},
+                         title, initial, std::move(onSave), parent)
+{
+}
 
 LocationEditorView::LocationEditorView(DeviceState device, const QString& title, const std::optional<Place>& initial,
                                        Save onSave, QWidget* parent)
@@ -166,28 +167,13 @@ QWidget* LocationEditorView::makeFindSection()
     connect(m_searchField, &QLineEdit::textChanged, this, [this] { showState(); });
     row->addWidget(m_searchField, 1, Qt::AlignVCenter);
 
-    m_searchButtonStack = new QStackedWidget(section);
-    m_searchButton = new QToolButton(m_searchButtonStack);
-    m_searchButton->setObjectName(QStringLiteral("searchButton"));
-    m_searchButton->setIcon(Symbols::icon(QStringLiteral("magnifyingglass")));
-    m_searchButton->setToolTip(tr("Search"));
-    m_searchButton->setAccessibleName(tr("Search"));
+    m_searchButtonStack = buttonOrBusy(m_searchButton, QStringLiteral("searchButton"), QStringLiteral("magnifyingglass"),
+                                       tr("Search"), section);
     connect(m_searchButton, &QToolButton::clicked, this, &LocationEditorView::search);
-    m_searchButtonStack->addWidget(m_searchButton);
-    m_searchButtonStack->addWidget(busyIndicator(m_searchButtonStack));
-    m_searchButtonStack->setFixedSize(m_searchButton->sizeHint());
     row->addWidget(m_searchButtonStack, 0, Qt::AlignVCenter);
-
-    m_locationButtonStack = new QStackedWidget(section);
-    m_locationButton = new QToolButton(m_locationButtonStack);
-    m_locationButton->setObjectName(QStringLiteral("locationButton"));
-    m_locationButton->setIcon(Symbols::icon(QStringLiteral("location.fill")));
-    m_locationButton->setToolTip(tr("Use Current Location"));
-    m_locationButton->setAccessibleName(tr("Use Current Location"));
+    m_locationButtonStack = buttonOrBusy(m_locationButton, QStringLiteral("locationButton"),
+                                         QStringLiteral("location.fill"), tr("Use Current Location"), section);
     connect(m_locationButton, &QToolButton::clicked, this, &LocationEditorView::useCurrentLocation);
-    m_locationButtonStack->addWidget(m_locationButton);
-    m_locationButtonStack->addWidget(busyIndicator(m_locationButtonStack));
-    m_locationButtonStack->setFixedSize(m_locationButton->sizeHint());
     row->addWidget(m_locationButtonStack, 0, Qt::AlignVCenter);
     lines->addLayout(row);
 
@@ -386,7 +372,7 @@ void LocationEditorView::showForm()
 void LocationEditorView::showState()
 {
     m_searchButtonStack->setCurrentIndex(m_isSearching ? 1 : 0);
-    m_searchButton->setEnabled(!m_isSearching && !trimmedOfBlanks(m_searchField->text()).isEmpty());
+    m_searchButton->setEnabled(!m_isSearching && !CoordinateForm::trimmedOfBlanks(m_searchField->text()).isEmpty());
     m_locationButtonStack->setCurrentIndex(m_isLocating ? 1 : 0);
     m_locationButton->setEnabled(!m_isLocating);
     showMessage(m_searchErrorLabel, m_searchError);
@@ -411,25 +397,23 @@ bool LocationEditorView::eventFilter(QObject* watched, QEvent* event)
 
 void LocationEditorView::search()
 {
-    const QString query = trimmedOfBlanks(m_searchField->text());
+    const QString query = CoordinateForm::trimmedOfBlanks(m_searchField->text());
     if (query.isEmpty() || m_isSearching)
         return;
     m_isSearching = true;
     m_searchError.reset();
     showState();
-    // Watched by a child of the sheet, not `.then(this, ...)`: closing the sheet mid-lookup must
-    // drop the answer, and Qt 6.4 asserts on a continuation whose context is gone.
+    // A sheet closed meanwhile drops the answer.
     FutureCallbacks::whenFinished(PlaceLookup::coordinate(query), this,
                                   [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
-        // A lookup without a result (cancelled) counts as failed, like a service error.
-        const std::optional<PlaceLookup::CoordinateResult> result =
-            finished.resultCount() > 0 ? std::optional(finished.result()) : std::nullopt;
-        const auto* found = result ? std::get_if<std::optional<QGeoCoordinate>>(&*result) : nullptr;
-        if (found)
-            finishSearch(query, *found, false);
-        else
-            finishSearch(query, std::nullopt, true);
-    });
+                                      // A cancelled lookup has no result and counts as a failure.
+                                      const PlaceLookup::CoordinateResult result =
+                                          finished.resultCount() > 0 ? finished.result() : GeocoderError{};
+                                      if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
+                                          finishSearch(query, *found, false);
+                                      else
+                                          finishSearch(query, std::nullopt, true);
+                                  });
 }
 
 void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)
@@ -465,14 +449,19 @@ void LocationEditorView::useCurrentLocation()
     showState();
     FutureCallbacks::whenFinished(PlaceLookup::place(*position), this,
                                   [this](const QFuture<std::optional<PlaceLookup::Place>>& finished) {
-        const std::optional<PlaceLookup::Place> place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
-        if (place && place->name && !place->name->isEmpty()) {
-            m_form.name = *place->name;
-            showForm();
-        }
-        m_isLocating = false;
-        showState();
-    });
+                                      const auto place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
+                                      finishLocating(place ? place->name : std::nullopt);
+                                  });
+}
+
+void LocationEditorView::finishLocating(const std::optional<QString>& name)
+{
+    if (name && !name->isEmpty()) {
+        m_form.name = *name;
+        showForm();
+    }
+    m_isLocating = false;
+    showState();
 }
 
 void LocationEditorView::save()

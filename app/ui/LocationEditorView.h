@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class ClockViewModel;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -35,6 +36,9 @@ public:
         std::function<bool()> accessDenied;
     };
 
+    // The device state of the clock model `vm`, which must outlive the editor.
+    LocationEditorView(const ClockViewModel& vm, const QString& title, const std::optional<Place>& initial, Save onSave,
+                       QWidget* parent = nullptr);
     LocationEditorView(DeviceState device, const QString& title, const std::optional<Place>& initial, Save onSave,
                        QWidget* parent = nullptr);
 
@@ -73,6 +77,7 @@ private:
     void showForm();
     void showState();
     void finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed);
+    void finishLocating(const std::optional<QString>& name);
 
     DeviceState m_device;
     Save m_onSave;

@@ -7,14 +7,17 @@
 #include "NamedColors.h"
 #include "NominatimGeocoder.h"
 #include "PlaceLookup.h"
+#include "RecentsView.h"
 #include "RequestPacer.h"
 
 #include "LoopbackHttpServer.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -102,6 +105,7 @@ TEST_F(LocationEditorViewTest, SavingWithoutANameShowsTheFormsMessageInRedAndDoe
     EXPECT_EQ(message("validationError"), CoordinateFormError(CoordinateFormError::missingName).message());
     const QLabel* label = child<QLabel>("validationError");
     EXPECT_EQ(label->palette().color(QPalette::WindowText), NamedColors::systemRed(label->palette()));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-missing-name"));
 }
 
 TEST_F(LocationEditorViewTest, ReturnSavesTheTrimmedEntryAndClosesTheSheet)
@@ -154,6 +158,7 @@ TEST_F(LocationEditorViewTest, ADMSEntryIsSavedAsDecimalDegreesToSixDecimals)
     EXPECT_EQ(hemisphere->currentText(), QStringLiteral("E"));
     QTest::keyClick(hemisphere, Qt::Key_Down);
     EXPECT_EQ(hemisphere->currentText(), QStringLiteral("W"));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-dms"));
     click("saveButton");
 
     ASSERT_EQ(saved.size(), 1);
@@ -310,6 +315,23 @@ TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndThe
     EXPECT_EQ(message("locationError"), QString());
 }
 
+TEST_F(LocationEditorViewTest, ClosingTheSheetWhileLookupsRunDropsTheirAnswers)
+{
+    devicePosition = QGeoCoordinate(46.8772, -96.7898);
+    server.enqueue({200, fargo, "application/json", 150});
+    server.enqueue({200, fargoStreet, "application/json", 150});
+    open();
+    type("searchField", QStringLiteral("Fargo"));
+    click("searchButton");
+    click("locationButton");
+    ASSERT_TRUE(editor->isSearching() && editor->isLocating());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
+    TestSupport::spinEventLoop(400);
+    EXPECT_TRUE(saved.isEmpty());
+}
+
 TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
 {
     devicePosition = QGeoCoordinate(10, 20);
@@ -339,6 +361,29 @@ TEST_F(LocationEditorViewTest, ClosingTheSheetDuringLookupsDropsTheirAnswers)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
     TestSupport::spinEventLoop(600);
     EXPECT_TRUE(saved.isEmpty());
+}
+
+TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    open();
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const QLabel* label : editor->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    const QString noMatch = LocationEditorView::noMatchText();
+    const QString clear = RecentsView::clearMessage();
+    QCoreApplication::removeTranslator(&spanish);
+
+    EXPECT_TRUE(labels.contains(QStringLiteral("Buscar por nombre")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Formato de coordenadas")));
+    EXPECT_EQ(noMatch, QStringLiteral("No se ha encontrado ninguna ubicación que coincida."));
+    EXPECT_EQ(clear, QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
+                                    "ubicación de este ordenador."));
 }
 
 } // namespace

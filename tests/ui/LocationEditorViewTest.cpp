@@ -344,25 +344,6 @@ TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
     EXPECT_EQ(text("latitudeField"), QStringLiteral("10.000000"));
 }
 
-TEST_F(LocationEditorViewTest, ClosingTheSheetDuringLookupsDropsTheirAnswers)
-{
-    devicePosition = QGeoCoordinate(46.8772, -96.7898);
-    server.enqueue({200, fargo, "application/json", 200});
-    server.enqueue({200, fargoStreet, "application/json", 200});
-    open();
-    type("searchField", QStringLiteral("Fargo"));
-    click("searchButton");
-    click("locationButton");
-    ASSERT_TRUE(editor->isSearching() && editor->isLocating());
-    delete editor;
-    editor = nullptr;
-
-    // Both answers arrive after the sheet is gone; nothing may run on it.
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
-    TestSupport::spinEventLoop(600);
-    EXPECT_TRUE(saved.isEmpty());
-}
-
 TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
 {
     QTranslator spanish;

@@ -1,15 +1,38 @@
-// The clock application's entry point.
+// The clock application's entry point: one copy per user; a second launch brings the running
+// copy's clock window forward and exits.
 
 #include "ApplicationIdentity.h"
-#include "PlaceholderWindow.h"
+#include "LaunchOptions.h"
+#include "Preferences.h"
+#include "VelmoraApplication.h"
+#include "VelmoraBuildInfo.h"
+#include "platform/SingleInstance.h"
 
 #include <QtWidgets/QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ApplicationIdentity::apply(app);
-    PlaceholderWindow window;
-    window.show();
+
+    const auto options = LaunchOptions::parse(QCoreApplication::arguments());
+    if (const auto* exit = std::get_if<LaunchOptions::Exit>(&options)) {
+        std::fputs(exit->text.toLocal8Bit().constData(), exit->status == 0 ? stdout : stderr);
+        return exit->status;
+    }
+
+    SingleInstance instance(SingleInstance::socketPath(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier)));
+    if (instance.activateRunning())
+        return 0;
+
+    VelmoraApplication velmora(Preferences::standard(), std::get<LaunchOptions::Launch>(options).positioning);
+    // Closing the clock window keeps the clock running only when a later launch can reopen it.
+    if (instance.listen()) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject::connect(&instance, &SingleInstance::activationRequested, &velmora, &VelmoraApplication::openClockWindow);
+    }
+    velmora.openClockWindow();
     return QApplication::exec();
 }

@@ -1,0 +1,58 @@
+#include "VelmoraApplication.h"
+
+#include "AppearanceFollower.h"
+#include "AppearanceSetting.h"
+#include "ClockScene.h"
+#include "ClockViewModel.h"
+#include "ClockWindow.h"
+#include "ContentView.h"
+#include "DeviceLocationProvider.h"
+#include "FirstFrameReport.h"
+#include "PortalReduceMotion.h"
+#include "PositioningLocationManager.h"
+#include "Preferences.h"
+#include "UDPTimeSource.h"
+#include "platform/DesktopPortalSettings.h"
+
+namespace {
+
+// The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
+constexpr int timeSamples = 4;
+constexpr double timeSampleSpacing = 0.25;
+constexpr int timeReplyTimeoutMs = 1500;
+
+Preferences& migrated(Preferences& preferences)
+{
+    AppearanceSettings::migrateLegacyDarkMode(preferences);
+    return preferences;
+}
+
+} // namespace
+
+VelmoraApplication::VelmoraApplication(Preferences& preferences, const PositioningSource& positioning, QObject* parent)
+    : QObject(parent)
+    , m_preferences(migrated(preferences))
+    , m_desktop(std::make_unique<DesktopPortalSettings>())
+    , m_appearance(std::make_unique<AppearanceFollower>(m_preferences, m_desktop.get()))
+    , m_reduceMotion(std::make_unique<PortalReduceMotion>(*m_desktop))
+{
+    // The default place namer (the geocoder's name) comes with the started services.
+    m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
+        .defaults = &m_preferences,
+        .startServices = true,
+        .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
+        .locationManager = std::make_unique<PositioningLocationManager>(positioning),
+        .locationRetryDelay = DeviceLocationProvider::standardRetryDelay,
+    });
+    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get());
+}
+
+VelmoraApplication::~VelmoraApplication() = default;
+
+void VelmoraApplication::openClockWindow()
+{
+    const bool first = !m_scene->window();
+    m_scene->open();
+    if (first)
+        FirstFrameReport::watch(&m_scene->window()->content());
+}

@@ -1,0 +1,39 @@
+// The running application: the one clock model with its services, the appearance that every
+// window follows, and the clock window scene. Lives from start to quit; the model outlives any
+// closing of the window.
+#pragma once
+
+#include "platform/PositioningSourceOption.h"
+
+#include <QtCore/QObject>
+
+#include <memory>
+
+class AppearanceFollower;
+class ClockScene;
+class ClockViewModel;
+class DesktopPortalSettings;
+class PortalReduceMotion;
+class Preferences;
+
+class VelmoraApplication : public QObject {
+    Q_OBJECT
+
+public:
+    // Migrates the legacy appearance key in `preferences` first, before any window exists, then
+    // creates the model with its services started. `preferences` must outlive the object.
+    VelmoraApplication(Preferences& preferences, const PositioningSource& positioning, QObject* parent = nullptr);
+    ~VelmoraApplication() override;
+
+public Q_SLOTS:
+    // Shows the clock window (again) and brings it forward.
+    void openClockWindow();
+
+private:
+    Preferences& m_preferences;
+    std::unique_ptr<DesktopPortalSettings> m_desktop;
+    std::unique_ptr<AppearanceFollower> m_appearance;
+    std::unique_ptr<PortalReduceMotion> m_reduceMotion;
+    std::unique_ptr<ClockViewModel> m_model;
+    std::unique_ptr<ClockScene> m_scene;
+};

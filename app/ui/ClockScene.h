@@ -1,0 +1,40 @@
+// The clock window scene: the one clock window bound to the clock model, and the menu commands
+// that act on it. Closing the window only hides it; opening it again shows the same window.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+class ClockCommands;
+class ClockViewModel;
+class ClockWindow;
+class Preferences;
+class ReduceMotion;
+
+class ClockScene : public QObject {
+    Q_OBJECT
+
+public:
+    // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scene.
+    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent = nullptr);
+    ~ClockScene() override;
+
+    ClockCommands& commands() const { return *m_commands; }
+    // The clock window once opened (it stays, hidden, after it was closed).
+    ClockWindow* window() const { return m_window; }
+
+    // Shows the clock window, building it the first time, and brings it forward.
+    void open();
+    // Puts the report of the shown place's times on the clipboard; nothing without a place.
+    void copyTimes();
+
+private:
+    void build();
+    void refreshCommands();
+
+    ClockViewModel& m_model;
+    Preferences& m_preferences;
+    ReduceMotion* m_reduceMotion;
+    ClockCommands* m_commands;
+    QPointer<ClockWindow> m_window;
+};

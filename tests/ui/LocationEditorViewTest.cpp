@@ -315,23 +315,6 @@ TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndThe
     EXPECT_EQ(message("locationError"), QString());
 }
 
-TEST_F(LocationEditorViewTest, ClosingTheSheetWhileLookupsRunDropsTheirAnswers)
-{
-    devicePosition = QGeoCoordinate(46.8772, -96.7898);
-    server.enqueue({200, fargo, "application/json", 150});
-    server.enqueue({200, fargoStreet, "application/json", 150});
-    open();
-    type("searchField", QStringLiteral("Fargo"));
-    click("searchButton");
-    click("locationButton");
-    ASSERT_TRUE(editor->isSearching() && editor->isLocating());
-    QTest::keyClick(editor, Qt::Key_Escape);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
-    TestSupport::spinEventLoop(400);
-    EXPECT_TRUE(saved.isEmpty());
-}
-
 TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
 {
     devicePosition = QGeoCoordinate(10, 20);

@@ -360,6 +360,7 @@ SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, do
     setSavedLocations(outcome.list);
     fallBackIfShownRecentGone();
     saveRecents();
+    reloadDefaultChoice(); // a merge may take the default recent with it
     return outcome.entry;
 }
 
@@ -405,6 +406,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
     setSavedLocations(outcome.list);
     fallBackIfShownRecentGone();
     saveRecents();
+    reloadDefaultChoice(); // the recents at the new spot, the default among them, are gone
     tick(m_now());
     return outcome.entry;
 }

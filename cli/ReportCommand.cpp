@@ -38,7 +38,8 @@ const QString helpText = QStringLiteral(
                      "                       port 123 when none is given; IPv6 as [address]:port)\n"
                      "  --help               this text\n"
                      "\n"
-                     "exit status: 0 printed, 2 bad arguments or no such saved location\n");
+                     "exit status: 0 printed, 2 bad arguments or no such saved location, 3 the report could not\n"
+                     "be written\n");
 
 const QString checkKey = QStringLiteral("checkTimeServer");
 
@@ -95,6 +96,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     out << *report;
     if (isatty(STDOUT_FILENO))
         out << '\n';
+    // A report that never reached its reader (a full disk, a closed output) is no success.
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << "velmora-cli report: cannot write the report to the standard output\n";
+        return CliExit::serviceFailure;
+    }
     return CliExit::ok;
 }
 

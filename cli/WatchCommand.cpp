@@ -11,6 +11,8 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 
+#include <unistd.h>
+
 namespace {
 
 const QString helpText = QStringLiteral(
@@ -20,13 +22,14 @@ const QString helpText = QStringLiteral(
     "Shows the clock for a place on one terminal line, rewritten whenever a readout changes: local\n"
     "time with the time zone's abbreviation, local mean (LMST) or apparent (LAST) sidereal time, UTC\n"
     "and the Julian date. Ctrl-C (or SIGTERM) ends it. The computer's clock is shown as it is, not\n"
-    "checked against time servers.\n"
+    "checked against time servers. When the output is not a terminal, each change is a line of its own.\n"
     "\n"
     "options:\n")
     + QString::fromUtf8(PlaceOptions::optionsHelp)
     + QStringLiteral("  --help               this text\n"
                      "\n"
-                     "exit status: 0 ended by a signal, 2 bad arguments or no such saved location\n");
+                     "exit status: 0 ended by a signal, 2 bad arguments or no such saved location, 3 the output\n"
+                     "could not be written\n");
 
 int fail(QTextStream& err, const QString& message)
 {
@@ -69,6 +72,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &loop, &QEventLoop::quit);
 
+    // A terminal gets one line rewritten in place; a pipe or file one line per change, so a reader
+    // such as `head` sees whole lines (and, leaving, ends the command).
+    const bool terminal = isatty(STDOUT_FILENO);
+    bool writeFailed = false;
     QString shown;
     auto tick = [&] {
         model.tick(WallClock::now());
@@ -76,19 +83,32 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (text == shown)
             return;
         shown = text;
-        // Back to the line's start, the new text, then clear whatever a longer old text left.
-        out << '\r' << text << "\x1b[K";
+        if (terminal) // back to the line's start, the new text, then clear what a longer old text left
+            out << '\r' << text << "\x1b[K";
+        else
+            out << text << '\n';
         out.flush();
+        if (out.status() != QTextStream::Ok) {
+            writeFailed = true;
+            loop.quit();
+        }
     };
     QTimer timer;
     timer.setInterval(std::chrono::milliseconds(50));
     QObject::connect(&timer, &QTimer::timeout, &loop, tick);
     timer.start();
     tick();
-    loop.exec();
+    if (!writeFailed)
+        loop.exec();
 
-    out << '\n';
-    out.flush();
+    if (writeFailed) {
+        err << "velmora-cli watch: cannot write to the standard output\n";
+        return CliExit::serviceFailure;
+    }
+    if (terminal) {
+        out << '\n';
+        out.flush();
+    }
     return CliExit::ok;
 }
 

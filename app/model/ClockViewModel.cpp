@@ -74,8 +74,11 @@ std::unique_ptr<QObject> repeatingTimer(std::function<void()> fire)
 }
 
 // "yyyy-MM-dd HH:mm:ss" of the whole second, with the C locale's digits whatever the user's language.
-QString reportDateTime(double instant, const QTimeZone& zone)
+// A zone Qt does not know (TZ naming no zone) is UTC, as for the C library that the clock's readouts
+// use; formatting in an invalid zone would give an empty text.
+QString reportDateTime(double instant, const QTimeZone& requestedZone)
 {
+    const QTimeZone zone = requestedZone.isValid() ? requestedZone : QTimeZone::utc();
     const auto milliseconds = static_cast<qint64>(std::floor(instant)) * 1000;
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
     QString text = QLocale::c().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -357,6 +360,7 @@ SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, do
     setSavedLocations(outcome.list);
     fallBackIfShownRecentGone();
     saveRecents();
+    reloadDefaultChoice(); // a merge may take the default recent with it
     return outcome.entry;
 }
 
@@ -402,6 +406,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
     setSavedLocations(outcome.list);
     fallBackIfShownRecentGone();
     saveRecents();
+    reloadDefaultChoice(); // the recents at the new spot, the default among them, are gone
     tick(m_now());
     return outcome.entry;
 }

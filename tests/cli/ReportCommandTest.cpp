@@ -24,9 +24,12 @@ struct CliRun {
     QString err;
 };
 
-CliRun report(const QStringList& arguments)
+// `outputFile`: where the standard output goes instead of back to the test.
+CliRun report(const QStringList& arguments, const QString& outputFile = {})
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TZ"), zone);
     process.setProcessEnvironment(environment);
@@ -123,6 +126,13 @@ TEST_F(ReportCommand, RefusesArgumentsThatDoNotNameOnePlace)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+TEST_F(ReportCommand, UnwritableOutputIsAFailure)
+{
+    const CliRun run = report(home, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write the report"))) << run.err.toStdString();
 }
 
 TEST_F(ReportCommand, CheckedClockCarriesTheVerdictAndTheCorrection)

@@ -1,7 +1,10 @@
 // The clock model's clock checks: the loop and its waits, the triggers that restart it, the
 // "checkTimeServer" switch, and the count of running checks.
 #include "ClockModelHarness.h"
+#include "LoopbackNtpResponder.h"
+#include "TestSupport.h"
 #include "TimeCheck.h"
+#include "UDPTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,24 @@ TEST_F(ClockChecks, ReleasedModelDropsLateResults)
     harness.destroyModel();
     answerAll(2.5); // no model to call back: nothing happens
     EXPECT_TRUE(harness.waits.pendingDelays().isEmpty());
+}
+
+TEST_F(ClockChecks, ModelReleasedWhileARealServerIsStillAnsweringIsLeftAlone)
+{
+    LoopbackNtpResponder::Reply late;
+    late.delayMilliseconds = 300;
+    LoopbackNtpResponder server({late});
+    ASSERT_TRUE(server.isListening());
+    auto source = std::make_shared<UDPTimeSource>(1, 0, 2000);
+    source->port = server.port();
+    QFuture<void> published;
+    {
+        ClockViewModel model({.defaults = &harness.preferences, .startServices = false, .timeSource = source});
+        published = model.runTimeCheck({QStringLiteral("127.0.0.1")});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() == 1; }, 2000));
+    } // gone while the socket worker still waits for the reply
+    EXPECT_TRUE(published.isCanceled());
+    TestSupport::spinEventLoop(600); // the reply comes, the check ends with nobody to tell
 }
 
 } // namespace

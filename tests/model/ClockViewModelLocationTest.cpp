@@ -300,6 +300,31 @@ TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
     EXPECT_EQ(model.defaultChoice(), std::nullopt);
 }
 
+TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
+{
+    // B's spot lies between A's and C's, which are just too far apart to be one spot.
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 20, 20);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20.0000075, 20);
+    const SavedLocation c = SavedLocation::create(QStringLiteral("C"), 20.000015, 20);
+    const SavedLocation near = SavedLocation::create(QStringLiteral("Near"), 20.0004, 20); // 44 m from B
+    const QList<std::pair<const char*, std::function<void(ClockViewModel&)>>> merges{
+        {"refining Near onto B's spot merges A and C away",
+         [&](ClockViewModel& model) { model.refineRecent(near, QStringLiteral("ignored"), b.latitude, b.longitude); }},
+        {"adding at B's spot merges C into A",
+         [&](ClockViewModel& model) { model.addRecent(QStringLiteral("B"), b.latitude, b.longitude); }},
+    };
+    for (const auto& [what, merge] : merges) {
+        ClockModelHarness fresh;
+        SavedLocationStore(fresh.preferences).save({a, c, near});
+        DefaultLocationStore<QUuid>(fresh.preferences, QStringLiteral("defaultLocation")).setRecent(c.id);
+        ClockViewModel& model = fresh.start({.startServices = false});
+        merge(model);
+        EXPECT_FALSE(model.savedLocations().contains(c)) << what;
+        EXPECT_EQ(model.defaultChoice(), std::nullopt) << what;
+        EXPECT_FALSE(fresh.preferences.data(QStringLiteral("defaultLocation")).has_value()) << what;
+    }
+}
+
 TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);

@@ -84,6 +84,16 @@ TEST_F(CopyTimes, ZoneWithoutAbbreviationHasNoSuffix)
     EXPECT_EQ(lines.at(6), QStringLiteral("Clock: not checked"));
 }
 
+TEST_F(CopyTimes, UnknownZoneReportsUtcInsteadOfNothing)
+{
+    harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
+    ClockViewModel& model = showHome();
+    const QTimeZone unknown(QByteArrayLiteral("Nowhere/Atlantis")); // what TZ=Nowhere/Atlantis gives
+    ASSERT_FALSE(unknown.isValid());
+    const QStringList lines = model.copyTimes(instant, unknown)->split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.at(2), QStringLiteral("Local time: 2024-05-31 02:15:03 UTC"));
+}
+
 TEST_F(CopyTimes, LabelsAndWordsComeFromTheCatalogue)
 {
     harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);

@@ -11,6 +11,7 @@
 #include "PortalReduceMotion.h"
 #include "PositioningLocationManager.h"
 #include "Preferences.h"
+#include "RecentsScene.h"
 #include "UDPTimeSource.h"
 #include "platform/DesktopPortalSettings.h"
 
@@ -44,7 +45,9 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),
         .locationRetryDelay = DeviceLocationProvider::standardRetryDelay,
     });
-    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get());
+    m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
+    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(),
+                                           [this] { m_recents->open(); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

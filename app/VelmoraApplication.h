@@ -15,6 +15,7 @@ class ClockViewModel;
 class DesktopPortalSettings;
 class PortalReduceMotion;
 class Preferences;
+class RecentsScene;
 
 class VelmoraApplication : public QObject {
     Q_OBJECT
@@ -35,5 +36,6 @@ private:
     std::unique_ptr<AppearanceFollower> m_appearance;
     std::unique_ptr<PortalReduceMotion> m_reduceMotion;
     std::unique_ptr<ClockViewModel> m_model;
+    std::unique_ptr<RecentsScene> m_recents;
     std::unique_ptr<ClockScene> m_scene;
 };

@@ -50,7 +50,7 @@ ClockCommands::ClockCommands(Handlers handlers, QObject* parent) : QObject(paren
     m_checkClock = new CheckClockButton(false, std::nullopt, std::move(handlers.checkClock), this);
 }
 
-void ClockCommands::fill(QMenuBar* menuBar)
+QMenu* ClockCommands::fill(QMenuBar* menuBar)
 {
     QMenu* file = menuBar->addMenu(tr("&File"));
     file->addAction(m_newWindow);
@@ -65,6 +65,7 @@ void ClockCommands::fill(QMenuBar* menuBar)
     view->addAction(m_zoomOut);
     view->addAction(m_actualSize);
     ClockCheckCommands::place(view, m_checkClock);
+    return view;
 }
 
 ClockWindow* ClockCommands::activeClockWindow()

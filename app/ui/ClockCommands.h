@@ -27,8 +27,8 @@ public:
 
     explicit ClockCommands(Handlers handlers, QObject* parent = nullptr);
 
-    // Adds the File, Edit and View menus to `menuBar`.
-    void fill(QMenuBar* menuBar);
+    // Adds the File, Edit and View menus to `menuBar`; returns the View menu, which others extend.
+    QMenu* fill(QMenuBar* menuBar);
 
     // The clock window that is the active window, or null.
     static ClockWindow* activeClockWindow();

@@ -6,15 +6,19 @@
 #include "ClockLayout.h"
 #include "ClockViewModel.h"
 #include "ClockWindow.h"
+#include "ClockWindowControls.h"
 #include "ReadoutsView.h"
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent)
-    : QObject(parent), m_model(model), m_preferences(preferences), m_reduceMotion(reduceMotion)
+ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+                       std::function<void()> openRecents, QObject* parent)
+    : QObject(parent), m_model(model), m_preferences(preferences), m_reduceMotion(reduceMotion),
+      m_openRecents(std::move(openRecents))
 {
     m_commands = new ClockCommands({.openClockWindow = [this] { open(); },
                                     .copyTimes = [this] { copyTimes(); },
@@ -61,8 +65,13 @@ void ClockScene::build()
     ClockViewModel& vm = m_model;
     auto* readouts = new ReadoutsView(*vm.readouts(), m_preferences, m_reduceMotion, [&vm] { vm.restartTimeChecks(); });
     auto* window = new ClockWindow(readouts, m_preferences, ClockLayout::standard());
-    m_commands->fill(window->menuBar());
+    QMenu* view = m_commands->fill(window->menuBar());
     window->addContextAction(m_commands->copyTimes());
+    // The location toolbar, sheet and questions; the appearance picker leads the View menu and
+    // the Location menu follows it.
+    auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
+    controls->installAppearanceCommands(view, view->actions().value(0));
+    controls->installLocationMenu(window->menuBar());
 
     const auto showTitles = [window, &vm] { window->setTitles(vm.windowTitle(), vm.windowSubtitle()); };
     const auto showCheck = [readouts, &vm] { readouts->setTimeCheck(vm.timeCheck(), vm.checksRunning() > 0); };

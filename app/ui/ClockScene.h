@@ -5,6 +5,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include <functional>
+
 class ClockCommands;
 class ClockViewModel;
 class ClockWindow;
@@ -16,7 +18,9 @@ class ClockScene : public QObject {
 
 public:
     // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scene.
-    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent = nullptr);
+    // `openRecents` opens the recents window (the window's recents menus manage through it).
+    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+               std::function<void()> openRecents = {}, QObject* parent = nullptr);
     ~ClockScene() override;
 
     ClockCommands& commands() const { return *m_commands; }
@@ -35,6 +39,7 @@ private:
     ClockViewModel& m_model;
     Preferences& m_preferences;
     ReduceMotion* m_reduceMotion;
+    std::function<void()> m_openRecents;
     ClockCommands* m_commands;
     QPointer<ClockWindow> m_window;
 };

@@ -22,3 +22,8 @@ void RecentsScene::open()
     m_window->raise();
     m_window->activateWindow();
 }
+
+RecentsWindow* RecentsScene::window() const
+{
+    return m_window;
+}

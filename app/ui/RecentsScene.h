@@ -19,7 +19,7 @@ public:
 
     void open();
     // The open window, else null.
-    RecentsWindow* window() const { return m_window; }
+    RecentsWindow* window() const;
 
 private:
     ClockViewModel& m_model;

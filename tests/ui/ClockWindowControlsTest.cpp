@@ -8,12 +8,15 @@
 #include "AppearanceMenu.h"
 #include "AppearanceSetting.h"
 #include "ClockFixture.h"
+#include "ClockScene.h"
+#include "ClockWindow.h"
 #include "LocationArrowButton.h"
 #include "LocationCommands.h"
 #include "LocationEditorView.h"
 #include "LocationPinButton.h"
 #include "RecentsMenu.h"
 #include "RefinePrompt.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 #include "WindowProbe.h"
 
@@ -228,6 +231,39 @@ TEST_F(ClockWindowControlsTest, TheAppearanceMenusFollowTheStoredSetting)
 
     AppearanceSettings::store(AppearanceSetting::light, clock.preferences());
     EXPECT_EQ(controls->appearanceMenu()->selection(), AppearanceSetting::light);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClockSceneLocationControls, TheClockWindowCarriesTheToolbarGroupTheAppearancePickerAndTheLocationMenu)
+{
+    ClockFixture clock;
+    int recentsOpened = 0;
+    ClockScene scene(clock.model(), clock.preferences(), nullptr, [&] { ++recentsOpened; });
+    scene.open();
+    ClockWindow* window = scene.window();
+    ASSERT_NE(window, nullptr);
+    auto* controls = window->findChild<ClockWindowControls*>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->toolbar()->parent(), window);
+
+    QStringList menus;
+    QMenu* view = nullptr;
+    for (QAction* action : window->menuBar()->actions()) {
+        menus << action->text();
+        if (action->text() == QStringLiteral("&View"))
+            view = action->menu();
+    }
+    EXPECT_EQ(menus.mid(menus.indexOf(QStringLiteral("&View")), 2), (QStringList{"&View", "Location"}));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(WindowProbe::texts(view).first(), QStringLiteral("Appearance"));
+
+    EXPECT_TRUE(WindowProbe::choose(controls->recentsMenu()->menu(), QStringLiteral("Manage Recents…")));
+    EXPECT_EQ(recentsOpened, 1);
+    TestSupport::spinEventLoop(50); // the layout settles before the picture
+    TestSupport::saveScreenshot(*window, QStringLiteral("clock-window-location-controls"));
 }
 
 } // namespace

@@ -1,441 +1,441 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-    <context>
-        <name>ClockCheckWording</name>
-        <message>
-            <source>1 millisecond</source>
-            <translation>1 milisegundo</translation>
-        </message>
-        <message>
-            <source>%1 milliseconds</source>
-            <translation>%1 milisegundos</translation>
-        </message>
-        <message>
-            <source>Clock verified</source>
-            <extracomment>Title of the time status popover</extracomment>
-            <translation>Reloj verificado</translation>
-        </message>
-        <message>
-            <source>Clock corrected</source>
-            <extracomment>Title of the time status popover</extracomment>
-            <translation>Reloj corregido</translation>
-        </message>
-        <message>
-            <source>Clock not verified</source>
-            <extracomment>Title of the time status popover</extracomment>
-            <translation>Reloj sin verificar</translation>
-        </message>
-        <message>
-            <source>Time check is off</source>
-            <extracomment>Title of the time status popover</extracomment>
-            <translation>La comprobación de la hora está desactivada</translation>
-        </message>
-        <message>
-            <source>Checking the clock</source>
-            <extracomment>Title of the time status popover</extracomment>
-            <translation>Comprobando el reloj</translation>
-        </message>
-        <message>
-            <source>Your %1's clock agrees with the time servers to within 50 milliseconds, and is %2 them. The times shown are your %1's, with no correction.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer); %2 an amount such as "12 milliseconds behind"</extracomment>
-            <translation>El reloj de tu %1 coincide con los servidores de hora con una diferencia de menos de 50 milisegundos, y va %2 ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
-        </message>
-        <message>
-            <source>Your %1's clock is %2 the time servers. %3 has corrected the times it shows by that amount, so they are accurate.</source>
-            <extracomment>%1 is the word for the computer; %2 an amount such as "2.5 seconds ahead of"; %3 the application's name</extracomment>
-            <translation>El reloj de tu %1 va %2 los servidores de hora. %3 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
-        </message>
-        <message>
-            <source>No time server could be reached, so the clock shows your %1's time as it is. It will try again soon.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>No se ha podido contactar con ningún servidor de hora, así que el reloj muestra la hora de tu %1 tal cual. Lo volverá a intentar pronto.</translation>
-        </message>
-        <message>
-            <source>The time servers did not agree with each other, so the clock cannot be verified. It shows your %1's time as it is, and will try again soon.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Los servidores de hora no coinciden entre sí, así que no se puede verificar el reloj. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
-        </message>
-        <message>
-            <source>The network connection is too slow to measure the clock to within 50 milliseconds. It shows your %1's time as it is, and will try again soon.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>La conexión de red es demasiado lenta para medir el reloj con un margen de 50 milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
-        </message>
-        <message>
-            <source>The clock shows your %1's time as it is. Turn on the time check in Settings to compare it with a time server.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>El reloj muestra la hora de tu %1 tal cual. Activa la comprobación de la hora en Ajustes para compararla con un servidor de hora.</translation>
-        </message>
-        <message>
-            <source>Comparing your %1's clock with a time server.</source>
-            <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Comparando el reloj de tu %1 con un servidor de hora.</translation>
-        </message>
-        <message>
-            <source>Last tried at %1.</source>
-            <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
-            <translation>Último intento a las %1.</translation>
-        </message>
-        <message>
-            <source>Checked at %1 with %2. The network round trip was %3.</source>
-            <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %3 an amount such as "23 milliseconds"</extracomment>
-            <translation>Comprobado a las %1 con %2. El viaje de ida y vuelta por la red fue de %3.</translation>
-        </message>
-        <message>
-            <source>%1 seconds</source>
-            <translation>%1 segundos</translation>
-        </message>
-        <message>
-            <source>%1 behind</source>
-            <extracomment>A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers</extracomment>
-            <translation>%1 por detrás de</translation>
-        </message>
-        <message>
-            <source>%1 ahead of</source>
-            <extracomment>A clock that is fast by an amount, followed by what it is compared with, such as 12 milliseconds ahead of the time servers</extracomment>
-            <translation>%1 por delante de</translation>
-        </message>
-        <message>
-            <source>To keep your %1's clock right on its own:</source>
-            <extracomment>Heading of numbered steps; %1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Para que el reloj de tu %1 se mantenga en hora por sí solo:</translation>
-        </message>
-        <message>
-            <source>Open System Settings, then General, then Date &amp; Time.</source>
-            <translation>Abre Ajustes del Sistema, luego General y luego Fecha y hora.</translation>
-        </message>
-        <message>
-            <source>Turn on “Set time and date automatically”.</source>
-            <translation>Activa «Ajustar fecha y hora automáticamente».</translation>
-        </message>
-        <message>
-            <source>Next to Source, choose %1. The Mac needs an internet connection for this.</source>
-            <extracomment>%1 is the host name of Apple's time service</extracomment>
-            <translation>Junto a Fuente, elige %1. El Mac necesita conexión a internet para ello.</translation>
-        </message>
-        <message>
-            <source>Open your desktop's Settings, then Date &amp; Time.</source>
-            <translation>Abre la Configuración de tu escritorio y luego Fecha y hora.</translation>
-        </message>
-        <message>
-            <source>Turn on “Automatic Date &amp; Time”.</source>
-            <translation>Activa «Fecha y hora automáticas».</translation>
-        </message>
-        <message>
-            <source>Your %1 needs an internet connection for this; its time service then keeps the clock right.</source>
-            <extracomment>%1 is the word for the computer (computer)</extracomment>
-            <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
-        </message>
-        <message>
-            <source>Within 50 milliseconds of the time servers</source>
-            <extracomment>Legend of the green status dot</extracomment>
-            <translation>A menos de 50 milisegundos de los servidores de hora</translation>
-        </message>
-        <message>
-            <source>Off by more than 50 milliseconds, and corrected</source>
-            <extracomment>Legend of the status dot of a corrected clock</extracomment>
-            <translation>Desviado más de 50 milisegundos, y corregido</translation>
-        </message>
-        <message>
-            <source>Could not be checked, or not checked yet</source>
-            <extracomment>Legend of the status dot of an unchecked clock</extracomment>
-            <translation>No se ha podido comprobar, o aún no se ha comprobado</translation>
-        </message>
-        <message>
-            <source>Check Now</source>
-            <extracomment>Button that checks the clock against the time servers at once</extracomment>
-            <translation>Comprobar ahora</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClockCommands</name>
-        <message>
-            <source>New Window</source>
-            <translation>Ventana nueva</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Copy Times</source>
-            <translation>Copiar horas</translation>
-        </message>
-        <message>
-            <source>Zoom In</source>
-            <translation>Ampliar</translation>
-        </message>
-        <message>
-            <source>Zoom Out</source>
-            <translation>Reducir</translation>
-        </message>
-        <message>
-            <source>Actual Size</source>
-            <translation>Tamaño real</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Edición</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Visualización</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClockViewModel</name>
-        <message>
-            <source>Device Location</source>
-            <extracomment>Window title when the computer's own location is in use and has no name yet</extracomment>
-            <translation>Ubicación del dispositivo</translation>
-        </message>
-        <message>
-            <source>Current Location</source>
-            <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
-            <translation>Ubicación actual</translation>
-        </message>
-        <message>
-            <source>verified</source>
-            <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
-            <translation>verificado</translation>
-        </message>
-        <message>
-            <source>corrected</source>
-            <extracomment>Copy Times report: the times were corrected by the time servers' offset</extracomment>
-            <translation>corregido</translation>
-        </message>
-        <message>
-            <source>not verified</source>
-            <extracomment>Copy Times report: the clock check ended without a trustworthy answer</extracomment>
-            <translation>sin verificar</translation>
-        </message>
-        <message>
-            <source>not checked</source>
-            <extracomment>Copy Times report: the clock check is switched off</extracomment>
-            <translation>sin comprobar</translation>
-        </message>
-        <message>
-            <source>checking</source>
-            <extracomment>Copy Times report: a clock check is still running</extracomment>
-            <translation>comprobando</translation>
-        </message>
-        <message>
-            <source>Local time</source>
-            <extracomment>Copy Times report label</extracomment>
-            <translation>Hora local</translation>
-        </message>
-        <message>
-            <source>Apparent local sidereal time</source>
-            <extracomment>Copy Times report label</extracomment>
-            <translation>Tiempo sidéreo local aparente</translation>
-        </message>
-        <message>
-            <source>Mean local sidereal time</source>
-            <extracomment>Copy Times report label</extracomment>
-            <translation>Tiempo sidéreo local medio</translation>
-        </message>
-        <message>
-            <source>UTC</source>
-            <extracomment>Copy Times report label: Coordinated Universal Time</extracomment>
-            <translation>UTC</translation>
-        </message>
-        <message>
-            <source>Julian date</source>
-            <extracomment>Copy Times report label</extracomment>
-            <translation>Fecha juliana</translation>
-        </message>
-        <message>
-            <source>Clock</source>
-            <extracomment>Copy Times report label: the state of the clock check</extracomment>
-            <translation>Reloj</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClockWindowControls</name>
-        <message>
-            <source>Location</source>
-            <extracomment>Name of the clock window's toolbar of location controls</extracomment>
-            <translation>Ubicación</translation>
-        </message>
-        <message>
-            <source>Use this %1's location</source>
-            <extracomment>Tooltip of the toolbar's device-location button; %1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Usar la ubicación de este %1</translation>
-        </message>
-        <message>
-            <source>Use Device Location</source>
-            <translation>Usar la ubicación del dispositivo</translation>
-        </message>
-        <message>
-            <source>Add Location</source>
-            <translation>Añadir ubicación</translation>
-        </message>
-        <message>
-            <source>Add a location</source>
-            <translation>Añadir una ubicación</translation>
-        </message>
-        <message>
-            <source>Switch to a recent location, or manage your recents</source>
-            <translation>Cambiar a una ubicación reciente o gestionar las recientes</translation>
-        </message>
-        <message>
-            <source>Add Location…</source>
-            <translation>Añadir ubicación…</translation>
-        </message>
-    </context>
-    <context>
-        <name>LocationEditorView</name>
-        <message>
-            <source>Find by name</source>
-            <translation>Buscar por nombre</translation>
-        </message>
-        <message>
-            <source>e.g. Mirelow Observatory</source>
-            <translation>p. ej., Observatorio de Mirelow</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>Use Current Location</source>
-            <translation>Usar la ubicación actual</translation>
-        </message>
-        <message>
-            <source>Fills in latitude and longitude. It's worth fine-tuning the exact spot afterward. The location arrow does the same from this %1's current location.</source>
-            <extracomment>Hint under the place search; %1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Rellena la latitud y la longitud. Conviene ajustar después el punto exacto. La flecha de ubicación hace lo mismo con la ubicación actual de este %1.</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Coordinate Format</source>
-            <translation>Formato de coordenadas</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (N positive)</source>
-            <translation>Grados decimales (N positivo)</translation>
-        </message>
-        <message>
-            <source>Latitude</source>
-            <translation>Latitud</translation>
-        </message>
-        <message>
-            <source>Decimal degrees (E positive)</source>
-            <translation>Grados decimales (E positivo)</translation>
-        </message>
-        <message>
-            <source>Longitude</source>
-            <translation>Longitud</translation>
-        </message>
-        <message>
-            <source>deg</source>
-            <extracomment>Placeholder of the degrees field of a coordinate</extracomment>
-            <translation>grad</translation>
-        </message>
-        <message>
-            <source>min</source>
-            <extracomment>Placeholder of the minutes field of a coordinate</extracomment>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>sec</source>
-            <extracomment>Placeholder of the seconds field of a coordinate</extracomment>
-            <translation>seg</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Couldn't look up that place -- check the spelling or your network connection.</source>
-            <translation>No se ha podido buscar ese lugar: comprueba la ortografía o tu conexión de red.</translation>
-        </message>
-        <message>
-            <source>No matching location found.</source>
-            <translation>No se ha encontrado ninguna ubicación que coincida.</translation>
-        </message>
-        <message>
-            <source>Location access was denied. Enable it in System Settings → Privacy &amp; Security → Location Services.</source>
-            <translation>Se ha denegado el acceso a la ubicación. Actívalo en Ajustes del Sistema → Privacidad y seguridad → Localización.</translation>
-        </message>
-        <message>
-            <source>Location access was denied. Enable it in your desktop's Settings → Privacy → Location Services.</source>
-            <translation>Se ha denegado el acceso a la ubicación. Actívalo en la Configuración de tu escritorio → Privacidad → Servicios de ubicación.</translation>
-        </message>
-        <message>
-            <source>Couldn't determine your current location.</source>
-            <translation>No se ha podido determinar tu ubicación actual.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlatformWords</name>
-        <message>
-            <source>computer</source>
-            <extracomment>The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."</extracomment>
-            <translation>ordenador</translation>
-        </message>
-    </context>
-    <context>
-        <name>ReadoutLabels</name>
-        <message>
-            <source>LOCAL TIME</source>
-            <extracomment>Label of the local time readout when the time zone has no abbreviation</extracomment>
-            <translation>HORA LOCAL</translation>
-        </message>
-        <message>
-            <source>LOCAL TIME (%1)</source>
-            <extracomment>Label of the local time readout; %1 is the time zone's abbreviation, e.g. CEST</extracomment>
-            <translation>HORA LOCAL (%1)</translation>
-        </message>
-        <message>
-            <source>UTC</source>
-            <extracomment>Label of the UTC readout</extracomment>
-            <translation>UTC</translation>
-        </message>
-        <message>
-            <source>JULIAN DATE</source>
-            <extracomment>Label of the Julian date readout</extracomment>
-            <translation>FECHA JULIANA</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentsView</name>
-        <message>
-            <source>This empties the Recents list. If one was in use, the clock goes back to this %1's location.</source>
-            <extracomment>Message of the clear-all confirmation; %1 is the word for the computer (Mac, computer)</extracomment>
-            <translation>Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la ubicación de este %1.</translation>
-        </message>
-        <message>
-            <source>Add Location</source>
-            <translation>Añadir ubicación</translation>
-        </message>
-        <message>
-            <source>Edit Location</source>
-            <translation>Editar ubicación</translation>
-        </message>
-    </context>
-    <context>
-        <name>SiderealTimeKind</name>
-        <message>
-            <source>MEAN LOCAL SIDEREAL TIME</source>
-            <extracomment>Readout label for mean local sidereal time</extracomment>
-            <translation>HORA SIDERAL LOCAL MEDIA</translation>
-        </message>
-        <message>
-            <source>APPARENT LOCAL SIDEREAL TIME</source>
-            <extracomment>Readout label for apparent local sidereal time</extracomment>
-            <translation>HORA SIDERAL LOCAL APARENTE</translation>
-        </message>
-    </context>
+<context>
+    <name>ClockCheckWording</name>
+    <message>
+        <source>1 millisecond</source>
+        <translation>1 milisegundo</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 milisegundos</translation>
+    </message>
+    <message>
+        <source>Clock verified</source>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>Reloj verificado</translation>
+    </message>
+    <message>
+        <source>Clock corrected</source>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>Reloj corregido</translation>
+    </message>
+    <message>
+        <source>Clock not verified</source>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>Reloj sin verificar</translation>
+    </message>
+    <message>
+        <source>Time check is off</source>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>La comprobación de la hora está desactivada</translation>
+    </message>
+    <message>
+        <source>Checking the clock</source>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>Comprobando el reloj</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock agrees with the time servers to within 50 milliseconds, and is %2 them. The times shown are your %1&apos;s, with no correction.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 an amount such as &quot;12 milliseconds behind&quot;</extracomment>
+        <translation>El reloj de tu %1 coincide con los servidores de hora con una diferencia de menos de 50 milisegundos, y va %2 ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock is %2 the time servers. %3 has corrected the times it shows by that amount, so they are accurate.</source>
+        <extracomment>%1 is the word for the computer; %2 an amount such as &quot;2.5 seconds ahead of&quot;; %3 the application&apos;s name</extracomment>
+        <translation>El reloj de tu %1 va %2 los servidores de hora. %3 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+    </message>
+    <message>
+        <source>No time server could be reached, so the clock shows your %1&apos;s time as it is. It will try again soon.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>No se ha podido contactar con ningún servidor de hora, así que el reloj muestra la hora de tu %1 tal cual. Lo volverá a intentar pronto.</translation>
+    </message>
+    <message>
+        <source>The time servers did not agree with each other, so the clock cannot be verified. It shows your %1&apos;s time as it is, and will try again soon.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Los servidores de hora no coinciden entre sí, así que no se puede verificar el reloj. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
+    </message>
+    <message>
+        <source>The network connection is too slow to measure the clock to within 50 milliseconds. It shows your %1&apos;s time as it is, and will try again soon.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>La conexión de red es demasiado lenta para medir el reloj con un margen de 50 milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
+    </message>
+    <message>
+        <source>The clock shows your %1&apos;s time as it is. Turn on the time check in Settings to compare it with a time server.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>El reloj muestra la hora de tu %1 tal cual. Activa la comprobación de la hora en Ajustes para compararla con un servidor de hora.</translation>
+    </message>
+    <message>
+        <source>Comparing your %1&apos;s clock with a time server.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Comparando el reloj de tu %1 con un servidor de hora.</translation>
+    </message>
+    <message>
+        <source>Last tried at %1.</source>
+        <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
+        <translation>Último intento a las %1.</translation>
+    </message>
+    <message>
+        <source>Checked at %1 with %2. The network round trip was %3.</source>
+        <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server&apos;s host name, %3 an amount such as &quot;23 milliseconds&quot;</extracomment>
+        <translation>Comprobado a las %1 con %2. El viaje de ida y vuelta por la red fue de %3.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <extracomment>A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers</extracomment>
+        <translation>%1 por detrás de</translation>
+    </message>
+    <message>
+        <source>%1 ahead of</source>
+        <extracomment>A clock that is fast by an amount, followed by what it is compared with, such as 12 milliseconds ahead of the time servers</extracomment>
+        <translation>%1 por delante de</translation>
+    </message>
+    <message>
+        <source>To keep your %1&apos;s clock right on its own:</source>
+        <extracomment>Heading of numbered steps; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Para que el reloj de tu %1 se mantenga en hora por sí solo:</translation>
+    </message>
+    <message>
+        <source>Open System Settings, then General, then Date &amp; Time.</source>
+        <translation>Abre Ajustes del Sistema, luego General y luego Fecha y hora.</translation>
+    </message>
+    <message>
+        <source>Turn on “Set time and date automatically”.</source>
+        <translation>Activa «Ajustar fecha y hora automáticamente».</translation>
+    </message>
+    <message>
+        <source>Next to Source, choose %1. The Mac needs an internet connection for this.</source>
+        <extracomment>%1 is the host name of Apple&apos;s time service</extracomment>
+        <translation>Junto a Fuente, elige %1. El Mac necesita conexión a internet para ello.</translation>
+    </message>
+    <message>
+        <source>Open your desktop&apos;s Settings, then Date &amp; Time.</source>
+        <translation>Abre la Configuración de tu escritorio y luego Fecha y hora.</translation>
+    </message>
+    <message>
+        <source>Turn on “Automatic Date &amp; Time”.</source>
+        <translation>Activa «Fecha y hora automáticas».</translation>
+    </message>
+    <message>
+        <source>Your %1 needs an internet connection for this; its time service then keeps the clock right.</source>
+        <extracomment>%1 is the word for the computer (computer)</extracomment>
+        <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
+    </message>
+    <message>
+        <source>Within 50 milliseconds of the time servers</source>
+        <extracomment>Legend of the green status dot</extracomment>
+        <translation>A menos de 50 milisegundos de los servidores de hora</translation>
+    </message>
+    <message>
+        <source>Off by more than 50 milliseconds, and corrected</source>
+        <extracomment>Legend of the status dot of a corrected clock</extracomment>
+        <translation>Desviado más de 50 milisegundos, y corregido</translation>
+    </message>
+    <message>
+        <source>Could not be checked, or not checked yet</source>
+        <extracomment>Legend of the status dot of an unchecked clock</extracomment>
+        <translation>No se ha podido comprobar, o aún no se ha comprobado</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <extracomment>Button that checks the clock against the time servers at once</extracomment>
+        <translation>Comprobar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>ClockCommands</name>
+    <message>
+        <source>New Window</source>
+        <translation>Ventana nueva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>Copiar horas</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualización</translation>
+    </message>
+</context>
+<context>
+    <name>ClockViewModel</name>
+    <message>
+        <source>Device Location</source>
+        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
+        <translation>Ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
+        <translation>Ubicación actual</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <extracomment>Copy Times report: the times were corrected by the time servers&apos; offset</extracomment>
+        <translation>corregido</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <extracomment>Copy Times report: the clock check ended without a trustworthy answer</extracomment>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <extracomment>Copy Times report: the clock check is switched off</extracomment>
+        <translation>sin comprobar</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <extracomment>Copy Times report: a clock check is still running</extracomment>
+        <translation>comprobando</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <extracomment>Copy Times report label</extracomment>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>Apparent local sidereal time</source>
+        <extracomment>Copy Times report label</extracomment>
+        <translation>Tiempo sidéreo local aparente</translation>
+    </message>
+    <message>
+        <source>Mean local sidereal time</source>
+        <extracomment>Copy Times report label</extracomment>
+        <translation>Tiempo sidéreo local medio</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <extracomment>Copy Times report label: Coordinated Universal Time</extracomment>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Julian date</source>
+        <extracomment>Copy Times report label</extracomment>
+        <translation>Fecha juliana</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <extracomment>Copy Times report label: the state of the clock check</extracomment>
+        <translation>Reloj</translation>
+    </message>
+</context>
+<context>
+    <name>ClockWindowControls</name>
+    <message>
+        <source>Location</source>
+        <extracomment>Name of the clock window&apos;s toolbar of location controls</extracomment>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Use this %1&apos;s location</source>
+        <extracomment>Tooltip of the toolbar&apos;s device-location button; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Usar la ubicación de este %1</translation>
+    </message>
+    <message>
+        <source>Use Device Location</source>
+        <translation>Usar la ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Add Location</source>
+        <translation>Añadir ubicación</translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation>Añadir una ubicación</translation>
+    </message>
+    <message>
+        <source>Switch to a recent location, or manage your recents</source>
+        <translation>Cambiar a una ubicación reciente o gestionar las recientes</translation>
+    </message>
+    <message>
+        <source>Add Location…</source>
+        <translation>Añadir ubicación…</translation>
+    </message>
+</context>
+<context>
+    <name>LocationEditorView</name>
+    <message>
+        <source>Find by name</source>
+        <translation>Buscar por nombre</translation>
+    </message>
+    <message>
+        <source>e.g. Mirelow Observatory</source>
+        <translation>p. ej., Observatorio de Mirelow</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Use Current Location</source>
+        <translation>Usar la ubicación actual</translation>
+    </message>
+    <message>
+        <source>Fills in latitude and longitude. It&apos;s worth fine-tuning the exact spot afterward. The location arrow does the same from this %1&apos;s current location.</source>
+        <extracomment>Hint under the place search; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Rellena la latitud y la longitud. Conviene ajustar después el punto exacto. La flecha de ubicación hace lo mismo con la ubicación actual de este %1.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Coordinate Format</source>
+        <translation>Formato de coordenadas</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (N positive)</source>
+        <translation>Grados decimales (N positivo)</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Decimal degrees (E positive)</source>
+        <translation>Grados decimales (E positivo)</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <extracomment>Placeholder of the degrees field of a coordinate</extracomment>
+        <translation>grad</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Placeholder of the minutes field of a coordinate</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>Placeholder of the seconds field of a coordinate</extracomment>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t look up that place -- check the spelling or your network connection.</source>
+        <translation>No se ha podido buscar ese lugar: comprueba la ortografía o tu conexión de red.</translation>
+    </message>
+    <message>
+        <source>No matching location found.</source>
+        <translation>No se ha encontrado ninguna ubicación que coincida.</translation>
+    </message>
+    <message>
+        <source>Location access was denied. Enable it in System Settings → Privacy &amp; Security → Location Services.</source>
+        <translation>Se ha denegado el acceso a la ubicación. Actívalo en Ajustes del Sistema → Privacidad y seguridad → Localización.</translation>
+    </message>
+    <message>
+        <source>Location access was denied. Enable it in your desktop&apos;s Settings → Privacy → Location Services.</source>
+        <translation>Se ha denegado el acceso a la ubicación. Actívalo en la Configuración de tu escritorio → Privacidad → Servicios de ubicación.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t determine your current location.</source>
+        <translation>No se ha podido determinar tu ubicación actual.</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformWords</name>
+    <message>
+        <source>computer</source>
+        <extracomment>The word for the user&apos;s computer inside sentences such as &quot;Your computer&apos;s clock is 12 milliseconds behind the time servers.&quot;</extracomment>
+        <translation>ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutLabels</name>
+    <message>
+        <source>LOCAL TIME</source>
+        <extracomment>Label of the local time readout when the time zone has no abbreviation</extracomment>
+        <translation>HORA LOCAL</translation>
+    </message>
+    <message>
+        <source>LOCAL TIME (%1)</source>
+        <extracomment>Label of the local time readout; %1 is the time zone&apos;s abbreviation, e.g. CEST</extracomment>
+        <translation>HORA LOCAL (%1)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <extracomment>Label of the UTC readout</extracomment>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>JULIAN DATE</source>
+        <extracomment>Label of the Julian date readout</extracomment>
+        <translation>FECHA JULIANA</translation>
+    </message>
+</context>
+<context>
+    <name>RecentsView</name>
+    <message>
+        <source>This empties the Recents list. If one was in use, the clock goes back to this %1&apos;s location.</source>
+        <extracomment>Message of the clear-all confirmation; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la ubicación de este %1.</translation>
+    </message>
+    <message>
+        <source>Add Location</source>
+        <translation>Añadir ubicación</translation>
+    </message>
+    <message>
+        <source>Edit Location</source>
+        <translation>Editar ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>SiderealTimeKind</name>
+    <message>
+        <source>MEAN LOCAL SIDEREAL TIME</source>
+        <extracomment>Readout label for mean local sidereal time</extracomment>
+        <translation>HORA SIDERAL LOCAL MEDIA</translation>
+    </message>
+    <message>
+        <source>APPARENT LOCAL SIDEREAL TIME</source>
+        <extracomment>Readout label for apparent local sidereal time</extracomment>
+        <translation>HORA SIDERAL LOCAL APARENTE</translation>
+    </message>
+</context>
 </TS>

@@ -25,6 +25,7 @@
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -250,7 +251,7 @@ void ClockViewModel::tick(double now)
     const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
 
     setSiderealKind(kind);
-    m_readouts->setJulianDate(ReadoutFormatter::julianDateText(julianDate));
+    m_readouts->setJulianDate(m_formatter.julianDate(julianDate));
     const ReadoutFormatter::Reading local = m_formatter.local(shown);
     m_readouts->setLocalTimeString(local.time);
     setLocalZoneName(local.zoneAbbreviation);
@@ -277,7 +278,7 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
         m_readouts->setLstString(
             SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
         setWindowTitle(m_deviceName.value_or(deviceLocationTitle()));
-        setWindowSubtitle(CoordinateText::format(position.latitude(), position.longitude()));
+        setWindowSubtitle(coordinateSubtitle(position.latitude(), position.longitude()));
         setLocationNotice(std::nullopt);
         return;
     }
@@ -292,7 +293,21 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
     }
     m_readouts->setLstString(SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, shown->longitude)));
     setWindowTitle(shown->name);
-    setWindowSubtitle(CoordinateText::format(shown->latitude, shown->longitude));
+    setWindowSubtitle(coordinateSubtitle(shown->latitude, shown->longitude));
+}
+
+QString ClockViewModel::coordinateSubtitle(double latitude, double longitude)
+{
+    // Compared bit for bit: -0.0 and 0.0 are equal numbers but need not print alike.
+    const auto latitudeBits = std::bit_cast<std::uint64_t>(latitude);
+    const auto longitudeBits = std::bit_cast<std::uint64_t>(longitude);
+    if (!m_subtitle.valid || m_subtitle.latitude != latitudeBits || m_subtitle.longitude != longitudeBits) {
+        m_subtitle.text = CoordinateText::format(latitude, longitude);
+        m_subtitle.latitude = latitudeBits;
+        m_subtitle.longitude = longitudeBits;
+        m_subtitle.valid = true;
+    }
+    return m_subtitle.text;
 }
 
 void ClockViewModel::startTicking()

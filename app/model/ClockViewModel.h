@@ -27,6 +27,7 @@
 #include <QtCore/QUuid>
 #include <QtPositioning/QGeoCoordinate>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -206,6 +207,8 @@ private:
     bool checkTimeServer() const;
     SiderealTimeKind currentKind() const;
     void tickLocation(double greenwichHours, double now);
+    // The subtitle of a position, formatted again only when the position changes.
+    QString coordinateSubtitle(double latitude, double longitude);
     const SavedLocation* findRecent(const QUuid& id) const;
     void saveRecents();
     // A shown recent that left the list gives way to the device position.
@@ -259,6 +262,13 @@ private:
     QStringList m_timeServersAsked;
     SystemEvents* m_systemEvents = nullptr;
     ReadoutFormatter m_formatter;
+    struct SubtitleCache {
+        std::uint64_t latitude = 0;
+        std::uint64_t longitude = 0;
+        QString text;
+        bool valid = false;
+    };
+    SubtitleCache m_subtitle;
 
     std::function<double()> m_now;
     TickTimer m_tickTimer;

@@ -1,9 +1,13 @@
 #include "ReadoutFormatter.h"
 
 #include "ClockDigits.h"
+#include "SystemZoneWatch.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -15,7 +19,30 @@ bool wholeSeconds(double instant, std::time_t& seconds)
     return true;
 }
 
+// Julian dates whose "%.5f" text is reused: positive (no "-0.00000") and far from the limits of
+// the fixed notation.
+constexpr double julianReuseLow = 1;
+constexpr double julianReuseHigh = 1e8;
+// How far inside the printed value's rounding interval a date must lie to reuse its text, in units
+// of the date's last place: far more than the error of computing the interval's ends.
+constexpr double julianEdgeUlps = 16;
+constexpr double julianHalfStep = 0.5e-5;
+
 } // namespace
+
+ReadoutFormatter::ReadoutFormatter() = default;
+ReadoutFormatter::~ReadoutFormatter() = default;
+
+bool ReadoutFormatter::zoneMayHaveChanged()
+{
+    // The watch needs an event loop to hear of file changes; without one, look every time.
+    if (!m_zoneWatch) {
+        if (!QCoreApplication::instance())
+            return true;
+        m_zoneWatch = std::make_unique<SystemZoneWatch>();
+    }
+    return m_zoneWatch->takeChange();
+}
 
 ReadoutFormatter::Reading ReadoutFormatter::unknown()
 {
@@ -50,8 +77,10 @@ ReadoutFormatter::Reading ReadoutFormatter::local(double instant)
     std::tm fields{};
     if (!wholeSeconds(instant, seconds))
         return unknown();
-    // localtime_r need not look at the zone again; tzset does (cheaply when nothing changed).
-    tzset();
+    // localtime_r need not look at the zone again; tzset does, at the cost of a stat of the zone
+    // file, so only when it may have changed.
+    if (zoneMayHaveChanged())
+        tzset();
     if (!localtime_r(&seconds, &fields))
         return unknown();
     update(m_local, seconds, fields.tm_gmtoff, fields.tm_zone, fields.tm_year + 1900, fields.tm_mon + 1,
@@ -73,4 +102,26 @@ ReadoutFormatter::Reading ReadoutFormatter::utc(double instant)
 QString ReadoutFormatter::julianDateText(double julianDate)
 {
     return QString::asprintf("%.5f", julianDate);
+}
+
+QString ReadoutFormatter::julianDate(double julianDate)
+{
+    if (julianDate >= m_julian.low && julianDate <= m_julian.high)
+        return m_julian.text;
+    m_julian.text = julianDateText(julianDate);
+    m_julian.low = 1;
+    m_julian.high = 0;
+    if (julianDate >= julianReuseLow && julianDate < julianReuseHigh) {
+        // Every date nearer than half a step to the printed value prints it; stay clear of the ends,
+        // where rounding of this computation (or a tie) could decide otherwise.
+        bool parsed = false;
+        const double printed = m_julian.text.toDouble(&parsed);
+        const double margin
+            = julianEdgeUlps * (std::nextafter(julianDate, std::numeric_limits<double>::infinity()) - julianDate);
+        if (parsed) {
+            m_julian.low = printed - julianHalfStep + margin;
+            m_julian.high = printed + julianHalfStep - margin;
+        }
+    }
+    return m_julian.text;
 }

@@ -1,6 +1,7 @@
 // Turns the displayed instant into the clock's civil readouts (time "HH:mm:ss", date stamp, zone
-// abbreviation) in the computer's current time zone and in UTC. The clock model makes one and
-// asks it on every tick, so it keeps the last reading and rebuilds only the texts that changed.
+// abbreviation) in the computer's current time zone and in UTC, and the Julian date text. The
+// clock model makes one and asks it on every tick, so it keeps the last reading and rebuilds only
+// the texts that changed.
 #pragma once
 
 #include "DateStamp.h"
@@ -9,7 +10,10 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+class SystemZoneWatch;
 
 class ReadoutFormatter {
 public:
@@ -20,15 +24,21 @@ public:
         bool operator==(const Reading&) const = default;
     };
 
+    ReadoutFormatter();
+    ~ReadoutFormatter();
+
     // The instant (seconds since 1970 UTC) in the computer's current time zone. The zone is looked
-    // up afresh on every call (POSIX tzset: the TZ variable, else /etc/localtime, re-read when
-    // the file changes), so a change of the system time zone shows on the next tick.
+    // up again (POSIX tzset) on the first call, whenever the TZ variable differs from the previous
+    // call's and, while an application runs, when /etc/localtime changes; without an application
+    // on every call. So a change of the system time zone shows on the next tick.
     Reading local(double instant);
     // The instant in UTC.
     Reading utc(double instant);
 
     // The Julian date as the clock shows it: printf "%.5f" (C locale).
     static QString julianDateText(double julianDate);
+    // The same text, reused while the date stays well inside the values that print it.
+    QString julianDate(double julianDate);
 
 private:
     // A civil reading is a function of the whole second and of the zone's offset and name at it.
@@ -44,6 +54,17 @@ private:
     static void update(Cached& cache, std::int64_t seconds, long utcOffset, const char* zone, int year, int month,
                        int day, int hour, int minute, int second);
 
+    // The values that surely print m_julianText: [low, high], empty when none are known.
+    struct JulianCache {
+        double low = 1;
+        double high = 0;
+        QString text;
+    };
+    // Whether the C library's zone must be looked up before the next local reading.
+    bool zoneMayHaveChanged();
+
     Cached m_local;
     Cached m_utc;
+    JulianCache m_julian;
+    std::unique_ptr<SystemZoneWatch> m_zoneWatch;
 };

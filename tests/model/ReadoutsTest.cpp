@@ -157,6 +157,34 @@ TEST(ReadoutFormatter, julianDateTextHasFiveDecimals)
     EXPECT_EQ(ReadoutFormatter::julianDateText(2440587.5), QStringLiteral("2440587.50000"));
 }
 
+TEST(ReadoutFormatter, reusedJulianDateTextIsAlwaysTheFormattedOne)
+{
+    ReadoutFormatter formatter;
+    const auto expectSame = [&formatter](double julianDate) {
+        ASSERT_EQ(formatter.julianDate(julianDate), ReadoutFormatter::julianDateText(julianDate)) << julianDate;
+    };
+    // Ticks of 50 ms for two hours, forwards and back.
+    const double tick = 0.05 / 86400;
+    for (int i = 0; i < 144000; ++i)
+        expectSame(2460263.4 + i * tick);
+    for (int i = 144000; i >= 0; --i)
+        expectSame(2460263.4 + i * tick);
+    // Every last place around rounding edges, a tie (x + 1/64 is exact) among them.
+    for (const double edge : {2460263.425935, 2460263.42594 - 0.5e-5, 2460263.015625, 2440587.500005, 1.000005}) {
+        double julianDate = edge;
+        for (int i = 0; i < 64; ++i)
+            julianDate = std::nextafter(julianDate, 0.0);
+        for (int i = 0; i < 128; ++i, julianDate = std::nextafter(julianDate, 1e9)) {
+            expectSame(julianDate);
+            expectSame(edge); // a jump away and back
+        }
+    }
+    // Outside the reused range, and values with no number to print.
+    for (const double odd : {-0.000001, 0.000001, -2460263.425935, 1e12, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(), 2460263.4})
+        expectSame(odd);
+}
+
 TEST(ClockReadouts, startsWithPlaceholdersAndNoDateStamps)
 {
     const ClockReadouts readouts;

@@ -1,10 +1,13 @@
 #include "RollingText.h"
 
+#include "RollClock.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 RollingText::RollingText(QWidget* parent) : QWidget(parent)
@@ -14,20 +17,20 @@ RollingText::RollingText(QWidget* parent) : QWidget(parent)
     m_roll.setEndValue(1.0);
     m_roll.setDuration(rollDurationMs);
     m_roll.setEasingCurve(QEasingCurve::Linear);
-    // Qt advances animations about sixty times a second; a roll is drawn at most every
-    // frameIntervalMs of its own time, which looks the same for so short a slide and costs a
-    // fraction of the repaints.
-    connect(&m_roll, &QVariantAnimation::valueChanged, this, [this] {
-        const int now = m_roll.currentTime();
-        if (now - m_paintedAt < frameIntervalMs)
-            return;
-        m_paintedAt = now;
-        update(m_rollingCells);
-    });
+    // Qt would advance the animation sixty times a second and each roll on its own; the shared
+    // RollClock draws all rolls together about thirty times a second, which looks the same for
+    // so short a slide and costs a fraction of the wakeups and repaints.
+    connect(&m_roll, &QVariantAnimation::valueChanged, this, [this] { update(m_rollingCells); });
     connect(&m_roll, &QVariantAnimation::finished, this, [this] {
+        RollClock::shared().remove(this);
         m_leaving.clear();
         update(m_rollingCells);
     });
+}
+
+RollingText::~RollingText()
+{
+    RollClock::shared().remove(this);
 }
 
 void RollingText::setText(const QString& text, bool roll)
@@ -36,20 +39,31 @@ void RollingText::setText(const QString& text, bool roll)
         return;
     const QString previous = m_text;
     const bool sameShape = previous.size() == text.size();
+    const bool wasRolling = isRolling();
     m_roll.stop();
+    RollClock::shared().remove(this);
     m_text = text;
     measure();
     if (!sameShape)
         updateGeometry();
     const QRect cells = changedCells(previous, text);
     if (roll && sameShape && !previous.isEmpty()) {
+        const QRect interrupted = wasRolling ? m_rollingCells : QRect();
         m_leaving = previous;
         m_rollingCells = cells;
-        m_paintedAt = 0;
         m_roll.start();
-    } else {
-        m_leaving.clear();
+        m_roll.pause();
+        RollClock& clock = RollClock::shared();
+        m_rollStart = clock.now();
+        clock.add(this, m_rollStart + rollDurationMs, [this](qint64 now) {
+            m_roll.setCurrentTime(int(std::min<qint64>(now - m_rollStart, rollDurationMs)));
+        });
+        // The first frame shows the old characters where they are: only the cells of a roll cut
+        // short need drawing now.
+        update(interrupted);
+        return;
     }
+    m_leaving.clear();
     update(sameShape ? cells : rect());
 }
 

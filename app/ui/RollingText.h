@@ -16,10 +16,9 @@ class RollingText : public QWidget {
 
 public:
     static constexpr int rollDurationMs = 200;
-    // The least time of the roll between two of its frames (about 30 frames a second).
-    static constexpr int frameIntervalMs = 33;
 
     explicit RollingText(QWidget* parent = nullptr);
+    ~RollingText() override;
 
     QString text() const { return m_text; }
     // Shows `text`. With `roll`, the characters that differ from the shown ones roll over
@@ -28,7 +27,7 @@ public:
 
     // Distance from the top to the text's baseline (for first-baseline alignment).
     qreal baseline() const;
-    bool isRolling() const { return m_roll.state() == QAbstractAnimation::Running; }
+    bool isRolling() const { return m_roll.state() != QAbstractAnimation::Stopped; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -47,12 +46,13 @@ private:
     QString m_text;
     QString m_leaving; // the text rolling out, empty when not rolling
     QRect m_rollingCells;
-    int m_paintedAt = 0; // the roll's time at its last drawn frame
     QList<qreal> m_edges; // left edge of each character, then the text's right edge
     // Each character laid out once per font, so a frame of a roll draws without shaping text.
     QHash<QChar, QStaticText> m_glyphs;
     QHash<QChar, qreal> m_advances;
     const QStaticText& glyph(QChar c);
     qreal advance(QChar c);
+    // The roll's progress, paused: the shared RollClock sets its time frame by frame.
     QVariantAnimation m_roll;
+    qint64 m_rollStart = 0; // on the RollClock
 };

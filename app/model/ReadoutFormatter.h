@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+// Keeps its last readings, so one formatter belongs to one thread (the clock model's main thread).
 class ReadoutFormatter {
 public:
     struct Reading {

@@ -15,6 +15,7 @@
 
 class SystemZoneWatch;
 
+// Keeps its last readings, so one formatter belongs to one thread (the clock model's main thread).
 class ReadoutFormatter {
 public:
     struct Reading {

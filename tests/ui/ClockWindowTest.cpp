@@ -10,6 +10,7 @@
 #include "NamedColors.h"
 #include "Preferences.h"
 #include "ReadoutsView.h"
+#include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "WindowSetup.h"
@@ -44,12 +45,7 @@ struct Clock {
 
     void tick()
     {
-        readouts.setLocalTimeString(QStringLiteral("21:15:03"));
-        readouts.setLstString(QStringLiteral("13:02:41"));
-        readouts.setGreenwichTimeString(QStringLiteral("02:15:03"));
-        readouts.setJulianDate(QStringLiteral("2460461.59379"));
-        readouts.setLocalDate(DateStamp::fromDate(2024, 5, 30));
-        readouts.setUtcDate(DateStamp::fromDate(2024, 5, 31));
+        showSampleReadouts(readouts);
         window->readouts().setLocalZoneName(QStringLiteral("CDT"));
         window->readouts().setTimeCheck(TimeCheckState::verified({0.012, 0.02, QStringLiteral("time.example.org")}, 0),
                                         false);

@@ -3,6 +3,7 @@
 #include "DateStampView.h"
 #include "Preferences.h"
 #include "ReadoutsView.h"
+#include "SampleReadouts.h"
 #include "ReduceMotion.h"
 #include "RollingText.h"
 #include "TimeStatusDot.h"
@@ -43,12 +44,7 @@ protected:
 
     void tick()
     {
-        readouts.setLocalTimeString(QStringLiteral("21:15:03"));
-        readouts.setLstString(QStringLiteral("13:02:41"));
-        readouts.setGreenwichTimeString(QStringLiteral("02:15:03"));
-        readouts.setJulianDate(QStringLiteral("2460461.59379"));
-        readouts.setLocalDate(DateStamp::fromDate(2024, 5, 30));
-        readouts.setUtcDate(DateStamp::fromDate(2024, 5, 31));
+        showSampleReadouts(readouts);
     }
 };
 

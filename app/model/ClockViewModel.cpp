@@ -275,8 +275,7 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
             return;
         }
         const QGeoCoordinate& position = *m_deviceLocation;
-        m_readouts->setLstString(
-            SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
+        m_readouts->setLstString(siderealText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
         setWindowTitle(m_deviceName.value_or(deviceLocationTitle()));
         setWindowSubtitle(coordinateSubtitle(position.latitude(), position.longitude()));
         setLocationNotice(std::nullopt);
@@ -291,7 +290,7 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
         setWindowSubtitle(QString());
         return;
     }
-    m_readouts->setLstString(SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, shown->longitude)));
+    m_readouts->setLstString(siderealText(SiderealMath::localSiderealHours(greenwichHours, shown->longitude)));
     setWindowTitle(shown->name);
     setWindowSubtitle(coordinateSubtitle(shown->latitude, shown->longitude));
 }
@@ -308,6 +307,17 @@ QString ClockViewModel::coordinateSubtitle(double latitude, double longitude)
         m_subtitle.valid = true;
     }
     return m_subtitle.text;
+}
+
+QString ClockViewModel::siderealText(double localSiderealHours)
+{
+    const std::optional<std::int64_t> seconds = SiderealMath::clockSeconds(localSiderealHours);
+    if (!m_siderealText.valid || m_siderealText.seconds != seconds) {
+        m_siderealText.text = SiderealMath::clockTextOfSeconds(seconds);
+        m_siderealText.seconds = seconds;
+        m_siderealText.valid = true;
+    }
+    return m_siderealText.text;
 }
 
 void ClockViewModel::startTicking()

@@ -209,6 +209,8 @@ private:
     void tickLocation(double greenwichHours, double now);
     // The subtitle of a position, formatted again only when the position changes.
     QString coordinateSubtitle(double latitude, double longitude);
+    // The local sidereal clock text, rebuilt only when its whole second changes.
+    QString siderealText(double localSiderealHours);
     const SavedLocation* findRecent(const QUuid& id) const;
     void saveRecents();
     // A shown recent that left the list gives way to the device position.
@@ -269,6 +271,12 @@ private:
         bool valid = false;
     };
     SubtitleCache m_subtitle;
+    struct SiderealTextCache {
+        std::optional<std::int64_t> seconds;
+        QString text;
+        bool valid = false;
+    };
+    SiderealTextCache m_siderealText;
 
     std::function<double()> m_now;
     TickTimer m_tickTimer;

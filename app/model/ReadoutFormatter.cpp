@@ -79,8 +79,13 @@ ReadoutFormatter::Reading ReadoutFormatter::local(double instant)
         return unknown();
     // localtime_r need not look at the zone again; tzset does, at the cost of a stat of the zone
     // file, so only when it may have changed.
-    if (zoneMayHaveChanged())
+    const bool zoneChanged = zoneMayHaveChanged();
+    if (zoneChanged)
         tzset();
+    // Zone offsets change only at whole seconds, so within the same second and zone the reading
+    // stands (most ticks).
+    if (!zoneChanged && m_local.valid && m_local.seconds == seconds)
+        return m_local.reading;
     if (!localtime_r(&seconds, &fields))
         return unknown();
     update(m_local, seconds, fields.tm_gmtoff, fields.tm_zone, fields.tm_year + 1900, fields.tm_mon + 1,
@@ -92,7 +97,11 @@ ReadoutFormatter::Reading ReadoutFormatter::utc(double instant)
 {
     std::time_t seconds = 0;
     std::tm fields{};
-    if (!wholeSeconds(instant, seconds) || !gmtime_r(&seconds, &fields))
+    if (!wholeSeconds(instant, seconds))
+        return unknown();
+    if (m_utc.valid && m_utc.seconds == seconds)
+        return m_utc.reading;
+    if (!gmtime_r(&seconds, &fields))
         return unknown();
     update(m_utc, seconds, 0, nullptr, fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
            fields.tm_min, fields.tm_sec);

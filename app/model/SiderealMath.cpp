@@ -87,12 +87,24 @@ double localSiderealHours(double greenwichHours, double eastLongitudeDegrees)
 
 QString clockText(double hours)
 {
+    return clockTextOfSeconds(clockSeconds(hours));
+}
+
+std::optional<std::int64_t> clockSeconds(double hours)
+{
     const double seconds = hours * secondsPerHour;
     // 2^63: the first double that no longer converts to a 64-bit integer.
     constexpr double int64Limit = 9223372036854775808.0;
     if (!(seconds > -int64Limit && seconds < int64Limit)) // also false for NaN
+        return std::nullopt;
+    return static_cast<std::int64_t>(seconds); // truncation toward zero
+}
+
+QString clockTextOfSeconds(std::optional<std::int64_t> seconds)
+{
+    if (!seconds)
         return ClockDigits::placeholder();
-    const auto s = static_cast<std::int64_t>(seconds); // truncation toward zero
+    const std::int64_t s = *seconds;
     return ClockDigits::text(static_cast<int>((s / 3600) % 24), static_cast<int>((s % 3600) / 60),
                              static_cast<int>(s % 60));
 }

@@ -6,6 +6,9 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+#include <optional>
+
 // Time scale: every instant given to this engine is taken as UT1. No leap-second table is used,
 // UT1 - UTC is taken as zero and TT - UT1 is neglected, so an instant in seconds since
 // 1970-01-01 00:00:00 UTC (already corrected by the clock check) goes straight in.
@@ -95,5 +98,12 @@ double localSiderealHours(double greenwichHours, double eastLongitudeDegrees);
 //           clock reading and give the placeholder "—" (U+2014). Negative hours, which callers
 //           never pass, give the fields' signed values ("-1:-30:-15"), as the C format would.
 QString clockText(double hours);
+
+// Returned: the whole seconds clockText shows for `hours` (truncated toward zero); none where it
+//           shows the placeholder. Equal seconds give equal texts.
+std::optional<std::int64_t> clockSeconds(double hours);
+
+// Returned: clockText of hours whose clockSeconds are `seconds`.
+QString clockTextOfSeconds(std::optional<std::int64_t> seconds);
 
 } // namespace SiderealMath

@@ -58,7 +58,6 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
         text->setForegroundRole(QPalette::WindowText);
         // Filled with the content's background, the digits are opaque: a tick repaints them alone.
         text->setBackgroundRole(QPalette::Window);
-        text->setAutoFillBackground(true);
         m_values[index(cell)] = text;
     }
     m_localStamp = new DateStampView(m_layout, this);
@@ -203,8 +202,13 @@ void ReadoutsView::showDate(DateStampView* stamp, const std::optional<DateStamp>
 void ReadoutsView::updateAccessibleText(Cell cell)
 {
     RollingText* shown = m_values[index(cell)];
-    shown->setAccessibleName(label(cell));
-    shown->setAccessibleDescription(cell == Cell::siderealTime && m_notice ? *m_notice : shown->text());
+    // Qt tells assistive technology of every assignment, even of the same text.
+    const QString name = label(cell);
+    if (shown->accessibleName() != name)
+        shown->setAccessibleName(name);
+    const QString description = cell == Cell::siderealTime && m_notice ? *m_notice : shown->text();
+    if (shown->accessibleDescription() != description)
+        shown->setAccessibleDescription(description);
 }
 
 ReadoutsView::Geometry ReadoutsView::geometryFor(const QSizeF& size) const

@@ -13,8 +13,10 @@ class RollClock : public QObject {
     Q_OBJECT
 
 public:
-    // The least time between two frames (about 30 a second).
-    static constexpr int frameIntervalMs = 33;
+    // The least time between two frames: twenty a second, the pace of the clock's own tick. Each
+    // frame is a repaint and a flush to the window system, the dearest thing the clock does all
+    // night; a 0.2 s slide in four steps still reads as a roll.
+    static constexpr int frameIntervalMs = 50;
 
     // The main thread's clock.
     static RollClock& shared();

@@ -12,20 +12,9 @@
 
 RollingText::RollingText(QWidget* parent) : QWidget(parent)
 {
-    m_roll.setParent(this);
-    m_roll.setStartValue(0.0);
-    m_roll.setEndValue(1.0);
-    m_roll.setDuration(rollDurationMs);
-    m_roll.setEasingCurve(QEasingCurve::Linear);
-    // Qt would advance the animation sixty times a second and each roll on its own; the shared
-    // RollClock draws all rolls together about thirty times a second, which looks the same for
-    // so short a slide and costs a fraction of the wakeups and repaints.
-    connect(&m_roll, &QVariantAnimation::valueChanged, this, [this] { update(m_rollingCells); });
-    connect(&m_roll, &QVariantAnimation::finished, this, [this] {
-        RollClock::shared().remove(this);
-        m_leaving.clear();
-        update(m_rollingCells);
-    });
+    // The text fills its own background, with the painter it draws with: Qt's background fill
+    // would open a second painter for every repaint of a tick or a frame of a roll.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 RollingText::~RollingText()
@@ -40,7 +29,6 @@ void RollingText::setText(const QString& text, bool roll)
     const QString previous = m_text;
     const bool sameShape = previous.size() == text.size();
     const bool wasRolling = isRolling();
-    m_roll.stop();
     RollClock::shared().remove(this);
     m_text = text;
     measure();
@@ -51,13 +39,13 @@ void RollingText::setText(const QString& text, bool roll)
         const QRect interrupted = wasRolling ? m_rollingCells : QRect();
         m_leaving = previous;
         m_rollingCells = cells;
-        m_roll.start();
-        m_roll.pause();
+        m_rollProgress = 0;
+        // Qt's animations would each advance sixty times a second on their own; the shared
+        // RollClock draws all rolls together in a few passes, at a fraction of the wakeups and
+        // repaints.
         RollClock& clock = RollClock::shared();
         m_rollStart = clock.now();
-        clock.add(this, m_rollStart + rollDurationMs, [this](qint64 now) {
-            m_roll.setCurrentTime(int(std::min<qint64>(now - m_rollStart, rollDurationMs)));
-        });
+        clock.add(this, m_rollStart + rollDurationMs, [this](qint64 now) { setRollTime(now - m_rollStart); });
         // The first frame shows the old characters where they are: only the cells of a roll cut
         // short need drawing now.
         update(interrupted);
@@ -65,6 +53,25 @@ void RollingText::setText(const QString& text, bool roll)
     }
     m_leaving.clear();
     update(sameShape ? cells : rect());
+}
+
+void RollingText::setRollTime(qint64 elapsedMs)
+{
+    if (!isRolling())
+        return;
+    if (elapsedMs >= rollDurationMs) {
+        endRoll();
+        return;
+    }
+    m_rollProgress = qreal(std::max<qint64>(elapsedMs, 0)) / rollDurationMs;
+    update(m_rollingCells);
+}
+
+void RollingText::endRoll()
+{
+    RollClock::shared().remove(this);
+    m_leaving.clear();
+    update(m_rollingCells);
 }
 
 qreal RollingText::baseline() const
@@ -119,14 +126,15 @@ QRect RollingText::changedCells(const QString& from, const QString& to) const
 void RollingText::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(backgroundRole()));
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     // Old characters move up by the progress of the roll; new ones rise from one line below.
     // Only the characters in the repainted cells are drawn (a tick or a frame of a roll touches
     // only those), each from its laid-out glyph; static texts are placed by their top left.
     const bool rolling = !m_leaving.isEmpty();
-    const qreal shift = rolling ? m_roll.currentValue().toDouble() * height() : 0;
-    const QRect dirty = event->rect();
+    const qreal shift = rolling ? m_rollProgress * height() : 0;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const qreal x = m_edges[i];
         if (x > dirty.right() + 1 || m_edges[i + 1] < dirty.left() - 1)

@@ -5,10 +5,10 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtGui/QStaticText>
-#include <QtCore/QVariantAnimation>
 #include <QtWidgets/QWidget>
 
-// Draws its text in the widget's font and foreground colour, baseline at baseline() from the top.
+// Draws its text in the widget's font and foreground colour on its background role's colour (it is
+// opaque), baseline at baseline() from the top.
 // A new text repaints only the cells that changed; nothing repaints or ticks while it stays the
 // same or once a roll has ended.
 class RollingText : public QWidget {
@@ -27,7 +27,10 @@ public:
 
     // Distance from the top to the text's baseline (for first-baseline alignment).
     qreal baseline() const;
-    bool isRolling() const { return m_roll.state() != QAbstractAnimation::Stopped; }
+    bool isRolling() const { return !m_leaving.isEmpty(); }
+    // Shows the running roll `elapsedMs` after it began; at rollDurationMs or later it ends. The
+    // shared RollClock calls this for every frame.
+    void setRollTime(qint64 elapsedMs);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -52,7 +55,8 @@ private:
     QHash<QChar, qreal> m_advances;
     const QStaticText& glyph(QChar c);
     qreal advance(QChar c);
-    // The roll's progress, paused: the shared RollClock sets its time frame by frame.
-    QVariantAnimation m_roll;
+    void endRoll();
+
     qint64 m_rollStart = 0; // on the RollClock
+    qreal m_rollProgress = 0; // from 0 (old characters in place) to 1
 };

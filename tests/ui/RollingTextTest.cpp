@@ -44,8 +44,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QVariantAnimation* roll() { return text.findChild<QVariantAnimation*>(); }
-
     qreal cellWidth() const { return QFontMetricsF(text.font()).horizontalAdvance(QStringLiteral("0")); }
 
     QImage render() { return text.grab().toImage(); }
@@ -60,10 +58,8 @@ TEST_F(RollingTextTest, rollsOnlyTheChangedCharactersAndEndsAfterTheRollDuration
 {
     text.setText(QStringLiteral("12:00:10"), true);
     ASSERT_TRUE(text.isRolling());
-    ASSERT_NE(roll(), nullptr);
-    EXPECT_EQ(roll()->duration(), 200);
 
-    roll()->setCurrentTime(100);
+    text.setRollTime(RollingText::rollDurationMs / 2);
     flush();
     ASSERT_FALSE(recorder.rects.isEmpty());
     // Only the last two cells ("09" -> "10") are repainted.
@@ -84,7 +80,7 @@ TEST_F(RollingTextTest, rollsOnlyTheChangedCharactersAndEndsAfterTheRollDuration
     EXPECT_EQ(half.copy(0, 0, split, half.height()), final.copy(0, 0, split, final.height()));
     EXPECT_NE(half, final);
 
-    roll()->setCurrentTime(200);
+    text.setRollTime(RollingText::rollDurationMs);
     EXPECT_FALSE(text.isRolling());
     flush();
     EXPECT_EQ(render(), final);

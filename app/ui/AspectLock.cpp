@@ -3,6 +3,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
 #include <cmath>
@@ -54,6 +55,16 @@ void AspectLock::correct()
         wanted.setWidth(int(std::lround(content.height() * ratio)));
     else
         wanted.setHeight(int(std::lround(content.width() / ratio)));
+    // The side that follows must not carry the window off the screen: then the shape is kept at the
+    // largest size the screen holds.
+    if (const QScreen* screen = m_window->screen()) {
+        const QSize chrome = m_window->frameGeometry().size() - content;
+        const QSize room = screen->availableGeometry().size() - chrome;
+        if (wanted.width() > room.width())
+            wanted = QSize(room.width(), int(std::lround(room.width() / ratio)));
+        if (wanted.height() > room.height())
+            wanted = QSize(int(std::lround(room.height() * ratio)), room.height());
+    }
     wanted = wanted.expandedTo(m_content->minimumSize());
     if (std::abs(wanted.width() - content.width()) > tolerance || std::abs(wanted.height() - content.height()) > tolerance)
         m_window->resize(windowSizeFor(wanted));

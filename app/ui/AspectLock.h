@@ -10,7 +10,7 @@ class QWidget;
 
 // Linux window managers take no content aspect ratio from Qt, so the lock corrects the size just
 // after each resize (on the next turn of the event loop): the side the user dragged more leads,
-// the other follows. The content is the widget that must keep the shape (the central widget); the
+// the other follows, as far as the screen holds it. The content is the widget that must keep the shape (the central widget); the
 // window's other parts (menu bar, toolbar) keep their own heights. Lives as a child of the window.
 class AspectLock : public QObject {
     Q_OBJECT

@@ -161,6 +161,14 @@ TEST(ClockWindow, resizingKeepsTheContentsShapeAndNeverGoesBelowTheGrid)
     Clock::settle();
     EXPECT_GE(clock.content().width(), int(base.width()));
     EXPECT_GE(clock.content().height(), int(base.height()));
+
+    // A height whose width the screen cannot hold: the shape stays, at the widest the screen takes.
+    const QRect screen = clock.window->screen()->availableGeometry();
+    clock.window->resize(clock.window->width(), screen.height() / 2);
+    Clock::settle();
+    EXPECT_LE(clock.window->frameGeometry().width(), screen.width());
+    EXPECT_GT(clock.content().width(), screen.width() - 100);
+    EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
 }
 
 TEST(ClockWindow, showsThePlaceAndItsSubtitleInTheTitleBar)

@@ -9,34 +9,34 @@
 # geocoder pointed at a closed loopback port, so nothing reaches the internet.
 # Targets: CPU <= 0.35 % of one core without rolling, <= 0.7 % with it; VmRSS <= 45 MiB;
 # first frame <= 0.2 s after launch.
+#
+# A wakeup costs very different amounts of CPU on different machines, and on the same machine
+# when it is idle or busy, so the bare Qt window of bench/ReferenceWindow (a label set from a
+# 20 Hz timer; with --animate also a 0.2 s Qt animation each second) is measured beside the clock:
+# all four run at the same time, each under its own Xvfb, and are read over the same seconds.
 set -euo pipefail
 
 build=${1:-build/dev}
 settle=${2:-20}
 measure=${3:-60}
 app="$build/bin/velmora"
+reference="$build/bench/ReferenceWindow"
 [ -x "$app" ] || { echo "no application at $app (build the velmora target first)" >&2; exit 2; }
+[ -x "$reference" ] || { echo "no reference window at $reference (build the ReferenceWindow target)" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-measure-XXXXXX")
-xvfb_pid=""
-app_pid=""
+pids=()
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb writes the number it picked to the given descriptor.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display_number <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-
-write_preferences() { # $1 = animateDigits (true|false)
-    local folder="$work/home/.config/Tarnwick/Velmora"
+write_preferences() { # $1 = home, $2 = animateDigits (true|false)
+    local folder="$1/.config/Tarnwick/Velmora"
     mkdir -p "$folder"
-    python3 - "$folder/preferences.json" "$1" <<'PY'
+    python3 - "$folder/preferences.json" "$2" <<'PY'
 import base64, json, sys
 path, animate = sys.argv[1], sys.argv[2] == "true"
 recent_id = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
@@ -67,44 +67,67 @@ cpu_ticks() {
     echo "$total"
 }
 
-run_once() { # $1 = label, $2 = animateDigits
-    rm -rf "$work/home"
-    mkdir -p "$work/home/runtime"
-    chmod 700 "$work/home/runtime"
-    write_preferences "$2"
-    local started
-    started=$(date +%s.%N)
-    env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-        XDG_RUNTIME_DIR="$work/home/runtime" DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
-        LANG=C.UTF-8 VELMORA_REPORT_FIRST_FRAME=1 "$app" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    local first=""
+labels=()
+run_pids=()
+started=()
+
+# Starts run $1 (a label) of program $2 with arguments $4...; $3 = animateDigits for the clock.
+launch() {
+    local label=$1 program=$2 animate=$3
+    shift 3
+    local dir="$work/run${#labels[@]}"
+    mkdir -p "$dir/home/runtime"
+    chmod 700 "$dir/home/runtime"
+    write_preferences "$dir/home" "$animate"
+    # A display of its own: Xvfb writes the number it picked to the given descriptor.
+    local display
+    mkfifo "$dir/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t 10 display <"$dir/display" || { echo "Xvfb did not start" >&2; exit 1; }
+    started+=("$(date +%s.%N)")
+    env -i PATH="$PATH" HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" \
+        XDG_RUNTIME_DIR="$dir/home/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        LANG=C.UTF-8 VELMORA_REPORT_FIRST_FRAME=1 "$program" "$@" >"$dir/app.log" 2>&1 &
+    pids+=($!)
+    run_pids+=($!)
+    labels+=("$label")
+}
+
+# The launch-to-first-frame time of clock run $1, in seconds.
+first_frame() {
+    local log="$work/run$1/app.log" first=""
     for _ in $(seq 1 100); do
-        first=$(sed -n 's/^velmora: first frame at \([0-9.]*\)$/\1/p' "$work/app.log")
+        first=$(sed -n 's/^velmora: first frame at \([0-9.]*\)$/\1/p' "$log")
         [ -n "$first" ] && break
         sleep 0.05
     done
-    [ -n "$first" ] || { echo "$1: no frame was painted"; cat "$work/app.log"; return 1; }
-    sleep "$settle"
-    local before after hz
-    hz=$(getconf CLK_TCK)
-    before=$(cpu_ticks "$app_pid")
-    sleep "$measure"
-    after=$(cpu_ticks "$app_pid")
-    local rss
-    rss=$(awk '/^VmRSS:/ {print $2}' /proc/"$app_pid"/status)
-    python3 - "$1" "$started" "$first" "$before" "$after" "$hz" "$measure" "$rss" <<'PY'
-import sys
-label, started, first, before, after, hz, seconds, rss = sys.argv[1:]
-cpu = (int(after) - int(before)) / int(hz) / float(seconds) * 100
-print(f"{label:<14} cpu {cpu:6.3f} % of a core   rss {int(rss) / 1024:5.1f} MiB   "
-      f"first frame {float(first) - float(started):5.3f} s")
-PY
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=""
+    [ -n "$first" ] || { echo "${labels[$1]}: no frame was painted" >&2; cat "$log" >&2; exit 1; }
+    python3 -c "print(f'{$first - ${started[$1]}:.3f}')"
 }
 
-echo "settle ${settle} s, measure ${measure} s, display :$display_number"
-run_once "rolling off" false
-run_once "rolling on" true
+echo "settle ${settle} s, measure ${measure} s"
+launch "clock, rolling off" "$app" false
+off_frame=$(first_frame 0)
+launch "clock, rolling on" "$app" true
+on_frame=$(first_frame 1)
+launch "reference" "$reference" false
+launch "reference, animated" "$reference" false --animate
+frames=("$off_frame" "$on_frame" "" "")
+
+sleep "$settle"
+hz=$(getconf CLK_TCK)
+before=()
+for pid in "${run_pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
+sleep "$measure"
+for i in "${!run_pids[@]}"; do
+    after=$(cpu_ticks "${run_pids[$i]}")
+    rss=$(awk '/^VmRSS:/ {print $2}' /proc/"${run_pids[$i]}"/status)
+    python3 - "${labels[$i]}" "${before[$i]}" "$after" "$hz" "$measure" "$rss" "${frames[$i]}" <<'PY'
+import sys
+label, before, after, hz, seconds, rss, first = sys.argv[1:]
+cpu = (int(after) - int(before)) / int(hz) / float(seconds) * 100
+frame = f"   first frame {float(first):5.3f} s" if first else ""
+print(f"{label:<20} cpu {cpu:6.3f} % of a core   rss {int(rss) / 1024:5.1f} MiB{frame}")
+PY
+done

@@ -113,21 +113,40 @@ launch "clock, rolling on" "$app" true
 on_frame=$(first_frame 1)
 launch "reference" "$reference" false
 launch "reference, animated" "$reference" false --animate
-frames=("$off_frame" "$on_frame" "" "")
+frames=("$off_frame" "$on_frame")
 
 sleep "$settle"
 hz=$(getconf CLK_TCK)
 before=()
 for pid in "${run_pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
 sleep "$measure"
-for i in "${!run_pids[@]}"; do
-    after=$(cpu_ticks "${run_pids[$i]}")
-    rss=$(awk '/^VmRSS:/ {print $2}' /proc/"${run_pids[$i]}"/status)
-    python3 - "${labels[$i]}" "${before[$i]}" "$after" "$hz" "$measure" "$rss" "${frames[$i]}" <<'PY'
-import sys
-label, before, after, hz, seconds, rss, first = sys.argv[1:]
-cpu = (int(after) - int(before)) / int(hz) / float(seconds) * 100
-frame = f"   first frame {float(first):5.3f} s" if first else ""
-print(f"{label:<20} cpu {cpu:6.3f} % of a core   rss {int(rss) / 1024:5.1f} MiB{frame}")
-PY
+after=()
+rss=()
+for pid in "${run_pids[@]}"; do
+    after+=("$(cpu_ticks "$pid")")
+    rss+=("$(awk '/^VmRSS:/ {print $2}' /proc/"$pid"/status)")
 done
+# Each clock run is also given as a multiple of its reference: rolling off of the still window,
+# rolling on of the animated one.
+python3 - "$hz" "$measure" "${labels[@]}" -- "${before[@]}" -- "${after[@]}" -- "${rss[@]}" -- "${frames[@]}" <<'PY'
+import sys
+hz, seconds = int(sys.argv[1]), float(sys.argv[2])
+groups, group = [], []
+for arg in sys.argv[3:] + ["--"]:
+    if arg == "--":
+        groups.append(group)
+        group = []
+    else:
+        group.append(arg)
+labels, before, after, rss = groups[:4]
+frames = groups[4] + [""] * (len(labels) - len(groups[4]))
+cpu = [(int(a) - int(b)) / hz / seconds * 100 for a, b in zip(after, before)]
+references = {0: 2, 1: 3}
+for i, label in enumerate(labels):
+    line = f"{label:<20} cpu {cpu[i]:6.3f} % of a core   rss {int(rss[i]) / 1024:5.1f} MiB"
+    if frames[i]:
+        line += f"   first frame {float(frames[i]):5.3f} s"
+    if i in references and cpu[references[i]] > 0:
+        line += f"   ({cpu[i] / cpu[references[i]]:.2f} x {labels[references[i]]})"
+    print(line)
+PY

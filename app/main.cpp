@@ -14,10 +14,10 @@
 
 int main(int argc, char** argv)
 {
-    // The clock repaints a few small digit cells up to thirty times a second. Through X shared
+    // The clock repaints a few small digit cells up to twenty times a second. Through X shared
     // memory Qt must wait for the server (a round trip) before it paints a cell whose last image
     // the server may still be reading; sending those few kilobytes over the socket is cheaper.
-    // Someone who set the variable either way keeps their choice.
+    // A variable already set is left as it is.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);

@@ -72,8 +72,10 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     m_values[index(Cell::julianDate)]->setText(readouts.julianDate(), false);
     showDate(m_localStamp, readouts.localDate());
     showDate(m_utcStamp, readouts.utcDate());
-    for (Cell cell : allCells)
-        updateAccessibleText(cell);
+    for (Cell cell : allCells) {
+        updateAccessibleName(cell);
+        updateAccessibleDescription(cell);
+    }
 
     connect(&readouts, &ClockReadouts::localTimeStringChanged, this,
             [this](const QString& text) { showValue(Cell::localTime, text); });
@@ -103,7 +105,7 @@ void ReadoutsView::setSiderealKind(SiderealTimeKind kind)
     if (kind == m_kind)
         return;
     m_kind = kind;
-    updateAccessibleText(Cell::siderealTime);
+    updateAccessibleName(Cell::siderealTime);
     relayout();
 }
 
@@ -112,7 +114,7 @@ void ReadoutsView::setLocalZoneName(const QString& zoneName)
     if (zoneName == m_zoneName)
         return;
     m_zoneName = zoneName;
-    updateAccessibleText(Cell::localTime);
+    updateAccessibleName(Cell::localTime);
     relayout();
 }
 
@@ -122,7 +124,7 @@ void ReadoutsView::setLocationNotice(const std::optional<QString>& notice)
         return;
     m_notice = notice;
     m_values[index(Cell::siderealTime)]->setVisible(!m_notice);
-    updateAccessibleText(Cell::siderealTime);
+    updateAccessibleDescription(Cell::siderealTime);
     relayout();
 }
 
@@ -183,7 +185,7 @@ void ReadoutsView::showValue(Cell cell, const QString& text)
     // A hidden or minimised window shows nothing, so it never spends time on a roll.
     const bool seen = isVisible() && !window()->isMinimized();
     shown->setText(text, seen && rollsDigits());
-    updateAccessibleText(cell);
+    updateAccessibleDescription(cell);
     // Same-length texts (every ordinary tick) keep the geometry; only a new shape moves things.
     if (reshaped)
         relayout();
@@ -199,13 +201,18 @@ void ReadoutsView::showDate(DateStampView* stamp, const std::optional<DateStamp>
         relayout();
 }
 
-void ReadoutsView::updateAccessibleText(Cell cell)
+// Qt tells assistive technology of every assignment, even of the same text.
+void ReadoutsView::updateAccessibleName(Cell cell)
 {
     RollingText* shown = m_values[index(cell)];
-    // Qt tells assistive technology of every assignment, even of the same text.
     const QString name = label(cell);
     if (shown->accessibleName() != name)
         shown->setAccessibleName(name);
+}
+
+void ReadoutsView::updateAccessibleDescription(Cell cell)
+{
+    RollingText* shown = m_values[index(cell)];
     const QString description = cell == Cell::siderealTime && m_notice ? *m_notice : shown->text();
     if (shown->accessibleDescription() != description)
         shown->setAccessibleDescription(description);

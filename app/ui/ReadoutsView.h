@@ -109,7 +109,10 @@ private:
     void showValue(Cell cell, const QString& text);
     void showDate(DateStampView* stamp, const std::optional<DateStamp>& date);
     void relayout();
-    void updateAccessibleText(Cell cell);
+    // The name is the cell's label, refreshed only when the label changes (not on a tick); the
+    // description is the shown value, or the notice that covers it.
+    void updateAccessibleName(Cell cell);
+    void updateAccessibleDescription(Cell cell);
 
     ClockReadouts& m_readouts;
     Preferences& m_preferences;

@@ -31,12 +31,12 @@ void TimeStatusDot::setState(const TimeCheckState& state)
 {
     if (state == m_state)
         return;
-    const auto before = TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
+    const TimeStatusSymbol::Look before = look();
     m_state = state;
     refreshTitle();
     if (m_contents)
         m_contents->setState(state);
-    if (TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking)) != before)
+    if (look() != before)
         update();
 }
 
@@ -44,11 +44,11 @@ void TimeStatusDot::setChecking(bool isChecking)
 {
     if (isChecking == m_isChecking)
         return;
-    const auto before = TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
+    const TimeStatusSymbol::Look before = look();
     m_isChecking = isChecking;
     if (m_contents)
         m_contents->setChecking(isChecking);
-    if (TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking)) != before)
+    if (look() != before)
         update();
 }
 
@@ -59,6 +59,11 @@ void TimeStatusDot::setSymbolSize(double size)
     m_size = size;
     updateGeometry();
     update();
+}
+
+TimeStatusSymbol::Look TimeStatusDot::look() const
+{
+    return TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
 }
 
 void TimeStatusDot::refreshTitle()
@@ -104,6 +109,5 @@ void TimeStatusDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
-    TimeStatusSymbol::paint(painter, topLeft, m_size,
-                            TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking)), palette());
+    TimeStatusSymbol::paint(painter, topLeft, m_size, look(), palette());
 }

@@ -4,6 +4,7 @@
 
 #include "Popover.h"
 #include "TimeCheckState.h"
+#include "TimeStatusSymbol.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -46,6 +47,8 @@ protected:
 private:
     void openPopover();
     void refreshTitle();
+    // What the dot draws for its state and checking.
+    TimeStatusSymbol::Look look() const;
 
     TimeCheckState m_state;
     bool m_isChecking;

@@ -33,9 +33,16 @@ QString DateStampView::accessibleText(const DateStamp& date)
     return date.monthName + QLatin1Char(' ') + date.day + QStringLiteral(", ") + date.year;
 }
 
-DateStampView::DateStampView(const ClockLayout& layout, QWidget* parent) : QWidget(parent), m_layout(layout)
+DateStampView::DateStampView(const ClockLayout& layout, QWidget* parent)
+    : QWidget(parent), m_layout(layout), m_font(fontAt(m_scale))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    placeLines();
+}
+
+QFont DateStampView::fontAt(double scale) const
+{
+    return ClockFonts::dateStamp(m_layout.dateStampFontSize() * scale);
 }
 
 void DateStampView::setDate(const DateStamp& date)
@@ -44,16 +51,33 @@ void DateStampView::setDate(const DateStamp& date)
         return;
     m_date = date;
     setAccessibleName(accessibleText(date));
+    placeLines();
     update();
 }
 
 void DateStampView::setScale(double scale)
 {
-    if (scale == m_scale)
+    // The font is asked afresh, so one of another size at the same scale (a new DPI) is taken up.
+    const QFont font = fontAt(scale);
+    if (scale == m_scale && font == m_font)
         return;
     m_scale = scale;
+    m_font = font;
+    placeLines();
     updateGeometry();
     update();
+}
+
+void DateStampView::placeLines()
+{
+    const Geometry g = geometry();
+    const QFontMetricsF metrics(m_font);
+    // Line 1: the day stands out, the month recedes; centred as one text.
+    const QString dayAndSpace = m_date.day + QLatin1Char(' ');
+    const qreal left = (g.size.width() - metrics.horizontalAdvance(dayAndSpace + m_date.month)) / 2;
+    m_dayOrigin = QPointF(left, g.firstBaseline);
+    m_monthOrigin = QPointF(left + metrics.horizontalAdvance(dayAndSpace), g.firstBaseline);
+    m_yearOrigin = QPointF((g.size.width() - metrics.horizontalAdvance(m_date.year)) / 2, g.secondBaseline);
 }
 
 QSize DateStampView::sizeHint() const
@@ -64,24 +88,12 @@ QSize DateStampView::sizeHint() const
 
 void DateStampView::paintEvent(QPaintEvent*)
 {
-    const Geometry g = geometry();
-    const QFont font = ClockFonts::dateStamp(m_layout.dateStampFontSize() * m_scale);
-    const QFontMetricsF metrics(font);
-    const QColor primary = NamedColors::primaryText(palette());
-    const QColor secondary = NamedColors::secondaryText(palette());
-
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-
-    // Line 1: the day stands out, the month recedes; centred as one text.
-    const QString dayAndSpace = m_date.day + QLatin1Char(' ');
-    const qreal left = (g.size.width() - metrics.horizontalAdvance(dayAndSpace + m_date.month)) / 2;
-    painter.setPen(primary);
-    painter.drawText(QPointF(left, g.firstBaseline), m_date.day);
-    painter.setPen(secondary);
-    painter.drawText(QPointF(left + metrics.horizontalAdvance(dayAndSpace), g.firstBaseline), m_date.month);
-
-    painter.drawText(QPointF((g.size.width() - metrics.horizontalAdvance(m_date.year)) / 2, g.secondBaseline),
-                     m_date.year);
+    painter.setFont(m_font);
+    painter.setPen(NamedColors::primaryText(palette()));
+    painter.drawText(m_dayOrigin, m_date.day);
+    painter.setPen(NamedColors::secondaryText(palette()));
+    painter.drawText(m_monthOrigin, m_date.month);
+    painter.drawText(m_yearOrigin, m_date.year);
 }

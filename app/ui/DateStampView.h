@@ -5,6 +5,7 @@
 #include "ClockLayout.h"
 #include "DateStamp.h"
 
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 // A transparent, custom-painted leaf widget; assistive technology reads it as one text
@@ -41,7 +42,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont fontAt(double scale) const;
+    // Places the three texts for the date and font, so a repaint neither builds a font nor
+    // measures text.
+    void placeLines();
+
     const ClockLayout& m_layout;
     DateStamp m_date;
     double m_scale = 1;
+    QFont m_font;
+    QPointF m_dayOrigin;   // baseline origins of the day, the month and the year
+    QPointF m_monthOrigin;
+    QPointF m_yearOrigin;
 };

@@ -32,12 +32,8 @@ void Popover::refit()
                                                               : m_content->sizeHint().height();
     const QSize size(width, contentHeight + arrowHeight);
 
-    QRect anchorRect;
-    const QScreen* screen = nullptr;
-    if (m_anchor) {
-        anchorRect = QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
-        screen = m_anchor->screen();
-    }
+    const QRect anchorRect = anchorOnScreen();
+    const QScreen* screen = m_anchor ? m_anchor->screen() : nullptr;
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
     const int tipX = anchorRect.center().x();
     int x = tipX - size.width() / 2;
@@ -49,9 +45,15 @@ void Popover::refit()
 
     setGeometry(QRect(QPoint(x, y), size));
     m_content->setGeometry(0, m_below ? arrowHeight : 0, width, contentHeight);
+    m_outline = outline();
     // Without a compositor a translucent window shows black corners; the mask keeps the shape.
-    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    setMask(QRegion(m_outline.toFillPolygon().toPolygon()));
     update();
+}
+
+QRect Popover::anchorOnScreen() const
+{
+    return m_anchor ? QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()) : QRect();
 }
 
 QPainterPath Popover::outline() const
@@ -87,14 +89,13 @@ void Popover::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.setBrush(palette().color(QPalette::Window));
-    painter.drawPath(outline());
+    painter.drawPath(m_outline);
 }
 
 void Popover::mousePressEvent(QMouseEvent* event)
 {
     // A click on the anchor only closes the panel; replayed, it would open it again at once.
-    if (!rect().contains(event->position().toPoint()) && m_anchor
-        && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(event->globalPosition().toPoint()))
+    if (!rect().contains(event->position().toPoint()) && anchorOnScreen().contains(event->globalPosition().toPoint()))
         setAttribute(Qt::WA_NoMouseReplay);
     QWidget::mousePressEvent(event);
 }

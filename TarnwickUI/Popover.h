@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QWidget>
 
 // Hosts one content widget (owned), sized to the content's height for its width; when the
@@ -35,10 +36,14 @@ protected:
 private:
     // Sizes the panel to its content and places it at the anchor.
     void refit();
+    // The anchor's rectangle in global coordinates; empty when it is gone.
+    QRect anchorOnScreen() const;
     QPainterPath outline() const;
 
     QWidget* m_content;
     QPointer<QWidget> m_anchor;
     bool m_below = true;
     int m_arrowX = 0; // the tip's x in the panel
+    // Taken at each refit: the busy bar of live contents repaints the panel for every frame.
+    QPainterPath m_outline;
 };

@@ -1,5 +1,6 @@
 #include "LocationEditorView.h"
 
+#include "BusyIndicator.h"
 #include "ClockViewModel.h"
 #include "FutureCallbacks.h"
 #include "NamedColors.h"
@@ -18,7 +19,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -64,11 +64,7 @@ QStackedWidget* buttonOrBusy(QToolButton*& button, const QString& name, const QS
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     stack->addWidget(button);
-    auto* busy = new QProgressBar(stack);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedSize(22, 10);
-    stack->addWidget(busy);
+    stack->addWidget(new BusyIndicator(QSize(22, 10), stack));
     stack->setFixedSize(button->sizeHint());
     return stack;
 }

@@ -1,5 +1,6 @@
 #include "TimeStatusPopover.h"
 
+#include "BusyIndicator.h"
 #include "ClockCheckWording.h"
 #include "PlatformWords.h"
 #include "SecondaryLabel.h"
@@ -9,7 +10,6 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -85,10 +85,7 @@ TimeStatusPopover::TimeStatusPopover(const TimeCheckState& state, bool isCheckin
         if (checkNow)
             checkNow();
     });
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 0); // indeterminate
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(progressSide * 3, progressSide / 2);
+    m_progress = new BusyIndicator(QSize(progressSide * 3, progressSide / 2), this);
     action->addWidget(m_checkNow, 0, Qt::AlignVCenter);
     action->addWidget(m_progress, 0, Qt::AlignVCenter);
     action->addStretch(1);

@@ -8,8 +8,8 @@
 
 #include <functional>
 
+class BusyIndicator;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class TimeStatusSymbol;
 
@@ -54,6 +54,6 @@ private:
     QList<QLabel*> m_adviceSteps;
     QLabel* m_detail;
     QPushButton* m_checkNow;
-    QProgressBar* m_progress;
+    BusyIndicator* m_progress;
     QList<QLabel*> m_legend;
 };

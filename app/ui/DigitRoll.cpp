@@ -10,10 +10,10 @@ bool shouldRoll(bool animateDigits, bool respectReduceMotion, bool reduceMotion)
     return animateDigits && !(respectReduceMotion && reduceMotion);
 }
 
-bool shouldRoll(const Preferences& preferences, const ReduceMotion& reduceMotion)
+bool shouldRoll(const Preferences& preferences, const ReduceMotion* reduceMotion)
 {
     return shouldRoll(preferences.boolean(animateDigitsKey, true), preferences.boolean(respectReduceMotionKey, true),
-                      reduceMotion.isOn());
+                      reduceMotion && reduceMotion->isOn());
 }
 
 } // namespace DigitRoll

@@ -15,6 +15,7 @@ inline const QString respectReduceMotionKey = QStringLiteral("respectReduceMotio
 
 // Roll when the user animates digits, unless they respect reduce motion and the desktop asks for it.
 bool shouldRoll(bool animateDigits, bool respectReduceMotion, bool reduceMotion);
-bool shouldRoll(const Preferences& preferences, const ReduceMotion& reduceMotion);
+// A null `reduceMotion` (no desktop setting to follow) never reduces motion.
+bool shouldRoll(const Preferences& preferences, const ReduceMotion* reduceMotion);
 
 } // namespace DigitRoll

@@ -3,10 +3,10 @@
 #include "ClockFonts.h"
 #include "ClockReadouts.h"
 #include "DateStampView.h"
+#include "DigitRoll.h"
 #include "NamedColors.h"
 #include "Preferences.h"
 #include "ReadoutLabels.h"
-#include "ReduceMotion.h"
 #include "RollingText.h"
 #include "TextStyles.h"
 #include "TimeStatusDot.h"
@@ -94,10 +94,7 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
 
 bool ReadoutsView::rollsDigits() const
 {
-    const bool animate = m_preferences.boolean(animateDigitsKey, true);
-    const bool respect = m_preferences.boolean(respectReduceMotionKey, true);
-    const bool reduced = m_reduceMotion && m_reduceMotion->isOn();
-    return animate && !(respect && reduced);
+    return DigitRoll::shouldRoll(m_preferences, m_reduceMotion);
 }
 
 void ReadoutsView::setSiderealKind(SiderealTimeKind kind)

@@ -40,10 +40,6 @@ public:
     static constexpr double noticeMinimumScale = 0.85;
     static constexpr int noticeMaximumLines = 2;
 
-    // Preference keys of the digit roll.
-    static inline const QString animateDigitsKey = QStringLiteral("animateDigits");
-    static inline const QString respectReduceMotionKey = QStringLiteral("respectReduceMotion");
-
     // Where everything goes for one size of the view, in its own coordinates.
     struct CellGeometry {
         QRectF labelRow;     // the label row's full extent
@@ -73,8 +69,7 @@ public:
     void setLocationNotice(const std::optional<QString>& notice);
     void setTimeCheck(const TimeCheckState& state, bool isChecking);
 
-    // Whether changing digits roll now: "animateDigits", unless "respectReduceMotion" is on and
-    // the desktop asks for reduced motion. Asked afresh at every change of digits.
+    // Whether changing digits roll now (DigitRoll), asked afresh at every change of digits.
     bool rollsDigits() const;
 
     QString label(Cell cell) const;

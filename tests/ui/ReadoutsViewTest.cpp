@@ -1,6 +1,7 @@
 #include "ClockLayout.h"
 #include "ClockReadouts.h"
 #include "DateStampView.h"
+#include "DigitRoll.h"
 #include "Preferences.h"
 #include "ReadoutsView.h"
 #include "SampleReadouts.h"
@@ -87,19 +88,19 @@ TEST_F(ReadoutsViewTest, rollsDigitsOnlyWhenAllowedAndAsksAgainAtEveryChange)
         {false, true, false, false}, {false, false, false, false},
     };
     for (const Case& c : cases) {
-        preferences.setBoolean(ReadoutsView::animateDigitsKey, c.animate);
-        preferences.setBoolean(ReadoutsView::respectReduceMotionKey, c.respect);
+        preferences.setBoolean(DigitRoll::animateDigitsKey, c.animate);
+        preferences.setBoolean(DigitRoll::respectReduceMotionKey, c.respect);
         reduceMotion.set(c.reduced);
         EXPECT_EQ(view.rollsDigits(), c.rolls) << c.animate << c.respect << c.reduced;
     }
 
     tick();
-    preferences.setBoolean(ReadoutsView::animateDigitsKey, true);
-    preferences.setBoolean(ReadoutsView::respectReduceMotionKey, true);
+    preferences.setBoolean(DigitRoll::animateDigitsKey, true);
+    preferences.setBoolean(DigitRoll::respectReduceMotionKey, true);
     reduceMotion.set(true);
     readouts.setLocalTimeString(QStringLiteral("21:15:04"));
     EXPECT_FALSE(view.valueText(Cell::localTime).isRolling());
-    preferences.setBoolean(ReadoutsView::respectReduceMotionKey, false);
+    preferences.setBoolean(DigitRoll::respectReduceMotionKey, false);
     readouts.setLocalTimeString(QStringLiteral("21:15:05"));
     EXPECT_TRUE(view.valueText(Cell::localTime).isRolling());
 }

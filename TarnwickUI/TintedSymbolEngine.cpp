@@ -13,6 +13,15 @@ TintedSymbolEngine::TintedSymbolEngine(QString svgPath)
 {
 }
 
+TintedSymbolEngine::~TintedSymbolEngine() = default;
+
+QSvgRenderer& TintedSymbolEngine::renderer()
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_svgPath);
+    return *m_renderer;
+}
+
 QColor TintedSymbolEngine::tint(QIcon::Mode mode, const QPalette& palette)
 {
     switch (mode) {
@@ -45,12 +54,12 @@ QPixmap TintedSymbolEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QI
     QPixmap pixmap(size * scale);
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(m_svgPath);
-    if (!renderer.isValid())
+    QSvgRenderer& symbol = renderer();
+    if (!symbol.isValid())
         return pixmap;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    symbol.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     // Keep the shape's coverage, replace its colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint(mode, QGuiApplication::palette()));

@@ -5,10 +5,15 @@
 #include <QtGui/QIconEngine>
 #include <QtGui/QPalette>
 
+#include <memory>
+
+class QSvgRenderer;
+
 class TintedSymbolEngine : public QIconEngine {
 public:
     // `svgPath`: a single-colour SVG (any colour; only its shape is used).
     explicit TintedSymbolEngine(QString svgPath);
+    ~TintedSymbolEngine() override;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -22,5 +27,9 @@ public:
     static QColor tint(QIcon::Mode mode, const QPalette& palette);
 
 private:
+    // The symbol parsed on first use and kept: every repaint of a button draws its icon afresh.
+    QSvgRenderer& renderer();
+
     QString m_svgPath;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double dateStampLineGap = 3;
 constexpr double capRatioFontSize = 100;
 // Slack to the right of the widest clock reading, so digits never touch the next column.
 constexpr double timeColumnSlack = 2;

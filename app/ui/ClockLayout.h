@@ -49,6 +49,7 @@ public:
     static constexpr double labelToValue = 4;   // label row to value row
     static constexpr double margin = 24;        // room around the readouts
     static constexpr double minimumTimeColumnWidth = 180;
+    static constexpr double dateStampLineGap = 3; // between the date stamp's two lines of capitals
 
     explicit ClockLayout(const FontMetricsSource& metrics);
 
@@ -60,7 +61,7 @@ public:
     static FontMetricsSource measure(const QString& longestReadoutLabel);
 
     // Size of the date stamp font at scale 1: each of its two lines of capitals is half of the
-    // readout cap height less the 3 px gap between them.
+    // readout cap height less the gap between them (dateStampLineGap).
     static double dateStampFontSize(double readoutCapHeight, double capRatio);
 
     const FontMetricsSource& metrics() const { return m_metrics; }

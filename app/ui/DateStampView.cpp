@@ -12,18 +12,16 @@ namespace {
 
 // Room the stamp adds above and below the readout's capitals.
 constexpr double verticalRoom = 2;
-// Gap between the stamp's two lines of capitals.
-constexpr double lineGap = 3;
 
 } // namespace
 
 DateStampView::Geometry DateStampView::geometry(const ClockLayout& layout, double scale)
 {
-    const double halfCaps = (layout.readoutCapHeight() - lineGap) * 0.5;
+    const double halfCaps = (layout.readoutCapHeight() - ClockLayout::dateStampLineGap) * 0.5;
     Geometry g;
     g.size = QSizeF(layout.dateStampWidth() * scale, (verticalRoom + layout.readoutCapHeight()) * scale);
     g.firstBaseline = (halfCaps + 1) * scale;
-    g.secondBaseline = g.firstBaseline + (halfCaps + lineGap) * scale;
+    g.secondBaseline = g.firstBaseline + (halfCaps + ClockLayout::dateStampLineGap) * scale;
     g.alignmentBaseline = g.size.height() - scale;
     return g;
 }

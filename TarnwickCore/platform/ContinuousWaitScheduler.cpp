@@ -1,7 +1,5 @@
 #include "ContinuousWaitScheduler.h"
 
-#include "ClockReading.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
 
@@ -16,6 +14,8 @@
 #include <cstdint>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#else
+#include "ClockReading.h"
 #endif
 
 namespace {

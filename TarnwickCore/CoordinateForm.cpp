@@ -46,11 +46,8 @@ QString CoordinateForm::trimmedOfBlanks(const QString& text)
 }
 
 CoordinateForm::CoordinateForm(const QString& name, double latitude, double longitude, std::optional<double> elevation)
-    : name(name)
 {
-    fill(latitude, longitude);
-    if (elevation)
-        setElevation(*elevation);
+    load(name, latitude, longitude, elevation);
 }
 
 void CoordinateForm::load(const QString& newName, double latitude, double longitude, std::optional<double> elevation)

@@ -22,6 +22,10 @@ struct GeocodedPlace {
 // The service could not answer (offline, time-out, HTTP error, unreadable answer).
 struct GeocoderError {
     QString reason;
+
+    // A lookup whose geocoder went away before answering.
+    static GeocoderError cancelled() { return {QStringLiteral("The lookup was cancelled")}; }
+
     friend bool operator==(const GeocoderError&, const GeocoderError&) = default;
 };
 

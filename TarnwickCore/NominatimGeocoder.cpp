@@ -158,7 +158,7 @@ QFuture<GeocoderAnswer> NominatimGeocoder::fetch(const QUrl& url, GeocoderAnswer
     QPointer<NominatimGeocoder> weak(this);
     m_pacer.enqueue([weak, transfer, request, cap, timeoutMs, read] {
         if (!weak) {
-            finish(*transfer, GeocoderError{QStringLiteral("The lookup was cancelled")});
+            finish(*transfer, GeocoderError::cancelled());
             return;
         }
         // One network manager per request, gone with it: nothing is shared between lookups.

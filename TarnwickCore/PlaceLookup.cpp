@@ -13,12 +13,6 @@ std::shared_ptr<Geocoder>& current()
     return geocoder;
 }
 
-// What a lookup gives when its geocoder went away before answering.
-GeocoderError cancelled()
-{
-    return GeocoderError{QStringLiteral("The lookup was cancelled")};
-}
-
 } // namespace
 
 Geocoder& geocoder()
@@ -56,7 +50,7 @@ QFuture<CoordinateResult> coordinate(const QString& text, Geocoder& geocoder)
             return CoordinateResult(std::optional<QGeoCoordinate>());
         return CoordinateResult(std::optional<QGeoCoordinate>(places.first().coordinate));
         })
-        .onCanceled([] { return CoordinateResult(cancelled()); });
+        .onCanceled([] { return CoordinateResult(GeocoderError::cancelled()); });
 }
 
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position)
@@ -86,7 +80,7 @@ QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& ge
             // A spot in a town is named by the town, not by its street or building.
             return PlaceResult(std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone}));
         })
-        .onCanceled([] { return PlaceResult(cancelled()); });
+        .onCanceled([] { return PlaceResult(GeocoderError::cancelled()); });
 }
 
 } // namespace PlaceLookup

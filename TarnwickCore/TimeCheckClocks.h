@@ -8,6 +8,6 @@ struct TimeCheckClocks {
     std::function<double()> wall;      // the system real-time clock, seconds since 1970 UTC
     std::function<double()> sinceBoot; // seconds since boot, counting sleep
 
-    // CLOCK_REALTIME, and CLOCK_BOOTTIME on Linux (CLOCK_MONOTONIC_RAW on macOS, which counts sleep there).
+    // The wall clock (CLOCK_REALTIME) and ClockReading::sinceBoot.
     static TimeCheckClocks system();
 };

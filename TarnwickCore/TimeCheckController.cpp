@@ -116,8 +116,6 @@ void TimeCheckController::restore()
     }
     m_saved = saved;
     m_state = saved->state();
-    m_correction = m_state.correction();
-    m_lastChecked = saved->checkedAt;
 }
 
 void TimeCheckController::record(const TimeCheckState& result)
@@ -125,19 +123,15 @@ void TimeCheckController::record(const TimeCheckState& result)
     auto saved = SavedTimeCheck::of(result, m_clocks.wall(), m_clocks.sinceBoot());
     if (!saved)
         return; // only verified and corrected results are kept
-    setCorrection(result.correction());
-    setLastChecked(saved->checkedAt);
-    m_saved = std::move(saved);
+    setSaved(std::move(saved));
     if (const auto json = m_saved->toJSON())
         m_defaults.setData(savedResultKey(), *json);
 }
 
 void TimeCheckController::forget()
 {
-    m_saved.reset();
     m_defaults.remove(savedResultKey());
-    setCorrection(0);
-    setLastChecked(std::nullopt);
+    setSaved(std::nullopt);
 }
 
 void TimeCheckController::preferencesChanged()
@@ -206,18 +200,13 @@ void TimeCheckController::setIsChecking(bool checking)
     Q_EMIT isCheckingChanged();
 }
 
-void TimeCheckController::setLastChecked(std::optional<double> instant)
+void TimeCheckController::setSaved(std::optional<SavedTimeCheck> saved)
 {
-    if (m_lastChecked == instant)
-        return;
-    m_lastChecked = instant;
-    Q_EMIT lastCheckedChanged();
-}
-
-void TimeCheckController::setCorrection(double correction)
-{
-    if (m_correction == correction)
-        return;
-    m_correction = correction;
-    Q_EMIT correctionChanged();
+    const double previousCorrection = correction();
+    const std::optional<double> previousLastChecked = lastChecked();
+    m_saved = std::move(saved);
+    if (correction() != previousCorrection)
+        Q_EMIT correctionChanged();
+    if (lastChecked() != previousLastChecked)
+        Q_EMIT lastCheckedChanged();
 }

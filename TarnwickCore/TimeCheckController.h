@@ -48,10 +48,10 @@ public:
     TimeCheckState state() const { return m_state; }
     bool isChecking() const { return m_isChecking; }
     // When the last verified or corrected result was checked, seconds since 1970 UTC.
-    std::optional<double> lastChecked() const { return m_lastChecked; }
+    std::optional<double> lastChecked() const { return m_saved ? std::optional(m_saved->checkedAt) : std::nullopt; }
     // Seconds the host adds to the system time: the offset of the last good result when it was
     // corrected, otherwise 0. An unavailable check leaves it as it was.
-    double correction() const { return m_correction; }
+    double correction() const { return m_saved && m_saved->corrected ? m_saved->offset : 0; }
 
     // The switch: the Boolean under the enabled key, or the default when it holds none.
     bool isEnabled() const;
@@ -86,13 +86,11 @@ private:
 
     void setState(const TimeCheckState& state);
     void setIsChecking(bool checking);
-    void setLastChecked(std::optional<double> instant);
-    void setCorrection(double correction);
+    // The kept result, from which the correction and the last-checked instant follow.
+    void setSaved(std::optional<SavedTimeCheck> saved);
 
     TimeCheckState m_state;
     bool m_isChecking = false;
-    std::optional<double> m_lastChecked;
-    double m_correction = 0;
     Preferences& m_defaults;
     QString m_enabledKey;
     bool m_enabledDefault;

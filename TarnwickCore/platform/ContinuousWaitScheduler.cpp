@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#else
+#include "ClockReading.h"
 #endif
 
 namespace {
@@ -103,18 +105,10 @@ private:
 
 #else
 
-// The continuous clock of this platform (counts through sleep), in seconds.
-double continuousSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC_RAW, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 class PollingContinuousWait final : public OneShotWait {
 public:
     PollingContinuousWait(double seconds, std::function<void()> done)
-        : OneShotWait(std::move(done)), m_due(continuousSeconds() + std::max(seconds, 0.0))
+        : OneShotWait(std::move(done)), m_due(ClockReading::sinceBoot() + std::max(seconds, 0.0))
     {
         m_timer = new QTimer;
         m_timer->setSingleShot(true);
@@ -131,13 +125,13 @@ private:
 
     void arm()
     {
-        const double remaining = std::max(m_due - continuousSeconds(), 0.0);
+        const double remaining = std::max(m_due - ClockReading::sinceBoot(), 0.0);
         m_timer->start(static_cast<int>(std::ceil(std::min(remaining, longestStep) * 1000)));
     }
 
     void step()
     {
-        if (continuousSeconds() < m_due) {
+        if (ClockReading::sinceBoot() < m_due) {
             arm();
             return;
         }

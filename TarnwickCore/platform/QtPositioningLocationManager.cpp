@@ -62,8 +62,7 @@ void QtPositioningLocationManager::startUpdatingLocation()
 void QtPositioningLocationManager::stopUpdatingLocation()
 {
     m_updating = false;
-    m_awaitingFix = false;
-    m_watchdog.stop();
+    endSearch();
     if (m_source)
         m_source->stopUpdates();
 }
@@ -84,12 +83,17 @@ void QtPositioningLocationManager::awaitFix()
     m_watchdog.start();
 }
 
+void QtPositioningLocationManager::endSearch()
+{
+    m_watchdog.stop();
+    m_awaitingFix = false;
+}
+
 void QtPositioningLocationManager::positionUpdated(const QGeoPositionInfo& info)
 {
     if (!info.isValid() || !info.coordinate().isValid())
         return;
-    m_watchdog.stop();
-    m_awaitingFix = false;
+    endSearch();
     if (m_delegate)
         m_delegate->locationManagerDidUpdateLocations(*this, {info.coordinate()});
 }
@@ -100,8 +104,7 @@ void QtPositioningLocationManager::sourceFailed(QGeoPositionInfoSource::Error er
     case QGeoPositionInfoSource::NoError:
         return;
     case QGeoPositionInfoSource::AccessError:
-        m_watchdog.stop();
-        m_awaitingFix = false;
+        endSearch();
         if (m_status != LocationAuthorizationStatus::denied) {
             m_status = LocationAuthorizationStatus::denied;
             if (m_delegate)
@@ -110,21 +113,18 @@ void QtPositioningLocationManager::sourceFailed(QGeoPositionInfoSource::Error er
         fail(static_cast<int>(LocationErrorCode::denied), QStringLiteral("Access to the location service was refused"));
         return;
     case QGeoPositionInfoSource::ClosedError:
-        m_watchdog.stop();
-        m_awaitingFix = false;
+        endSearch();
         fail(static_cast<int>(LocationErrorCode::locationUnknown), QStringLiteral("The location source was closed"));
         return;
     case QGeoPositionInfoSource::UpdateTimeoutError:
         // The watchdog may have reported this search already.
         if (!m_awaitingFix)
             return;
-        m_watchdog.stop();
-        m_awaitingFix = false;
+        endSearch();
         fail(static_cast<int>(LocationErrorCode::locationUnknown), QStringLiteral("The location service has no fix yet"));
         return;
     case QGeoPositionInfoSource::UnknownSourceError:
-        m_watchdog.stop();
-        m_awaitingFix = false;
+        endSearch();
         fail(static_cast<int>(LocationErrorCode::locationUnknown),
              QStringLiteral("The location source failed: %1").arg(m_source->sourceName()));
         return;

@@ -51,6 +51,8 @@ private:
     void watchdogFired();
     // Starts waiting for a position: a silent source is reported after the watchdog.
     void awaitFix();
+    // Stops waiting: the search ended with a position or a failure.
+    void endSearch();
     // Delivers a failure from the event loop, never from inside the caller's own request.
     void postFailure(LocationErrorCode code, const QString& description);
     void fail(int code, const QString& description);

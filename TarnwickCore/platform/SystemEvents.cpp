@@ -1,5 +1,7 @@
 #include "SystemEvents.h"
 
+#include "ClockReading.h"
+
 #include <QtCore/QSocketNotifier>
 #include <QtDBus/QDBusConnection>
 
@@ -24,24 +26,16 @@ const QString logindPath = QStringLiteral("/org/freedesktop/login1");
 const QString logindInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString prepareForSleep = QStringLiteral("PrepareForSleep");
 
-double seconds(const timespec& value)
-{
-    return static_cast<double>(value.tv_sec) + static_cast<double>(value.tv_nsec) / 1e9;
-}
-
 // Time the computer has spent asleep since boot: a clock that counts sleep minus one that does not.
 double sleptSecondsSinceBoot()
 {
-    timespec counting {};
-    timespec stopping {};
 #if defined(__linux__)
-    clock_gettime(CLOCK_BOOTTIME, &counting);
-    clock_gettime(CLOCK_MONOTONIC, &stopping);
+    constexpr clockid_t stopping = CLOCK_MONOTONIC;
 #elif defined(__APPLE__)
-    clock_gettime(CLOCK_MONOTONIC_RAW, &counting);
-    clock_gettime(CLOCK_UPTIME_RAW, &stopping);
+    constexpr clockid_t stopping = CLOCK_UPTIME_RAW;
 #endif
-    return seconds(counting) - seconds(stopping);
+    const double counting = ClockReading::sinceBoot();
+    return counting - ClockReading::seconds(stopping);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "CoordinateText.h"
 #include "CopyText.h"
 #include "DeviceLocationProvider.h"
-#include "DeviceLocationStatus.h"
 #include "FutureCallbacks.h"
 #include "LocationAccess.h"
 #include "LocationManaging.h"
@@ -266,12 +265,12 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
 {
     if (m_locationSource.isDevice()) {
         if (!m_deviceLocation) {
-            const DeviceLocationStatus status
-                = DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now);
+            const AwaitingTexts& texts = awaitingTexts(
+                DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now));
             m_readouts->setLstString(ClockDigits::placeholder());
             setWindowTitle(applicationName());
-            setWindowSubtitle(status.subtitle().value_or(QString()));
-            setLocationNotice(status.notice());
+            setWindowSubtitle(texts.subtitle);
+            setLocationNotice(texts.notice);
             return;
         }
         const QGeoCoordinate& position = *m_deviceLocation;
@@ -318,6 +317,13 @@ QString ClockViewModel::siderealText(double localSiderealHours)
         m_siderealText.valid = true;
     }
     return m_siderealText.text;
+}
+
+const ClockViewModel::AwaitingTexts& ClockViewModel::awaitingTexts(DeviceLocationStatus status)
+{
+    if (!m_awaitingTexts || m_awaitingTexts->status != status)
+        m_awaitingTexts = AwaitingTexts{status, status.subtitle().value_or(QString()), status.notice()};
+    return *m_awaitingTexts;
 }
 
 void ClockViewModel::startTicking()

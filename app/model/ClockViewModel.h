@@ -5,6 +5,7 @@
 
 #include "ClockReadouts.h"
 #include "DefaultLocationStore.h"
+#include "DeviceLocationStatus.h"
 #include "LocationManaging.h"
 #include "LocationSource.h"
 #include "ReadoutFormatter.h"
@@ -211,6 +212,13 @@ private:
     QString coordinateSubtitle(double latitude, double longitude);
     // The local sidereal clock text, rebuilt only when its whole second changes.
     QString siderealText(double localSiderealHours);
+    // The subtitle and notice of the wait for a device position, looked up only when its status changes.
+    struct AwaitingTexts {
+        DeviceLocationStatus status;
+        QString subtitle;
+        std::optional<QString> notice;
+    };
+    const AwaitingTexts& awaitingTexts(DeviceLocationStatus status);
     const SavedLocation* findRecent(const QUuid& id) const;
     void saveRecents();
     // A shown recent that left the list gives way to the device position.
@@ -277,6 +285,7 @@ private:
         bool valid = false;
     };
     SiderealTextCache m_siderealText;
+    std::optional<AwaitingTexts> m_awaitingTexts;
 
     std::function<double()> m_now;
     TickTimer m_tickTimer;

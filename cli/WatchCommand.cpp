@@ -61,8 +61,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return CliExit::ok;
     }
 
-    std::unique_ptr<Preferences> settings = place.settings();
-    settings->setBoolean(QStringLiteral("checkTimeServer"), false);
+    std::unique_ptr<Preferences> settings = place.settings(false);
     auto made = place.makeModel(*settings);
     if (const auto* error = std::get_if<QString>(&made))
         return fail(err, *error);

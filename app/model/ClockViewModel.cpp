@@ -241,24 +241,29 @@ SiderealTimeKind ClockViewModel::currentKind() const
     return m_defaults->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
 }
 
+ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const
+{
+    const double instant = now + m_timeCheck.correction();
+    const double julianDate = SiderealMath::julianDate(instant);
+    const SiderealTimeKind kind = currentKind();
+    return {instant, julianDate, kind, SiderealMath::greenwichSiderealHours(julianDate, kind)};
+}
+
 void ClockViewModel::tick(double now)
 {
     // Only the shown instant is corrected; the wait for a device position runs on `now`.
-    const double shown = now + m_timeCheck.correction();
-    const double julianDate = SiderealMath::julianDate(shown);
-    const SiderealTimeKind kind = currentKind();
-    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
+    const ShownInstant shown = shownInstant(now);
 
-    setSiderealKind(kind);
-    m_readouts->setJulianDate(m_formatter.julianDate(julianDate));
-    const ReadoutFormatter::Reading local = m_formatter.local(shown);
+    setSiderealKind(shown.kind);
+    m_readouts->setJulianDate(m_formatter.julianDate(shown.julianDate));
+    const ReadoutFormatter::Reading local = m_formatter.local(shown.instant);
     m_readouts->setLocalTimeString(local.time);
     setLocalZoneName(local.zoneAbbreviation);
-    const ReadoutFormatter::Reading utc = m_formatter.utc(shown);
+    const ReadoutFormatter::Reading utc = m_formatter.utc(shown.instant);
     m_readouts->setGreenwichTimeString(utc.time);
     m_readouts->setLocalDate(local.date);
     m_readouts->setUtcDate(utc.date);
-    tickLocation(greenwichHours, now);
+    tickLocation(shown.greenwichHours, now);
 }
 
 void ClockViewModel::tickLocation(double greenwichHours, double now)
@@ -664,25 +669,23 @@ std::optional<QString> ClockViewModel::copyTimes(double now, const QTimeZone& ti
     const auto place = shownPlace();
     if (!place)
         return std::nullopt;
-    const double shown = now + m_timeCheck.correction();
-    const double julianDate = SiderealMath::julianDate(shown);
-    const SiderealTimeKind kind = currentKind();
-    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
-    const QString sidereal = SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, place->longitude));
+    const ShownInstant shown = shownInstant(now);
+    const QString sidereal
+        = SiderealMath::clockText(SiderealMath::localSiderealHours(shown.greenwichHours, place->longitude));
 
     const QList<CopyText::Line> lines{
         //: Copy Times report label
-        {tr("Local time"), reportDateTime(shown, timeZone)},
-        {kind == SiderealTimeKind::apparent ?
+        {tr("Local time"), reportDateTime(shown.instant, timeZone)},
+        {shown.kind == SiderealTimeKind::apparent ?
              //: Copy Times report label
              tr("Apparent local sidereal time") :
              //: Copy Times report label
              tr("Mean local sidereal time"),
          sidereal},
         //: Copy Times report label: Coordinated Universal Time
-        {tr("UTC"), reportUtcDateTime(shown)},
+        {tr("UTC"), reportUtcDateTime(shown.instant)},
         //: Copy Times report label
-        {tr("Julian date"), ReadoutFormatter::julianDateText(julianDate)},
+        {tr("Julian date"), ReadoutFormatter::julianDateText(shown.julianDate)},
         //: Copy Times report label: the state of the clock check
         {tr("Clock"), clockWord(m_timeCheck)},
     };

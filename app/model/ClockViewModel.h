@@ -207,6 +207,15 @@ private:
 
     bool checkTimeServer() const;
     SiderealTimeKind currentKind() const;
+    // What a tick and Copy Times show for a reading of the system clock: the corrected instant,
+    // its Julian date and the Greenwich sidereal time of the chosen kind.
+    struct ShownInstant {
+        double instant;
+        double julianDate;
+        SiderealTimeKind kind;
+        double greenwichHours;
+    };
+    ShownInstant shownInstant(double now) const;
     void tickLocation(double greenwichHours, double now);
     // The subtitle of a position, formatted again only when the position changes.
     QString coordinateSubtitle(double latitude, double longitude);

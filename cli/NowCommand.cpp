@@ -112,10 +112,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << helpText;
         return CliExit::ok;
     }
-    if (const auto* error = std::get_if<QString>(&parsed)) {
-        err << "velmora-cli now: " << *error << "\n(see 'velmora-cli now --help')\n";
-        return CliExit::badArguments;
-    }
+    if (const auto* error = std::get_if<QString>(&parsed))
+        return CliCommands::refuse(err, QStringLiteral("now"), *error);
     const Request& request = std::get<Request>(parsed);
 
     const double julianDate = SiderealMath::julianDate(request.instant);

@@ -43,8 +43,7 @@ const QString helpText = QStringLiteral(
 
 int fail(QTextStream& err, const QString& message)
 {
-    err << "velmora-cli report: " << message << "\n(see 'velmora-cli report --help')\n";
-    return CliExit::badArguments;
+    return CliCommands::refuse(err, QStringLiteral("report"), message);
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)

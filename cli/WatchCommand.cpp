@@ -33,8 +33,7 @@ const QString helpText = QStringLiteral(
 
 int fail(QTextStream& err, const QString& message)
 {
-    err << "velmora-cli watch: " << message << "\n(see 'velmora-cli watch --help')\n";
-    return CliExit::badArguments;
+    return CliCommands::refuse(err, QStringLiteral("watch"), message);
 }
 
 QString line(const ClockViewModel& model)

@@ -363,11 +363,15 @@ void ClockViewModel::saveRecents()
     m_store.save(m_savedLocations);
 }
 
-void ClockViewModel::fallBackIfShownRecentGone()
+void ClockViewModel::replaceRecents(const QList<SavedLocation>& list)
 {
+    setSavedLocations(list);
+    // A shown recent that left the list gives way to the device position.
     const auto shownID = m_locationSource.savedID();
     if (shownID && !findRecent(*shownID))
         setLocationSource(LocationSource::device());
+    saveRecents();
+    reloadDefaultChoice(); // a merge or a refine may take the default recent with the others it drops
 }
 
 void ClockViewModel::reloadDefaultChoice()
@@ -393,10 +397,7 @@ SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, do
 {
     const SavedLocation entry = SavedLocation::create(name, latitude, longitude);
     auto outcome = RecentsRules::adding(entry, m_savedLocations, m_defaultLocation.recentID());
-    setSavedLocations(outcome.list);
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice(); // a merge may take the default recent with it
+    replaceRecents(outcome.list);
     return outcome.entry;
 }
 
@@ -439,10 +440,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
 {
     const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
     auto outcome = RecentsRules::refining(existing, candidate, m_savedLocations);
-    setSavedLocations(outcome.list);
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice(); // the recents at the new spot, the default among them, are gone
+    replaceRecents(outcome.list);
     tick(m_now());
     return outcome.entry;
 }
@@ -453,10 +451,7 @@ void ClockViewModel::updateRecent(const SavedLocation& saved, const QString& nam
     edited.name = name;
     edited.latitude = latitude;
     edited.longitude = longitude;
-    setSavedLocations(RecentsRules::replacing(saved, edited, m_savedLocations));
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice();
+    replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));
     tick(m_now());
 }
 

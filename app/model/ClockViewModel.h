@@ -230,8 +230,9 @@ private:
     const AwaitingTexts& awaitingTexts(DeviceLocationStatus status);
     const SavedLocation* findRecent(const QUuid& id) const;
     void saveRecents();
-    // A shown recent that left the list gives way to the device position.
-    void fallBackIfShownRecentGone();
+    // Publishes and stores a new list of recents that the recents rules made, keeping the shown
+    // place and the default in step with it.
+    void replaceRecents(const QList<SavedLocation>& list);
     static QString clockWord(const TimeCheckState& state);
 
     void connectLocationProvider();

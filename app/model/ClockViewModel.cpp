@@ -280,7 +280,7 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
         }
         const QGeoCoordinate& position = *m_deviceLocation;
         m_readouts->setLstString(siderealText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
-        setWindowTitle(m_deviceName.value_or(deviceLocationTitle()));
+        setWindowTitle(m_deviceName ? *m_deviceName : deviceLocationTitle()); // no translation per tick once named
         setWindowSubtitle(coordinateSubtitle(position.latitude(), position.longitude()));
         setLocationNotice(std::nullopt);
         return;

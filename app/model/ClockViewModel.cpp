@@ -256,10 +256,10 @@ void ClockViewModel::tick(double now)
 
     setSiderealKind(shown.kind);
     m_readouts->setJulianDate(m_formatter.julianDate(shown.julianDate));
-    const ReadoutFormatter::Reading local = m_formatter.local(shown.instant);
+    const ReadoutFormatter::Reading& local = m_formatter.local(shown.instant);
     m_readouts->setLocalTimeString(local.time);
     setLocalZoneName(local.zoneAbbreviation);
-    const ReadoutFormatter::Reading utc = m_formatter.utc(shown.instant);
+    const ReadoutFormatter::Reading& utc = m_formatter.utc(shown.instant);
     m_readouts->setGreenwichTimeString(utc.time);
     m_readouts->setLocalDate(local.date);
     m_readouts->setUtcDate(utc.date);

@@ -55,7 +55,9 @@ struct Bench {
     SystemEvents events{quietSystemEvents()};
     std::unique_ptr<ClockViewModel> model;
 
-    explicit Bench(bool device)
+    // `device`: services run and the device position is found; otherwise `place` is shown, or,
+    // without one, the device position that never comes.
+    explicit Bench(bool device, bool place = true)
     {
         preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
         ClockViewModel::Dependencies dependencies;
@@ -69,31 +71,40 @@ struct Bench {
         dependencies.tickTimer = [](std::function<void()>) { return std::unique_ptr<QObject>(); };
         dependencies.waits = &waits;
         model = std::make_unique<ClockViewModel>(std::move(dependencies));
-        if (!device)
+        if (!device && place)
             model->useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
         QCoreApplication::processEvents(); // the name arrives
     }
 };
 
-void runTicks(benchmark::State& state, bool device)
+void runTicks(benchmark::State& state, Bench& bench)
 {
-    Bench bench(device);
     double instant = startInstant;
     for (auto _ : state) {
         bench.model->tick(instant);
         instant += tickSeconds;
     }
     benchmark::DoNotOptimize(bench.model->readouts()->lstString());
-    state.counters["title_is_place"] = bench.model->windowTitle() == (device ? QStringLiteral("Fargo") : QStringLiteral("Home"));
 }
 
 void BM_TickSavedLocation(benchmark::State& state)
 {
-    runTicks(state, false);
+    Bench bench(false);
+    runTicks(state, bench);
+    state.counters["title_is_place"] = bench.model->windowTitle() == QStringLiteral("Home");
 }
 void BM_TickDevicePosition(benchmark::State& state)
 {
-    runTicks(state, true);
+    Bench bench(true);
+    runTicks(state, bench);
+    state.counters["title_is_place"] = bench.model->windowTitle() == QStringLiteral("Fargo");
+}
+// No position yet: the window says it is still looking, then that none was found.
+void BM_TickAwaitingDevicePosition(benchmark::State& state)
+{
+    Bench bench(false, false);
+    runTicks(state, bench);
+    state.counters["says_why"] = !bench.model->windowSubtitle().isEmpty();
 }
 
 // Resident set size in kibibytes.
@@ -125,6 +136,7 @@ void BM_MillionTicksMemory(benchmark::State& state)
 
 BENCHMARK(BM_TickSavedLocation);
 BENCHMARK(BM_TickDevicePosition);
+BENCHMARK(BM_TickAwaitingDevicePosition);
 BENCHMARK(BM_MillionTicksMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

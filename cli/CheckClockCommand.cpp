@@ -7,6 +7,7 @@
 #include "PlatformWords.h"
 #include "Preferences.h"
 #include "ServerAddress.h"
+#include "ServerTimeSource.h"
 #include "TimeCheck.h"
 #include "UDPTimeSource.h"
 
@@ -45,16 +46,11 @@ public:
         QHash<QString, std::optional<TimeSample>> byServer;
     };
 
-    ReportingTimeSource(const QHash<QString, ServerAddress>& servers, int sampleCount) : m_servers(servers)
-    {
-        m_source.sampleCount = sampleCount;
-    }
+    explicit ReportingTimeSource(int sampleCount) : m_servers(sampleCount) {}
 
     QFuture<std::optional<TimeSample>> sample(const QString& server) const override
     {
-        UDPTimeSource source = m_source;
-        source.port = m_servers.value(server).port;
-        return source.sample(m_servers.value(server).host)
+        return m_servers.sample(server)
             .then([results = m_results, server](std::optional<TimeSample> sample) {
                 if (sample)
                     sample->server = server;
@@ -71,8 +67,7 @@ public:
     }
 
 private:
-    QHash<QString, ServerAddress> m_servers;
-    UDPTimeSource m_source;
+    ServerTimeSource m_servers;
     std::shared_ptr<Results> m_results = std::make_shared<Results>();
 };
 
@@ -150,7 +145,6 @@ void printJSON(QTextStream& out, const QStringList& servers, const ReportingTime
 int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QStringList servers;
-    QHash<QString, ServerAddress> addresses;
     int sampleCount = UDPTimeSource().sampleCount;
     bool json = false;
     const QString defaultPort = UDPTimeSource().port;
@@ -172,14 +166,12 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
             }
             const QString value = arguments.at(++i);
             if (argument == QLatin1String("--server")) {
-                const auto address = ServerAddress::parse(value, defaultPort);
-                if (!address) {
+                if (!ServerAddress::parse(value, defaultPort)) {
                     err << "velmora-cli check-clock: '" << value << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
                     return CliExit::badArguments;
                 }
-                if (!addresses.contains(value))
+                if (!servers.contains(value))
                     servers.append(value);
-                addresses.insert(value, *address);
             } else {
                 bool ok = false;
                 sampleCount = value.toInt(&ok);
@@ -194,13 +186,10 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "velmora-cli check-clock: unknown option '" << argument << "'\n\n" << usage;
         return CliExit::badArguments;
     }
-    if (servers.isEmpty()) {
+    if (servers.isEmpty())
         servers = TimeCheck::chosenServers(Preferences::standard());
-        for (const QString& host : servers)
-            addresses.insert(host, {host, defaultPort});
-    }
 
-    const ReportingTimeSource source(addresses, sampleCount);
+    const ReportingTimeSource source(sampleCount);
     const TimeCheckState verdict = CliFuture::await(TimeCheck::run(servers, source, WallClock::now));
 
     if (json)

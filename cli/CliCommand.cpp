@@ -17,6 +17,12 @@ const std::vector<CliCommand>& all()
     return registry();
 }
 
+int refuse(QTextStream& err, const QString& command, const QString& message)
+{
+    err << "velmora-cli " << command << ": " << message << "\n(see 'velmora-cli " << command << " --help')\n";
+    return CliExit::badArguments;
+}
+
 Registration::Registration(CliCommand command)
 {
     auto& commands = registry();

@@ -30,6 +30,9 @@ namespace CliCommands {
 
 const std::vector<CliCommand>& all();
 
+// Prints why `command` refuses its arguments, and where its help is; gives CliExit::badArguments.
+int refuse(QTextStream& err, const QString& command, const QString& message);
+
 // Defined at namespace scope in a command's file: `static const CliCommands::Registration r{{...}};`
 struct Registration {
     explicit Registration(CliCommand command);

@@ -7,9 +7,9 @@
 #include "ReadoutLabels.h"
 #include "SiderealMath.h"
 #include "SiderealTimeKind.h"
+#include "WallClock.h"
 
 #include <QtCore/QCommandLineParser>
-#include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -83,7 +83,7 @@ Parsed parse(const QStringList& arguments)
             return InstantArgument::unreadable(parser.value(at));
         request.instant = *instant;
     } else {
-        request.instant = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        request.instant = WallClock::now();
     }
     request.kind = parser.isSet(apparent) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
     request.json = parser.isSet(json);
@@ -112,10 +112,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << helpText;
         return CliExit::ok;
     }
-    if (const auto* error = std::get_if<QString>(&parsed)) {
-        err << "velmora-cli now: " << *error << "\n(see 'velmora-cli now --help')\n";
-        return CliExit::badArguments;
-    }
+    if (const auto* error = std::get_if<QString>(&parsed))
+        return CliCommands::refuse(err, QStringLiteral("now"), *error);
     const Request& request = std::get<Request>(parsed);
 
     const double julianDate = SiderealMath::julianDate(request.instant);

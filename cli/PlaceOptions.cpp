@@ -88,18 +88,18 @@ std::optional<QString> PlaceOptions::read(const QCommandLineParser& parser)
     return std::nullopt;
 }
 
-std::unique_ptr<Preferences> PlaceOptions::settings() const
+std::unique_ptr<Preferences> PlaceOptions::settings(bool checkClock) const
 {
     const Preferences& user = Preferences::standard();
     auto copy = std::make_unique<Preferences>();
     copyValue(user, *copy, apparentKey);
-    copyValue(user, *copy, checkKey);
     for (const QString& host : TimeCheck::servers)
         copyValue(user, *copy, TimeCheck::serverKey(host));
     if (std::holds_alternative<Recent>(m_place))
         copyValue(user, *copy, SavedLocationStore::defaultKey());
     if (m_useApparent)
         copy->setBoolean(apparentKey, true);
+    copy->setBoolean(checkKey, checkClock);
     return copy;
 }
 

@@ -27,10 +27,10 @@ public:
     std::optional<QString> parse(QCommandLineParser& parser, const QString& command, const QStringList& arguments);
     bool helpRequested() const { return m_helpRequested; }
 
-    // An in-memory copy of the user's clock settings (sidereal kind, clock check and its servers,
-    // and the recents when --recent is used), with --apparent applied: the commands never write
-    // the user's preferences.
-    std::unique_ptr<Preferences> settings() const;
+    // An in-memory copy of the user's clock settings (sidereal kind, the clock check's servers,
+    // and the recents when --recent is used), with --apparent applied and the clock check switched
+    // on or off as the command says: the commands never write the user's preferences.
+    std::unique_ptr<Preferences> settings(bool checkClock) const;
 
     // A model on `settings` that shows the place, without timer, location service or checks; the
     // message when --recent names no recent or several.

@@ -41,12 +41,9 @@ const QString helpText = QStringLiteral(
                      "exit status: 0 printed, 2 bad arguments or no such saved location, 3 the report could not\n"
                      "be written\n");
 
-const QString checkKey = QStringLiteral("checkTimeServer");
-
 int fail(QTextStream& err, const QString& message)
 {
-    err << "velmora-cli report: " << message << "\n(see 'velmora-cli report --help')\n";
-    return CliExit::badArguments;
+    return CliCommands::refuse(err, QStringLiteral("report"), message);
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -79,9 +76,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return fail(err, QStringLiteral("'%1' is not a time server (HOST or HOST:PORT)").arg(name));
     }
 
-    std::unique_ptr<Preferences> settings = place.settings();
     // The report's Clock line tells whether this run checked the clock, whatever the setting says.
-    settings->setBoolean(checkKey, parser.isSet(checkClock));
+    std::unique_ptr<Preferences> settings = place.settings(parser.isSet(checkClock));
     auto made = place.makeModel(*settings, std::make_shared<ServerTimeSource>());
     if (const auto* error = std::get_if<QString>(&made))
         return fail(err, *error);

@@ -6,6 +6,13 @@
 
 class ServerTimeSource final : public TimeSource {
 public:
+    // `sampleCount` exchanges per server; without it the clock's own number.
+    ServerTimeSource();
+    explicit ServerTimeSource(int sampleCount);
+
     // Measures `server`, a text that ServerAddress::parse accepts; a malformed one gives no sample.
     QFuture<std::optional<TimeSample>> sample(const QString& server) const override;
+
+private:
+    int m_sampleCount;
 };

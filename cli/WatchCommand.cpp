@@ -33,8 +33,7 @@ const QString helpText = QStringLiteral(
 
 int fail(QTextStream& err, const QString& message)
 {
-    err << "velmora-cli watch: " << message << "\n(see 'velmora-cli watch --help')\n";
-    return CliExit::badArguments;
+    return CliCommands::refuse(err, QStringLiteral("watch"), message);
 }
 
 QString line(const ClockViewModel& model)
@@ -61,8 +60,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return CliExit::ok;
     }
 
-    std::unique_ptr<Preferences> settings = place.settings();
-    settings->setBoolean(QStringLiteral("checkTimeServer"), false);
+    std::unique_ptr<Preferences> settings = place.settings(false);
     auto made = place.makeModel(*settings);
     if (const auto* error = std::get_if<QString>(&made))
         return fail(err, *error);

@@ -4,7 +4,6 @@
 #include "CoordinateText.h"
 #include "CopyText.h"
 #include "DeviceLocationProvider.h"
-#include "DeviceLocationStatus.h"
 #include "FutureCallbacks.h"
 #include "LocationAccess.h"
 #include "LocationManaging.h"
@@ -242,41 +241,46 @@ SiderealTimeKind ClockViewModel::currentKind() const
     return m_defaults->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
 }
 
+ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const
+{
+    const double instant = now + m_timeCheck.correction();
+    const double julianDate = SiderealMath::julianDate(instant);
+    const SiderealTimeKind kind = currentKind();
+    return {instant, julianDate, kind, SiderealMath::greenwichSiderealHours(julianDate, kind)};
+}
+
 void ClockViewModel::tick(double now)
 {
     // Only the shown instant is corrected; the wait for a device position runs on `now`.
-    const double shown = now + m_timeCheck.correction();
-    const double julianDate = SiderealMath::julianDate(shown);
-    const SiderealTimeKind kind = currentKind();
-    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
+    const ShownInstant shown = shownInstant(now);
 
-    setSiderealKind(kind);
-    m_readouts->setJulianDate(m_formatter.julianDate(julianDate));
-    const ReadoutFormatter::Reading local = m_formatter.local(shown);
+    setSiderealKind(shown.kind);
+    m_readouts->setJulianDate(m_formatter.julianDate(shown.julianDate));
+    const ReadoutFormatter::Reading& local = m_formatter.local(shown.instant);
     m_readouts->setLocalTimeString(local.time);
     setLocalZoneName(local.zoneAbbreviation);
-    const ReadoutFormatter::Reading utc = m_formatter.utc(shown);
+    const ReadoutFormatter::Reading& utc = m_formatter.utc(shown.instant);
     m_readouts->setGreenwichTimeString(utc.time);
     m_readouts->setLocalDate(local.date);
     m_readouts->setUtcDate(utc.date);
-    tickLocation(greenwichHours, now);
+    tickLocation(shown.greenwichHours, now);
 }
 
 void ClockViewModel::tickLocation(double greenwichHours, double now)
 {
     if (m_locationSource.isDevice()) {
         if (!m_deviceLocation) {
-            const DeviceLocationStatus status
-                = DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now);
+            const AwaitingTexts& texts = awaitingTexts(
+                DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now));
             m_readouts->setLstString(ClockDigits::placeholder());
             setWindowTitle(applicationName());
-            setWindowSubtitle(status.subtitle().value_or(QString()));
-            setLocationNotice(status.notice());
+            setWindowSubtitle(texts.subtitle);
+            setLocationNotice(texts.notice);
             return;
         }
         const QGeoCoordinate& position = *m_deviceLocation;
         m_readouts->setLstString(siderealText(SiderealMath::localSiderealHours(greenwichHours, position.longitude())));
-        setWindowTitle(m_deviceName.value_or(deviceLocationTitle()));
+        setWindowTitle(m_deviceName ? *m_deviceName : deviceLocationTitle()); // no translation per tick once named
         setWindowSubtitle(coordinateSubtitle(position.latitude(), position.longitude()));
         setLocationNotice(std::nullopt);
         return;
@@ -320,6 +324,13 @@ QString ClockViewModel::siderealText(double localSiderealHours)
     return m_siderealText.text;
 }
 
+const ClockViewModel::AwaitingTexts& ClockViewModel::awaitingTexts(DeviceLocationStatus status)
+{
+    if (!m_awaitingTexts || m_awaitingTexts->status != status)
+        m_awaitingTexts = AwaitingTexts{status, status.subtitle().value_or(QString()), status.notice()};
+    return *m_awaitingTexts;
+}
+
 void ClockViewModel::startTicking()
 {
     m_timer = m_tickTimer([this] { tick(m_now()); });
@@ -352,11 +363,15 @@ void ClockViewModel::saveRecents()
     m_store.save(m_savedLocations);
 }
 
-void ClockViewModel::fallBackIfShownRecentGone()
+void ClockViewModel::replaceRecents(const QList<SavedLocation>& list)
 {
+    setSavedLocations(list);
+    // A shown recent that left the list gives way to the device position.
     const auto shownID = m_locationSource.savedID();
     if (shownID && !findRecent(*shownID))
         setLocationSource(LocationSource::device());
+    saveRecents();
+    reloadDefaultChoice(); // a merge or a refine may take the default recent with the others it drops
 }
 
 void ClockViewModel::reloadDefaultChoice()
@@ -382,10 +397,7 @@ SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, do
 {
     const SavedLocation entry = SavedLocation::create(name, latitude, longitude);
     auto outcome = RecentsRules::adding(entry, m_savedLocations, m_defaultLocation.recentID());
-    setSavedLocations(outcome.list);
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice(); // a merge may take the default recent with it
+    replaceRecents(outcome.list);
     return outcome.entry;
 }
 
@@ -428,10 +440,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
 {
     const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
     auto outcome = RecentsRules::refining(existing, candidate, m_savedLocations);
-    setSavedLocations(outcome.list);
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice(); // the recents at the new spot, the default among them, are gone
+    replaceRecents(outcome.list);
     tick(m_now());
     return outcome.entry;
 }
@@ -442,10 +451,7 @@ void ClockViewModel::updateRecent(const SavedLocation& saved, const QString& nam
     edited.name = name;
     edited.latitude = latitude;
     edited.longitude = longitude;
-    setSavedLocations(RecentsRules::replacing(saved, edited, m_savedLocations));
-    fallBackIfShownRecentGone();
-    saveRecents();
-    reloadDefaultChoice();
+    replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));
     tick(m_now());
 }
 
@@ -658,25 +664,23 @@ std::optional<QString> ClockViewModel::copyTimes(double now, const QTimeZone& ti
     const auto place = shownPlace();
     if (!place)
         return std::nullopt;
-    const double shown = now + m_timeCheck.correction();
-    const double julianDate = SiderealMath::julianDate(shown);
-    const SiderealTimeKind kind = currentKind();
-    const double greenwichHours = SiderealMath::greenwichSiderealHours(julianDate, kind);
-    const QString sidereal = SiderealMath::clockText(SiderealMath::localSiderealHours(greenwichHours, place->longitude));
+    const ShownInstant shown = shownInstant(now);
+    const QString sidereal
+        = SiderealMath::clockText(SiderealMath::localSiderealHours(shown.greenwichHours, place->longitude));
 
     const QList<CopyText::Line> lines{
         //: Copy Times report label
-        {tr("Local time"), reportDateTime(shown, timeZone)},
-        {kind == SiderealTimeKind::apparent ?
+        {tr("Local time"), reportDateTime(shown.instant, timeZone)},
+        {shown.kind == SiderealTimeKind::apparent ?
              //: Copy Times report label
              tr("Apparent local sidereal time") :
              //: Copy Times report label
              tr("Mean local sidereal time"),
          sidereal},
         //: Copy Times report label: Coordinated Universal Time
-        {tr("UTC"), reportUtcDateTime(shown)},
+        {tr("UTC"), reportUtcDateTime(shown.instant)},
         //: Copy Times report label
-        {tr("Julian date"), ReadoutFormatter::julianDateText(julianDate)},
+        {tr("Julian date"), ReadoutFormatter::julianDateText(shown.julianDate)},
         //: Copy Times report label: the state of the clock check
         {tr("Clock"), clockWord(m_timeCheck)},
     };

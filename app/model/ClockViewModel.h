@@ -5,6 +5,7 @@
 
 #include "ClockReadouts.h"
 #include "DefaultLocationStore.h"
+#include "DeviceLocationStatus.h"
 #include "LocationManaging.h"
 #include "LocationSource.h"
 #include "ReadoutFormatter.h"
@@ -206,15 +207,32 @@ private:
 
     bool checkTimeServer() const;
     SiderealTimeKind currentKind() const;
+    // What a tick and Copy Times show for a reading of the system clock: the corrected instant,
+    // its Julian date and the Greenwich sidereal time of the chosen kind.
+    struct ShownInstant {
+        double instant;
+        double julianDate;
+        SiderealTimeKind kind;
+        double greenwichHours;
+    };
+    ShownInstant shownInstant(double now) const;
     void tickLocation(double greenwichHours, double now);
     // The subtitle of a position, formatted again only when the position changes.
     QString coordinateSubtitle(double latitude, double longitude);
     // The local sidereal clock text, rebuilt only when its whole second changes.
     QString siderealText(double localSiderealHours);
+    // The subtitle and notice of the wait for a device position, looked up only when its status changes.
+    struct AwaitingTexts {
+        DeviceLocationStatus status;
+        QString subtitle;
+        std::optional<QString> notice;
+    };
+    const AwaitingTexts& awaitingTexts(DeviceLocationStatus status);
     const SavedLocation* findRecent(const QUuid& id) const;
     void saveRecents();
-    // A shown recent that left the list gives way to the device position.
-    void fallBackIfShownRecentGone();
+    // Publishes and stores a new list of recents that the recents rules made, keeping the shown
+    // place and the default in step with it.
+    void replaceRecents(const QList<SavedLocation>& list);
     static QString clockWord(const TimeCheckState& state);
 
     void connectLocationProvider();
@@ -277,6 +295,7 @@ private:
         bool valid = false;
     };
     SiderealTextCache m_siderealText;
+    std::optional<AwaitingTexts> m_awaitingTexts;
 
     std::function<double()> m_now;
     TickTimer m_tickTimer;

@@ -44,9 +44,10 @@ bool ReadoutFormatter::zoneMayHaveChanged()
     return m_zoneWatch->takeChange();
 }
 
-ReadoutFormatter::Reading ReadoutFormatter::unknown()
+const ReadoutFormatter::Reading& ReadoutFormatter::unknown()
 {
-    return {ClockDigits::placeholder(), std::nullopt, QString()};
+    static const Reading reading{ClockDigits::placeholder(), std::nullopt, QString()};
+    return reading;
 }
 
 void ReadoutFormatter::update(Cached& cache, std::int64_t seconds, long utcOffset, const char* zone, int year,
@@ -71,7 +72,7 @@ void ReadoutFormatter::update(Cached& cache, std::int64_t seconds, long utcOffse
     cache.valid = true;
 }
 
-ReadoutFormatter::Reading ReadoutFormatter::local(double instant)
+const ReadoutFormatter::Reading& ReadoutFormatter::local(double instant)
 {
     std::time_t seconds = 0;
     std::tm fields{};
@@ -93,7 +94,7 @@ ReadoutFormatter::Reading ReadoutFormatter::local(double instant)
     return m_local.reading;
 }
 
-ReadoutFormatter::Reading ReadoutFormatter::utc(double instant)
+const ReadoutFormatter::Reading& ReadoutFormatter::utc(double instant)
 {
     std::time_t seconds = 0;
     std::tm fields{};

@@ -32,9 +32,10 @@ public:
     // up again (POSIX tzset) on the first call, whenever the TZ variable differs from the previous
     // call's and, while an application runs, when /etc/localtime changes; without an application
     // on every call. So a change of the system time zone shows on the next tick.
-    Reading local(double instant);
-    // The instant in UTC.
-    Reading utc(double instant);
+    // The reading stays valid until the next call of local().
+    const Reading& local(double instant);
+    // The instant in UTC; valid until the next call of utc().
+    const Reading& utc(double instant);
 
     // The Julian date as the clock shows it: printf "%.5f" (C locale).
     static QString julianDateText(double julianDate);
@@ -51,7 +52,7 @@ private:
         Reading reading;
         bool valid = false;
     };
-    static Reading unknown();
+    static const Reading& unknown();
     static void update(Cached& cache, std::int64_t seconds, long utcOffset, const char* zone, int year, int month,
                        int day, int hour, int minute, int second);
 

@@ -7,9 +7,9 @@
 #include "ReadoutLabels.h"
 #include "SiderealMath.h"
 #include "SiderealTimeKind.h"
-#include "WallClock.h"
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -83,7 +83,7 @@ Parsed parse(const QStringList& arguments)
             return InstantArgument::unreadable(parser.value(at));
         request.instant = *instant;
     } else {
-        request.instant = WallClock::now();
+        request.instant = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     }
     request.kind = parser.isSet(apparent) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
     request.json = parser.isSet(json);

@@ -6,7 +6,6 @@
 #include "ClockViewModel.h"
 #include "ClockWindow.h"
 #include "ContentView.h"
-#include "DeviceLocationProvider.h"
 #include "FirstFrameReport.h"
 #include "PortalReduceMotion.h"
 #include "PositioningLocationManager.h"
@@ -43,7 +42,6 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .startServices = true,
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),
-        .locationRetryDelay = DeviceLocationProvider::standardRetryDelay,
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
     m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(),

@@ -5,6 +5,7 @@
 
 #include "ClockReadouts.h"
 #include "DefaultLocationStore.h"
+#include "DeviceLocationProvider.h"
 #include "DeviceLocationStatus.h"
 #include "LocationManaging.h"
 #include "LocationSource.h"
@@ -90,7 +91,7 @@ public:
         // start, none otherwise.
         std::unique_ptr<LocationManaging> locationManager{};
         // Seconds before the location service is restarted when it cannot find a first position.
-        double locationRetryDelay = 5;
+        double locationRetryDelay = DeviceLocationProvider::standardRetryDelay;
         // Names device positions; empty: the geocoder's name when services start, none otherwise.
         std::optional<PlaceNamer> placeNamer{};
         // Clock-set and wake notifications (not owned); null: the model's own when services start.

@@ -133,7 +133,7 @@ void RollingText::paintEvent(QPaintEvent* event)
     // Old characters move up by the progress of the roll; new ones rise from one line below.
     // Only the characters in the repainted cells are drawn (a tick or a frame of a roll touches
     // only those), each from its laid-out glyph; static texts are placed by their top left.
-    const bool rolling = !m_leaving.isEmpty();
+    const bool rolling = isRolling();
     const qreal shift = rolling ? m_rollProgress * height() : 0;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const qreal x = m_edges[i];

@@ -3,7 +3,7 @@
 
 #include "ApplicationIdentity.h"
 #include "LaunchOptions.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBuildInfo.h"
 #include "platform/SingleInstance.h"

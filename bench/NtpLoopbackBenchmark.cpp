@@ -6,7 +6,7 @@
 // Run (about 75 s; needs the Debian package chrony, never touches the system clock):
 //   cmake --build build/dev --target NtpLoopbackBenchmark && build/dev/bench/NtpLoopbackBenchmark
 #include "ChronyServer.h"
-#include "UDPTimeSource.h"
+#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QCoreApplication>
 

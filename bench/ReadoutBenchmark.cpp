@@ -3,9 +3,9 @@
 // 15 us per tick. The Qt-conversion variant measures the straightforward QDateTime/QTimeZone path
 // the formatter replaces, for comparison.
 
-#include "DateStamp.h"
-#include "ReadoutFormatter.h"
-#include "SiderealMath.h"
+#include "readouts/DateStamp.h"
+#include "readouts/ReadoutFormatter.h"
+#include "sidereal/SiderealMath.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>

@@ -1,7 +1,7 @@
 // One evaluation of the sidereal engine as the tick makes it: Julian date, Greenwich sidereal
 // time, local sidereal time and its clock text. Target: at most 0.3 us.
 
-#include "SiderealMath.h"
+#include "sidereal/SiderealMath.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // grow. Target: at most 20 us per tick.
 
 #include "ClockViewModel.h"
-#include "LocationManagerDelegate.h"
-#include "Preferences.h"
+#include "location/LocationManagerDelegate.h"
+#include "preferences/Preferences.h"
 #include "QuietSystemEvents.h"
-#include "platform/WaitScheduler.h"
+#include "async/WaitScheduler.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFuture>

@@ -3,13 +3,13 @@
 
 #include "CliCommand.h"
 #include "CliFuture.h"
-#include "ClockCheckWording.h"
+#include "clockcheck/ClockCheckWording.h"
 #include "PlatformWords.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 #include "ServerAddress.h"
 #include "ServerTimeSource.h"
-#include "TimeCheck.h"
-#include "UDPTimeSource.h"
+#include "timecheck/TimeCheck.h"
+#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>

@@ -1,7 +1,7 @@
 // Waiting on the command line for an asynchronous result: runs the event loop until it is ready.
 #pragma once
 
-#include "FutureCallbacks.h"
+#include "async/FutureCallbacks.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFuture>

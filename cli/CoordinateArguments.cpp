@@ -1,6 +1,6 @@
 #include "CoordinateArguments.h"
 
-#include "CoordinateForm.h"
+#include "coordinates/CoordinateForm.h"
 
 #include <QtCore/QRegularExpression>
 

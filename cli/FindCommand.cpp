@@ -2,11 +2,11 @@
 
 #include "CliCommand.h"
 #include "CliFuture.h"
-#include "CoordinateForm.h"
-#include "CoordinateText.h"
+#include "coordinates/CoordinateForm.h"
+#include "coordinates/CoordinateText.h"
 #include "GeocoderArguments.h"
-#include "NominatimGeocoder.h"
-#include "PlaceLookup.h"
+#include "places/NominatimGeocoder.h"
+#include "places/PlaceLookup.h"
 
 namespace {
 

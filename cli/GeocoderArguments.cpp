@@ -2,8 +2,8 @@
 
 #include "CliCommand.h"
 
-#include "NominatimGeocoder.h"
-#include "Preferences.h"
+#include "places/NominatimGeocoder.h"
+#include "preferences/Preferences.h"
 
 namespace {
 

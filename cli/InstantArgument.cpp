@@ -1,7 +1,7 @@
 #include "InstantArgument.h"
 
-#include "DateStamp.h"
-#include "NumberSyntax.h"
+#include "readouts/DateStamp.h"
+#include "coordinates/NumberSyntax.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>

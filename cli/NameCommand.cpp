@@ -4,8 +4,8 @@
 #include "CliFuture.h"
 #include "CoordinateArguments.h"
 #include "GeocoderArguments.h"
-#include "NominatimGeocoder.h"
-#include "PlaceLookup.h"
+#include "places/NominatimGeocoder.h"
+#include "places/PlaceLookup.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "CliCommand.h"
 #include "InstantArgument.h"
-#include "ReadoutFormatter.h"
-#include "ReadoutLabels.h"
-#include "SiderealMath.h"
-#include "SiderealTimeKind.h"
+#include "readouts/ReadoutFormatter.h"
+#include "readouts/ReadoutLabels.h"
+#include "sidereal/SiderealMath.h"
+#include "sidereal/SiderealTimeKind.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDateTime>

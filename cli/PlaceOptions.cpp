@@ -1,10 +1,10 @@
 #include "PlaceOptions.h"
 
 #include "CoordinateArguments.h"
-#include "Preferences.h"
-#include "RecentsRules.h"
-#include "SavedLocationStore.h"
-#include "TimeCheck.h"
+#include "preferences/Preferences.h"
+#include "recents/RecentsRules.h"
+#include "locations/SavedLocationStore.h"
+#include "timecheck/TimeCheck.h"
 
 namespace {
 

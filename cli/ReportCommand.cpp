@@ -5,11 +5,11 @@
 #include "CliFuture.h"
 #include "InstantArgument.h"
 #include "PlaceOptions.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 #include "ServerAddress.h"
 #include "ServerTimeSource.h"
-#include "TimeCheck.h"
-#include "WallClock.h"
+#include "timecheck/TimeCheck.h"
+#include "platform/WallClock.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QTimeZone>

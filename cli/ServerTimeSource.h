@@ -2,7 +2,7 @@
 // clock's usual exchange over UDP on its own port (123 when none is given).
 #pragma once
 
-#include "TimeSource.h"
+#include "timecheck/TimeSource.h"
 
 class ServerTimeSource final : public TimeSource {
 public:

@@ -3,9 +3,9 @@
 
 #include "CliCommand.h"
 #include "PlaceOptions.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 #include "TerminationSignals.h"
-#include "WallClock.h"
+#include "platform/WallClock.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QEventLoop>

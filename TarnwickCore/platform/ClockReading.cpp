@@ -1,4 +1,4 @@
-#include "ClockReading.h"
+#include "platform/ClockReading.h"
 
 namespace ClockReading {
 

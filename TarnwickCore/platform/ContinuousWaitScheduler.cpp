@@ -1,4 +1,4 @@
-#include "ContinuousWaitScheduler.h"
+#include "platform/ContinuousWaitScheduler.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
@@ -15,7 +15,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 #else
-#include "ClockReading.h"
+#include "platform/ClockReading.h"
 #endif
 
 namespace {

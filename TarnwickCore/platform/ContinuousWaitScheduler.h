@@ -2,7 +2,7 @@
 // quarter-hour wait across a suspend ends a quarter of an hour after it started, not later.
 #pragma once
 
-#include "WaitScheduler.h"
+#include "async/WaitScheduler.h"
 
 // Linux: one timerfd on CLOCK_BOOTTIME per wait, watched by a QSocketNotifier (a QTimer runs on
 // CLOCK_MONOTONIC, which stops during suspend). Elsewhere: a QTimer that re-arms itself against

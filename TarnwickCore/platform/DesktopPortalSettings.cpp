@@ -1,4 +1,4 @@
-#include "DesktopPortalSettings.h"
+#include "platform/DesktopPortalSettings.h"
 
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>

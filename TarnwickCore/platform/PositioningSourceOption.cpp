@@ -1,4 +1,4 @@
-#include "PositioningSourceOption.h"
+#include "platform/PositioningSourceOption.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QUrl>

@@ -1,6 +1,6 @@
-#include "QtPositioningLocationManager.h"
+#include "platform/QtPositioningLocationManager.h"
 
-#include "LocationManagerDelegate.h"
+#include "location/LocationManagerDelegate.h"
 
 #include <QtCore/QPointer>
 

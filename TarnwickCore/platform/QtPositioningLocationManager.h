@@ -2,9 +2,9 @@
 // or an NMEA source), speaking the location logic's manager operations and codes.
 #pragma once
 
-#include "OneShotLocationManaging.h"
-#include "LocationServiceError.h"
-#include "PositioningSourceOption.h"
+#include "location/OneShotLocationManaging.h"
+#include "location/LocationServiceError.h"
+#include "platform/PositioningSourceOption.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTimer>

@@ -1,6 +1,6 @@
-#include "SystemEvents.h"
+#include "platform/SystemEvents.h"
 
-#include "ClockReading.h"
+#include "platform/ClockReading.h"
 
 #include <QtCore/QSocketNotifier>
 #include <QtDBus/QDBusConnection>

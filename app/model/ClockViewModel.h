@@ -3,21 +3,21 @@
 // computer's clock against time servers, publishing each value only when it changes.
 #pragma once
 
-#include "ClockReadouts.h"
-#include "DefaultLocationStore.h"
-#include "DeviceLocationProvider.h"
-#include "DeviceLocationStatus.h"
-#include "LocationManaging.h"
-#include "LocationSource.h"
-#include "ReadoutFormatter.h"
-#include "RefineRequest.h"
-#include "SavedLocation.h"
-#include "SavedLocationStore.h"
-#include "SiderealTimeKind.h"
-#include "TimeCheckState.h"
-#include "TimeSource.h"
-#include "UDPTimeSource.h"
-#include "platform/WaitScheduler.h"
+#include "readouts/ClockReadouts.h"
+#include "recents/DefaultLocationStore.h"
+#include "locations/DeviceLocationProvider.h"
+#include "location/DeviceLocationStatus.h"
+#include "locations/LocationManaging.h"
+#include "locations/LocationSource.h"
+#include "readouts/ReadoutFormatter.h"
+#include "locations/RefineRequest.h"
+#include "locations/SavedLocation.h"
+#include "locations/SavedLocationStore.h"
+#include "sidereal/SiderealTimeKind.h"
+#include "timecheck/TimeCheckState.h"
+#include "timecheck/TimeSource.h"
+#include "timecheck/UDPTimeSource.h"
+#include "async/WaitScheduler.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QList>

@@ -2,8 +2,8 @@
 // a real clock check against a loopback time server.
 #include "ClockViewModel.h"
 #include "LoopbackNtpResponder.h"
-#include "Preferences.h"
-#include "SavedLocationStore.h"
+#include "preferences/Preferences.h"
+#include "locations/SavedLocationStore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

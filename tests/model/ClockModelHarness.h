@@ -5,7 +5,7 @@
 
 #include "ClockViewModel.h"
 #include "ManualWaitScheduler.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 #include "ScriptedLocationManager.h"
 #include "ScriptedTimeSource.h"
 #include "platform/SystemEvents.h"

@@ -3,8 +3,8 @@
 #include "ClockModelHarness.h"
 #include "LoopbackNtpResponder.h"
 #include "TestSupport.h"
-#include "TimeCheck.h"
-#include "UDPTimeSource.h"
+#include "timecheck/TimeCheck.h"
+#include "timecheck/UDPTimeSource.h"
 
 #include <gtest/gtest.h>
 

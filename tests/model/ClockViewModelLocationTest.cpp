@@ -1,11 +1,11 @@
 // The location half of the clock model: what the window shows while it waits for the device
 // position, naming that position, the recents operations and the default location.
-#include "ClockDigits.h"
+#include "readouts/ClockDigits.h"
 #include "ClockModelHarness.h"
-#include "CoordinateText.h"
-#include "DefaultLocationStore.h"
-#include "DeviceLocationStatus.h"
-#include "SavedLocationStore.h"
+#include "coordinates/CoordinateText.h"
+#include "recents/DefaultLocationStore.h"
+#include "location/DeviceLocationStatus.h"
+#include "locations/SavedLocationStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The clock model's tick: what it publishes for an instant, the clock-check correction, the
 // sidereal kind setting, and when it ticks by itself.
-#include "ClockDigits.h"
+#include "readouts/ClockDigits.h"
 #include "ClockModelHarness.h"
 #include "QuietSystemEvents.h"
-#include "SavedLocationStore.h"
-#include "SiderealMath.h"
+#include "locations/SavedLocationStore.h"
+#include "sidereal/SiderealMath.h"
 #include "TestSupport.h"
 
 #include <QtTest/QSignalSpy>

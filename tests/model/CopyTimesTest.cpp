@@ -1,8 +1,8 @@
 // The "Copy Times" report as the clock model builds it: the shown place, the corrected times,
 // the sidereal label and the clock-check word.
 #include "ClockModelHarness.h"
-#include "CoordinateFormatting.h"
-#include "SavedLocationStore.h"
+#include "coordinates/CoordinateFormatting.h"
+#include "locations/SavedLocationStore.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>

@@ -1,6 +1,6 @@
 #include "ScriptedLocationManager.h"
 
-#include "LocationManagerDelegate.h"
+#include "location/LocationManagerDelegate.h"
 
 void ScriptedLocationManager::deliver(const QGeoCoordinate& position)
 {

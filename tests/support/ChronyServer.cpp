@@ -1,7 +1,7 @@
 #include "ChronyServer.h"
 
-#include "NTP.h"
-#include "WallClock.h"
+#include "timecheck/NTP.h"
+#include "platform/WallClock.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>

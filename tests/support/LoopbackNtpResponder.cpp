@@ -1,6 +1,6 @@
 #include "LoopbackNtpResponder.h"
 
-#include "NTP.h"
+#include "timecheck/NTP.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -2,7 +2,7 @@
 // an hour passes in no time and the delays asked for can be read back.
 #pragma once
 
-#include "platform/WaitScheduler.h"
+#include "async/WaitScheduler.h"
 
 #include <QtCore/QList>
 

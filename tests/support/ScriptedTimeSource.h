@@ -2,7 +2,7 @@
 // once or held until the test releases it, so a check can be caught while it runs.
 #pragma once
 
-#include "TimeSource.h"
+#include "timecheck/TimeSource.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
 #include "StringTableCheck.h"
 
-#include "LibraryLanguage.h"
+#include "strings/LibraryLanguage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ClockViewModel.h"
-#include "Preferences.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QTemporaryDir>
 

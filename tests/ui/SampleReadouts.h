@@ -1,8 +1,8 @@
 // The readouts of one known evening (Fargo, 2024-05-30 21:15:03 CDT) for the window tests.
 #pragma once
 
-#include "ClockReadouts.h"
-#include "DateStamp.h"
+#include "readouts/ClockReadouts.h"
+#include "readouts/DateStamp.h"
 
 inline void showSampleReadouts(ClockReadouts& readouts)
 {

@@ -1,8 +1,8 @@
 #include "WindowProbe.h"
 
-#include "LocationEditorView.h"
-#include "RecentsList.h"
-#include "RecentsRowView.h"
+#include "locations/LocationEditorView.h"
+#include "recents/RecentsList.h"
+#include "recents/RecentsRowView.h"
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>

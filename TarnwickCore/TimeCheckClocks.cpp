@@ -1,9 +1,0 @@
-#include "TimeCheckClocks.h"
-
-#include "WallClock.h"
-#include "platform/ClockReading.h"
-
-TimeCheckClocks TimeCheckClocks::system()
-{
-    return {WallClock::now, ClockReading::sinceBoot};
-}

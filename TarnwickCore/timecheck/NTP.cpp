@@ -1,0 +1,116 @@
+#include "timecheck/NTP.h"
+
+#include <QtCore/QtEndian>
+
+#include <cmath>
+
+namespace NTP {
+
+namespace {
+
+constexpr double secondsPerFraction = 2.3283064365386963e-10; // 2^-32
+constexpr double fractionsPerSecond = 4294967296.0;           // 2^32
+constexpr double largestWord = 4294967295.0;                  // 2^32 - 1
+constexpr quint8 serverMode = 4;
+
+bool fits(const QByteArray& bytes, qsizetype index)
+{
+    return index >= 0 && index <= bytes.size() - Field::timestampLength;
+}
+
+quint32 word(const QByteArray& bytes, qsizetype index)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + index);
+}
+
+// The small readers of the header's first bytes.
+quint8 flags(const QByteArray& packet) { return static_cast<quint8>(packet[Field::flags]); }
+quint8 leapIndicator(const QByteArray& packet) { return flags(packet) >> 6; }
+quint8 version(const QByteArray& packet) { return (flags(packet) >> 3) & 0x7; }
+quint8 mode(const QByteArray& packet) { return flags(packet) & 0x7; }
+quint8 stratum(const QByteArray& packet) { return static_cast<quint8>(packet[Field::stratum]); }
+
+QByteArray rawTimestamp(const QByteArray& packet, qsizetype index)
+{
+    return packet.mid(index, Field::timestampLength);
+}
+
+} // namespace
+
+std::optional<QByteArray> request(double transmitTime)
+{
+    QByteArray packet(packetLength, '\0');
+    packet[Field::flags] = static_cast<char>(clientRequestFlags);
+    if (!write(transmitTime, packet, Field::transmitTimestamp))
+        return std::nullopt;
+    return packet;
+}
+
+bool write(double timestamp, QByteArray& bytes, qsizetype index)
+{
+    const double sinceEra = timestamp + unixEpochOffset;
+    const double seconds = std::floor(sinceEra);
+    // Also false for NaN: every comparison with it fails.
+    const bool inEra = seconds >= 0 && seconds <= largestWord;
+    if (!inEra || !fits(bytes, index))
+        return false;
+    const double fraction = std::min((sinceEra - seconds) * fractionsPerSecond, largestWord);
+    qToBigEndian(static_cast<quint32>(seconds), bytes.data() + index);
+    qToBigEndian(static_cast<quint32>(fraction), bytes.data() + index + 4);
+    return true;
+}
+
+double timestamp(const QByteArray& bytes, qsizetype index)
+{
+    if (!fits(bytes, index))
+        return 0;
+    const quint32 seconds = word(bytes, index);
+    const quint32 fraction = word(bytes, index + 4);
+    if (seconds == 0 && fraction == 0)
+        return 0;
+    return seconds + fraction * secondsPerFraction - unixEpochOffset;
+}
+
+std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
+                                     const QString& server)
+{
+    // Truncated packet: too short to hold the header (checked first, every other test reads it).
+    const bool completePackets = reply.size() >= packetLength && request.size() >= packetLength;
+    if (!completePackets)
+        return std::nullopt;
+
+    // Not a server's answer (a client, broadcast or control packet).
+    const bool fromServer = mode(reply) == serverMode;
+    // Leap indicator 3: the server's own clock is not synchronised.
+    const bool synchronised = leapIndicator(reply) != 3;
+    // A protocol version we speak.
+    const bool knownVersion = version(reply) == 3 || version(reply) == 4;
+    // Stratum 0 is a kiss-of-death or unspecified; 16 and above is unsynchronised.
+    const bool validStratum = stratum(reply) >= 1 && stratum(reply) <= 15;
+    // Bogus packet: not a reply to our last request (also a late reply to an earlier one).
+    const bool answersRequest = rawTimestamp(reply, Field::originTimestamp)
+                                == rawTimestamp(request, Field::transmitTimestamp);
+    if (!(fromServer && synchronised && knownVersion && validStratum && answersRequest))
+        return std::nullopt;
+
+    const double t1 = timestamp(request, Field::transmitTimestamp); // as sent: already rounded to 2^-32 s
+    const double t2 = timestamp(reply, Field::receiveTimestamp);
+    const double t3 = timestamp(reply, Field::transmitTimestamp);
+    const double t4 = receiveTime;
+    const double delay = (t4 - t1) - (t3 - t2);
+
+    // Invalid timestamps: the server sent no transmit time (or one before 1970).
+    const bool serverTransmitted = t3 > 0;
+    // Our own receive time is not a real instant.
+    const bool finiteReceiveTime = std::isfinite(t4);
+    // Impossible round trip: the server claims to have held the request longer than it was away
+    // (a zero receive timestamp lands here too); a little is allowed for clock granularity.
+    const bool plausibleDelay = delay > -0.001;
+    if (!(serverTransmitted && finiteReceiveTime && plausibleDelay))
+        return std::nullopt;
+
+    const double offset = ((t2 - t1) + (t3 - t4)) / 2;
+    return TimeSample{offset, delay >= 0 ? delay : 0, server};
+}
+
+} // namespace NTP

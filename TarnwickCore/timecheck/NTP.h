@@ -1,0 +1,49 @@
+// The NTP version 4 client's packet: building a request, converting timestamps, and checking a
+// server's reply against the request it answers.
+#pragma once
+
+#include "timecheck/TimeCheckState.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace NTP {
+
+inline constexpr double unixEpochOffset = 2208988800; // seconds from 1900-01-01 to 1970-01-01 UTC
+inline constexpr qsizetype packetLength = 48;         // the header without extension fields
+
+// Where the fields we use live in the header. Every read and write of the packet goes through
+// these; nothing else knows a byte offset.
+namespace Field {
+inline constexpr qsizetype flags = 0;             // leap indicator (bits 7-6), version (5-3), mode (2-0)
+inline constexpr qsizetype stratum = 1;
+inline constexpr qsizetype originTimestamp = 24;  // the request's transmit time, echoed back
+inline constexpr qsizetype receiveTimestamp = 32; // T2: the request reached the server
+inline constexpr qsizetype transmitTimestamp = 40; // T1 in a request, T3 in a reply
+inline constexpr qsizetype timestampLength = 8;
+} // namespace Field
+
+inline constexpr quint8 clientRequestFlags = 0x23; // leap 0, version 4, mode 3 (client)
+
+// A 48-byte client request carrying `transmitTime` (seconds since 1970 UTC); absent when the
+// instant cannot be written (see `write`).
+std::optional<QByteArray> request(double transmitTime);
+
+// Writes the NTP form of `timestamp` (seconds since 1970 UTC) into the 8 bytes at `index`.
+// Returns false, leaving `bytes` untouched, when the instant is not finite or lies outside the
+// era 1900-01-01 00:00:00 to 2036-02-07 06:28:15 UTC that 32 bits of seconds can hold, or when
+// the 8 bytes do not fit: a wrong timestamp is never sent.
+bool write(double timestamp, QByteArray& bytes, qsizetype index);
+
+// Reads the 8 bytes at `index` as an NTP timestamp, in seconds since 1970 UTC; 0 when the field
+// is all zero (not set) or does not fit in `bytes`.
+double timestamp(const QByteArray& bytes, qsizetype index);
+
+// Checks `reply` against the `request` it answers, received at `receiveTime`, and measures the
+// server: absent when any check fails.
+std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
+                                     const QString& server);
+
+} // namespace NTP

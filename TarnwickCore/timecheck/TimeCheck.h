@@ -1,0 +1,41 @@
+// The clock check: which time servers exist and are chosen, asking them all at once, and the rule
+// that judges their samples together.
+#pragma once
+
+#include "timecheck/TimeCheckState.h"
+#include "timecheck/TimeSource.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <optional>
+
+class Preferences;
+
+namespace TimeCheck {
+
+// Every server the application knows, in this order: Apple's, NIST's and Cloudflare's time service.
+extern const QStringList servers;
+inline constexpr double tolerance = 0.05;    // s: largest offset still verified, largest uncertainty accepted
+inline constexpr double disagreement = 0.5;  // s: largest distance between offsets that still agrees
+inline constexpr bool serverDefault = true;  // a server whose preference was never set is chosen
+
+// "timeServer." + host: the Boolean preference that chooses a server.
+QString serverKey(const QString& host);
+
+// The chosen servers in the order of `servers`; all of them when none is chosen. A stored value
+// that is not a Boolean counts as chosen.
+QStringList chosenServers(const Preferences& preferences);
+
+// Asks `source` for every host at once (all `sample` calls are made before `run` returns, so
+// `source` need not outlive the future), collects the results in completion order, then calls `at`
+// once for the instant of the check and judges. The future finishes on the thread that called
+// `run` when that thread runs an event loop (continue with FutureCallbacks::whenFinished to be sure).
+QFuture<TimeCheckState> run(const QStringList& hosts, const TimeSource& source, std::function<double()> at);
+
+// The decision rule on a list of optional samples (absent ones are dropped).
+TimeCheckState evaluate(const QList<std::optional<TimeSample>>& samples, double at);
+
+} // namespace TimeCheck

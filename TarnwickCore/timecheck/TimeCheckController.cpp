@@ -1,0 +1,212 @@
+#include "timecheck/TimeCheckController.h"
+
+#include "async/FutureCallbacks.h"
+#include "preferences/Preferences.h"
+#include "timecheck/TimeCheck.h"
+#include "platform/ContinuousWaitScheduler.h"
+#include "platform/SystemEvents.h"
+
+
+#include <array>
+
+namespace {
+
+// After a wake the network may take a while to come back: while the check stays unavailable,
+// try again after each of these delays, then leave it to the next trigger.
+constexpr std::array wakeRetryDelays {15.0, 60.0}; // s
+
+} // namespace
+
+TimeCheckController::TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& defaults,
+    const TimeSource& source, TimeCheckClocks clocks, Platform platform, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_enabledKey(std::move(enabledKey))
+    , m_enabledDefault(enabledDefault)
+    , m_source(source)
+    , m_clocks(std::move(clocks))
+    , m_waits(platform.waits ? *platform.waits : ContinuousWaitScheduler::instance())
+    , m_events(platform.events)
+{
+    m_state = isEnabled() ? TimeCheckState::checking() : TimeCheckState::off();
+    if (isEnabled())
+        restore();
+}
+
+TimeCheckController::~TimeCheckController() = default;
+
+bool TimeCheckController::isEnabled() const
+{
+    return m_defaults.boolean(m_enabledKey, m_enabledDefault);
+}
+
+void TimeCheckController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    connect(&m_defaults, &Preferences::changed, this, &TimeCheckController::preferencesChanged);
+    if (!m_events)
+        m_events = new SystemEvents(this);
+    connect(m_events, &SystemEvents::clockChanged, this, &TimeCheckController::systemClockChanged);
+    connect(m_events, &SystemEvents::didWake, this, &TimeCheckController::woke);
+    checkNow();
+}
+
+void TimeCheckController::checkNow()
+{
+    if (isEnabled() && !m_isChecking)
+        check();
+}
+
+void TimeCheckController::check(std::function<void()> then)
+{
+    if (!isEnabled() || m_isChecking) {
+        if (then)
+            then();
+        return;
+    }
+    setIsChecking(true);
+    m_lastAttempt = m_clocks.wall();
+    const QStringList hosts = TimeCheck::chosenServers(m_defaults);
+    m_serversAsked = hosts;
+    const quint64 generation = m_checkGeneration;
+    // A controller that is gone drops the result.
+    FutureCallbacks::whenFinished(TimeCheck::run(hosts, m_source, m_clocks.wall), this,
+        [this, generation, then = std::move(then)](const QFuture<TimeCheckState>& finished) {
+            if (generation != m_checkGeneration)
+                return; // cancelled by the switch going off
+            setIsChecking(false);
+            if (finished.resultCount() == 0)
+                return; // the check itself was cancelled: no result to show
+            const TimeCheckState result = finished.result();
+            if (isEnabled()) {
+                setState(result);
+                record(result);
+            }
+            if (then)
+                then();
+        });
+}
+
+void TimeCheckController::checkIfDue(double minimumInterval)
+{
+    if (m_saved && !m_saved->isTrusted(m_clocks)) {
+        forget();
+        if (isEnabled() && !m_isChecking)
+            setState(TimeCheckState::checking());
+    }
+    if (m_lastAttempt && m_clocks.wall() - *m_lastAttempt < minimumInterval)
+        return;
+    checkNow();
+}
+
+void TimeCheckController::restore()
+{
+    const auto stored = m_defaults.data(savedResultKey());
+    if (!stored)
+        return;
+    // An undecodable value stays stored: it may be a newer version's, and it harms nothing.
+    const auto saved = SavedTimeCheck::fromJSON(*stored);
+    if (!saved)
+        return;
+    if (!saved->isTrusted(m_clocks)) {
+        m_defaults.remove(savedResultKey());
+        return;
+    }
+    m_saved = saved;
+    m_state = saved->state();
+}
+
+void TimeCheckController::record(const TimeCheckState& result)
+{
+    auto saved = SavedTimeCheck::of(result, m_clocks.wall(), m_clocks.sinceBoot());
+    if (!saved)
+        return; // only verified and corrected results are kept
+    setSaved(std::move(saved));
+    if (const auto json = m_saved->toJSON())
+        m_defaults.setData(savedResultKey(), *json);
+}
+
+void TimeCheckController::forget()
+{
+    m_defaults.remove(savedResultKey());
+    setSaved(std::nullopt);
+}
+
+void TimeCheckController::preferencesChanged()
+{
+    if (isEnabled()) {
+        if (m_state.is<TimeCheckState::Off>()) {
+            setState(TimeCheckState::checking());
+            checkNow();
+            return;
+        }
+        if (m_serversAsked.isEmpty() || TimeCheck::chosenServers(m_defaults) == m_serversAsked || m_isChecking)
+            return;
+        checkNow();
+        return;
+    }
+    if (m_state.is<TimeCheckState::Off>())
+        return;
+    ++m_checkGeneration;
+    m_wakeWait.reset();
+    setIsChecking(false);
+    setState(TimeCheckState::off());
+    forget();
+    m_serversAsked.clear();
+}
+
+void TimeCheckController::systemClockChanged()
+{
+    forget();
+    if (isEnabled()) {
+        setState(TimeCheckState::checking());
+        checkNow();
+    }
+}
+
+void TimeCheckController::woke()
+{
+    m_wakeWait.reset();
+    const quint64 sequence = ++m_wakeSequence;
+    check([this, sequence] { continueWakeSequence(sequence, 0); });
+}
+
+void TimeCheckController::continueWakeSequence(quint64 sequence, qsizetype nextDelay)
+{
+    if (sequence != m_wakeSequence || nextDelay >= qsizetype(wakeRetryDelays.size())
+        || !m_state.is<TimeCheckState::Unavailable>())
+        return;
+    // The handle is a member: a new wake or the controller's end cancels the wait.
+    m_wakeWait = m_waits.start(wakeRetryDelays[std::size_t(nextDelay)], [this, sequence, nextDelay] {
+        check([this, sequence, nextDelay] { continueWakeSequence(sequence, nextDelay + 1); });
+    });
+}
+
+void TimeCheckController::setState(const TimeCheckState& state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void TimeCheckController::setIsChecking(bool checking)
+{
+    if (m_isChecking == checking)
+        return;
+    m_isChecking = checking;
+    Q_EMIT isCheckingChanged();
+}
+
+void TimeCheckController::setSaved(std::optional<SavedTimeCheck> saved)
+{
+    const double previousCorrection = correction();
+    const std::optional<double> previousLastChecked = lastChecked();
+    m_saved = std::move(saved);
+    if (correction() != previousCorrection)
+        Q_EMIT correctionChanged();
+    if (lastChecked() != previousLastChecked)
+        Q_EMIT lastCheckedChanged();
+}

@@ -1,8 +1,0 @@
-#include "BusyIndicator.h"
-
-BusyIndicator::BusyIndicator(const QSize& size, QWidget* parent) : QProgressBar(parent)
-{
-    setRange(0, 0); // indeterminate
-    setTextVisible(false);
-    setFixedSize(size);
-}

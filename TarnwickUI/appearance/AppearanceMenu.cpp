@@ -1,0 +1,40 @@
+#include "appearance/AppearanceMenu.h"
+
+#include "appearance/AppearancePicker.h"
+#include "widgets/Symbols.h"
+#include "strings/UIStrings.h"
+
+#include <QtWidgets/QMenu>
+
+#include <utility>
+
+AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
+                               std::function<void(AppearanceSetting)> choose, QWidget* parent)
+    : QToolButton(parent)
+    , m_locale(locale)
+{
+    setText(UIStrings::text(QStringLiteral("appearance.title"), m_locale));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    m_picker = new AppearancePicker(menu, m_locale, true, [this, choose = std::move(choose)](AppearanceSetting s) {
+        setSelection(s);
+        if (choose)
+            choose(s);
+    });
+    setMenu(menu);
+    setSelection(selection);
+}
+
+void AppearanceMenu::setSelection(AppearanceSetting selection)
+{
+    m_picker->setCurrent(selection);
+    setIcon(Symbols::icon(AppearanceSettings::symbol(selection)));
+    setToolTip(UIStrings::text(QStringLiteral("appearance.help"), m_locale)
+                   .arg(UIStrings::text(AppearanceSettings::titleKey(selection), m_locale)));
+}
+
+AppearanceSetting AppearanceMenu::selection() const
+{
+    return m_picker->current();
+}

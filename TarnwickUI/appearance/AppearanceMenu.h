@@ -1,0 +1,30 @@
+// The toolbar's appearance pull-down: an icon showing the current choice's symbol, opening onto
+// the three options with their titles and symbols; the tooltip names the current choice.
+#pragma once
+
+#include "preferences/AppearanceSetting.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <optional>
+
+class AppearancePicker;
+
+class AppearanceMenu : public QToolButton {
+    Q_OBJECT
+
+public:
+    // `choose` is called with the option the user picks; the owner stores it and passes the
+    // stored value back with setSelection.
+    AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
+                   std::function<void(AppearanceSetting)> choose, QWidget* parent = nullptr);
+
+    void setSelection(AppearanceSetting selection);
+    AppearanceSetting selection() const;
+
+private:
+    std::optional<QLocale> m_locale;
+    AppearancePicker* m_picker = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "recents/CurrentLocationRow.h"
+
+#include "recents/DefaultBadge.h"
+#include "recents/InUseBadge.h"
+#include "widgets/SecondaryLabel.h"
+#include "widgets/TextStyles.h"
+#include "strings/UIStrings.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <utility>
+
+CurrentLocationRow::CurrentLocationRow(bool inUse, bool isDefault, const std::optional<QLocale>& locale,
+                                       std::function<void()> makeDefault, QWidget* parent)
+    : QWidget(parent)
+    , m_inUse(inUse)
+    , m_isDefault(isDefault)
+    , m_locale(locale)
+    , m_makeDefault(std::move(makeDefault))
+{
+    m_line = new QHBoxLayout(this);
+    m_line->setContentsMargins(8, 4, 4, 4);
+    m_line->setSpacing(6);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(new QLabel(UIStrings::text(QStringLiteral("currentLocation.title"), m_locale), this));
+    texts->addWidget(new SecondaryLabel(UIStrings::text(QStringLiteral("currentLocation.subtitle"), m_locale),
+                                        TextStyles::system(11), this));
+    m_line->addLayout(texts);
+    m_line->addStretch(1);
+    rebuildTrailing();
+}
+
+void CurrentLocationRow::setState(bool inUse, bool isDefault)
+{
+    if (inUse == m_inUse && isDefault == m_isDefault)
+        return;
+    m_inUse = inUse;
+    m_isDefault = isDefault;
+    rebuildTrailing();
+}
+
+void CurrentLocationRow::rebuildTrailing()
+{
+    // The make-default button may be delivering the click that led here: delete it later.
+    for (QWidget* widget : std::as_const(m_trailing)) {
+        m_line->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
+    m_trailing.clear();
+    if (m_inUse)
+        m_trailing.append(new InUseBadge(m_locale, this));
+    if (m_isDefault) {
+        m_trailing.append(new DefaultBadge(m_locale, this));
+    } else {
+        auto* button = new QPushButton(UIStrings::text(QStringLiteral("default.makeRow"), m_locale), this);
+        button->setObjectName(QStringLiteral("makeDefault"));
+        button->setFlat(true);
+        button->setFont(TextStyles::font(TextStyles::Style::caption));
+        button->setCursor(Qt::ArrowCursor);
+        connect(button, &QPushButton::clicked, this, &CurrentLocationRow::makeDefault);
+        m_trailing.append(button);
+    }
+    for (QWidget* widget : std::as_const(m_trailing)) {
+        m_line->addWidget(widget);
+        widget->show();
+    }
+}
+
+QMenu* CurrentLocationRow::contextMenu()
+{
+    if (m_isDefault)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->addAction(UIStrings::text(QStringLiteral("default.makeRow"), m_locale), this,
+                    &CurrentLocationRow::makeDefault);
+    return menu;
+}
+
+void CurrentLocationRow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (QMenu* menu = contextMenu()) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+    event->accept();
+}
+
+void CurrentLocationRow::makeDefault()
+{
+    if (m_makeDefault)
+        m_makeDefault();
+}

@@ -1,0 +1,10 @@
+#include "recents/DefaultBadge.h"
+
+#include "widgets/TextStyles.h"
+#include "strings/UIStrings.h"
+
+DefaultBadge::DefaultBadge(const std::optional<QLocale>& locale, QWidget* parent)
+    : SecondaryLabel(UIStrings::text(QStringLiteral("default.badge"), locale),
+                     TextStyles::font(TextStyles::Style::caption), parent)
+{
+}

@@ -1,0 +1,31 @@
+#include "recents/RecentsMenu.h"
+
+#include "widgets/Symbols.h"
+#include "strings/UIStrings.h"
+
+#include <QtWidgets/QMenu>
+
+#include <utility>
+
+RecentsMenu::RecentsMenu(std::function<RecentsMenuContent()> content, const QString& help,
+                         const std::optional<QLocale>& locale, QWidget* parent)
+    : QToolButton(parent)
+{
+    setText(UIStrings::text(QStringLiteral("recents.title"), locale));
+    setIcon(Symbols::icon(QStringLiteral("clock.arrow.circlepath")));
+    setToolTip(help);
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    RecentsMenuContent::attach(menu, [content = std::move(content), locale] {
+        RecentsMenuContent current = content ? content() : RecentsMenuContent{};
+        current.locale = locale;
+        return current;
+    });
+    setMenu(menu);
+    hideIndicator(this);
+}
+
+void RecentsMenu::hideIndicator(QToolButton* button)
+{
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+}

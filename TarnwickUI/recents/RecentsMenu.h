@@ -1,0 +1,20 @@
+// The toolbar's recents pull-down: a button labelled "Recents" with its symbol and no drop-down
+// arrow, whose menu is the recents menu content, rebuilt from the owner's provider on every opening.
+#pragma once
+
+#include "recents/RecentsMenuContent.h"
+
+#include <QtWidgets/QToolButton>
+
+class RecentsMenu : public QToolButton {
+    Q_OBJECT
+
+public:
+    // `content` gives the items, manage action and extras at the moment the menu opens; its
+    // locale is ignored in favour of `locale`. `help` is the tooltip, already in the user's language.
+    RecentsMenu(std::function<RecentsMenuContent()> content, const QString& help,
+                const std::optional<QLocale>& locale = std::nullopt, QWidget* parent = nullptr);
+
+    // Hides the drop-down arrow a tool button with a menu normally draws.
+    static void hideIndicator(QToolButton* button);
+};

@@ -1,0 +1,43 @@
+#include "recents/RecentsMenuContent.h"
+
+#include "widgets/Symbols.h"
+#include "strings/UIStrings.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+
+#include <utility>
+
+void RecentsMenuContent::fill(QMenu* menu) const
+{
+    if (items.isEmpty()) {
+        QAction* none = menu->addAction(UIStrings::text(QStringLiteral("recents.none"), locale));
+        none->setEnabled(false);
+    }
+    for (const RecentsMenuItem& item : items) {
+        QAction* action = menu->addAction(item.title);
+        if (item.isInUse)
+            action->setIcon(Symbols::icon(QStringLiteral("checkmark")));
+        QObject::connect(action, &QAction::triggered, menu, [run = item.action] {
+            if (run)
+                run();
+        });
+    }
+    menu->addSeparator();
+    QAction* manageAction = menu->addAction(UIStrings::text(QStringLiteral("recents.manage"), locale));
+    QObject::connect(manageAction, &QAction::triggered, menu, [run = manage] {
+        if (run)
+            run();
+    });
+    if (extra)
+        extra(menu);
+}
+
+void RecentsMenuContent::attach(QMenu* menu, std::function<RecentsMenuContent()> provider)
+{
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, provider = std::move(provider)] {
+        menu->clear();
+        if (provider)
+            provider().fill(menu);
+    });
+}

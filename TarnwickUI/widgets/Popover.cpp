@@ -1,0 +1,108 @@
+#include "widgets/Popover.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QScreen>
+
+#include <algorithm>
+
+Popover::Popover(QWidget* content, QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_content(content)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_content->setParent(this);
+    m_content->installEventFilter(this);
+}
+
+void Popover::showAt(QWidget* anchor)
+{
+    m_anchor = anchor;
+    refit();
+    show();
+}
+
+void Popover::refit()
+{
+    // A content of fixed width keeps it; any other takes its preferred width.
+    const int width = m_content->minimumWidth() == m_content->maximumWidth() ? m_content->minimumWidth()
+                                                                              : m_content->sizeHint().width();
+    const int contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
+                                                              : m_content->sizeHint().height();
+    const QSize size(width, contentHeight + arrowHeight);
+
+    const QRect anchorRect = anchorOnScreen();
+    const QScreen* screen = m_anchor ? m_anchor->screen() : nullptr;
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const int tipX = anchorRect.center().x();
+    int x = tipX - size.width() / 2;
+    x = std::max(available.left(), std::min(x, available.right() + 1 - size.width()));
+    m_below = anchorRect.bottom() + 1 + size.height() <= available.bottom() + 1
+        || anchorRect.top() - size.height() < available.top();
+    const int y = m_below ? anchorRect.bottom() + 1 : anchorRect.top() - size.height();
+    m_arrowX = std::clamp(tipX - x, cornerRadius + arrowWidth / 2, size.width() - cornerRadius - arrowWidth / 2);
+
+    setGeometry(QRect(QPoint(x, y), size));
+    m_content->setGeometry(0, m_below ? arrowHeight : 0, width, contentHeight);
+    m_outline = outline();
+    // Without a compositor a translucent window shows black corners; the mask keeps the shape.
+    setMask(QRegion(m_outline.toFillPolygon().toPolygon()));
+    update();
+}
+
+QRect Popover::anchorOnScreen() const
+{
+    return m_anchor ? QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()) : QRect();
+}
+
+QPainterPath Popover::outline() const
+{
+    const QRectF body(0, m_below ? arrowHeight : 0, width(), height() - arrowHeight);
+    QPainterPath path;
+    path.addRoundedRect(body, cornerRadius, cornerRadius);
+    QPainterPath arrow;
+    const qreal half = arrowWidth / 2.0;
+    if (m_below) {
+        arrow.moveTo(m_arrowX - half, arrowHeight + 1);
+        arrow.lineTo(m_arrowX, 0);
+        arrow.lineTo(m_arrowX + half, arrowHeight + 1);
+    } else {
+        arrow.moveTo(m_arrowX - half, height() - arrowHeight - 1);
+        arrow.lineTo(m_arrowX, height());
+        arrow.lineTo(m_arrowX + half, height() - arrowHeight - 1);
+    }
+    arrow.closeSubpath();
+    return path.united(arrow);
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest && isVisible())
+        refit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Popover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawPath(m_outline);
+}
+
+void Popover::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the anchor only closes the panel; replayed, it would open it again at once.
+    if (!rect().contains(event->position().toPoint()) && anchorOnScreen().contains(event->globalPosition().toPoint()))
+        setAttribute(Qt::WA_NoMouseReplay);
+    QWidget::mousePressEvent(event);
+}
+
+void Popover::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setAttribute(Qt::WA_NoMouseReplay, false);
+    Q_EMIT closed();
+}

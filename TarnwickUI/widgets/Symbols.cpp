@@ -1,0 +1,53 @@
+#include "widgets/Symbols.h"
+
+#include "widgets/TintedSymbolEngine.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+
+namespace {
+
+// Freedesktop icon-naming names with the same meaning. Symbols without an entry (check marks,
+// location arrows, the appearance choices) have no standard counterpart, and a theme's nearest
+// look-alike (a coloured weather sun) would read differently, so they always use our own drawing.
+const QHash<QString, QString>& themeNames()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
+        {QStringLiteral("pencil"), QStringLiteral("document-edit")},
+        {QStringLiteral("plus"), QStringLiteral("list-add")},
+        {QStringLiteral("minus"), QStringLiteral("list-remove")},
+        {QStringLiteral("trash"), QStringLiteral("edit-delete")},
+        {QStringLiteral("macwindow.badge.plus"), QStringLiteral("window-new")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
+    };
+    return names;
+}
+
+QString ownPath(const QString& name)
+{
+    return QStringLiteral(":/TarnwickUI/icons/%1.svg").arg(name);
+}
+
+} // namespace
+
+namespace Symbols {
+
+QIcon ownIcon(const QString& name)
+{
+    const QString path = ownPath(name);
+    if (name.isEmpty() || !QFile::exists(path))
+        return {};
+    return QIcon(new TintedSymbolEngine(path));
+}
+
+QIcon icon(const QString& name)
+{
+    const QIcon own = ownIcon(name);
+    const auto theme = themeNames().constFind(name);
+    if (theme == themeNames().constEnd())
+        return own;
+    return QIcon::fromTheme(*theme, own);
+}
+
+} // namespace Symbols

@@ -1,0 +1,87 @@
+#include "widgets/TextStyles.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+namespace {
+
+constexpr qreal pointsPerInch = 72.0;
+constexpr qreal fallbackDpi = 96.0;
+
+QFont sized(QFont font, qreal pixels, QFont::Weight weight)
+{
+    font.setPointSizeF(TextStyles::pointSize(pixels, TextStyles::logicalDpi()));
+    font.setWeight(weight);
+    return font;
+}
+
+#ifndef Q_OS_MACOS
+const QString& preferredMonospacedFamily()
+{
+    static const QString family = QStringLiteral("JetBrains Mono");
+    return family;
+}
+
+// Asking the font database goes through fontconfig, far too slow for every font a repaint
+// makes; the installed families do not change while the application runs.
+bool hasPreferredMonospacedFamily()
+{
+    static const bool installed = QFontDatabase::hasFamily(preferredMonospacedFamily());
+    return installed;
+}
+#endif
+
+} // namespace
+
+namespace TextStyles {
+
+qreal pixelSize(Style style)
+{
+    switch (style) {
+    case Style::body:
+    case Style::headline:
+        return 13;
+    case Style::callout:
+        return 12;
+    case Style::caption:
+        return 10;
+    case Style::title2:
+        return 17;
+    }
+    return 13;
+}
+
+QFont font(Style style)
+{
+    return system(pixelSize(style), style == Style::headline ? QFont::Bold : QFont::Normal);
+}
+
+QFont system(qreal pixels, QFont::Weight weight)
+{
+    return sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont), pixels, weight);
+}
+
+QFont monospaced(qreal pixels, QFont::Weight weight)
+{
+    QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+#ifndef Q_OS_MACOS
+    if (hasPreferredMonospacedFamily())
+        base = QFont(preferredMonospacedFamily());
+#endif
+    base.setStyleHint(QFont::Monospace);
+    return sized(base, pixels, weight);
+}
+
+qreal pointSize(qreal pixels, qreal logicalDpi)
+{
+    return pixels * pointsPerInch / (logicalDpi > 0 ? logicalDpi : fallbackDpi);
+}
+
+qreal logicalDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : fallbackDpi;
+}
+
+} // namespace TextStyles

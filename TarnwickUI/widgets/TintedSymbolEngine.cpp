@@ -1,0 +1,87 @@
+#include "widgets/TintedSymbolEngine.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtSvg/QSvgRenderer>
+
+#include <utility>
+
+TintedSymbolEngine::TintedSymbolEngine(QString svgPath)
+    : m_svgPath(std::move(svgPath))
+{
+}
+
+TintedSymbolEngine::~TintedSymbolEngine() = default;
+
+QSvgRenderer& TintedSymbolEngine::renderer()
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_svgPath);
+    return *m_renderer;
+}
+
+QColor TintedSymbolEngine::tint(QIcon::Mode mode, const QPalette& palette)
+{
+    switch (mode) {
+    case QIcon::Disabled:
+        return palette.color(QPalette::Disabled, QPalette::WindowText);
+    case QIcon::Selected:
+        return palette.color(QPalette::Active, QPalette::HighlightedText);
+    case QIcon::Normal:
+    case QIcon::Active:
+        break;
+    }
+    return palette.color(QPalette::Active, QPalette::WindowText);
+}
+
+void TintedSymbolEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+}
+
+QPixmap TintedSymbolEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return scaledPixmap(size, mode, state, 1.0);
+}
+
+QPixmap TintedSymbolEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
+{
+    if (size.isEmpty())
+        return {};
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer& symbol = renderer();
+    if (!symbol.isValid())
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    symbol.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    // Keep the shape's coverage, replace its colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint(mode, QGuiApplication::palette()));
+    return pixmap;
+}
+
+QSize TintedSymbolEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
+{
+    return size;
+}
+
+QIconEngine* TintedSymbolEngine::clone() const
+{
+    return new TintedSymbolEngine(m_svgPath);
+}
+
+QString TintedSymbolEngine::key() const
+{
+    return QStringLiteral("TintedSymbolEngine");
+}
+
+bool TintedSymbolEngine::isNull()
+{
+    return !QFile::exists(m_svgPath);
+}

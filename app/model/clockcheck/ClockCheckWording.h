@@ -1,0 +1,51 @@
+// Every word the clock window says about the clock check: the title, message and detail of a
+// check state, how offsets and round trips are said, the advice, the legend and the button.
+#pragma once
+
+#include "PlatformWords.h"
+#include "timecheck/TimeCheckState.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+// English texts through the translation catalogue (context "ClockCheckWording"). Functions that
+// speak of the computer take its word (PlatformWords::device()) so every platform's sentences can
+// be checked anywhere.
+namespace ClockCheckWording {
+
+// The popover heading, also the status dot's tooltip and accessibility label.
+QString title(const TimeCheckState& state);
+QString message(const TimeCheckState& state, const QString& deviceWord);
+// When and with which server the check was made; absent while off or checking.
+std::optional<QString> detail(const TimeCheckState& state);
+
+// The size and direction of an offset, followed in a sentence by what it is compared with:
+// "12 milliseconds behind", "2.5 seconds ahead of".
+QString amount(double offset);
+// A round trip in whole milliseconds: "23 milliseconds", "1 millisecond".
+QString milliseconds(double roundTrip);
+// The time of day of an instant in the user's locale, with seconds, in the computer's time zone.
+// Qt has no medium time style, so this is the locale's long time format without its zone field
+// (10:42:17 PM in United States English, 22:42:17 in Spanish).
+QString time(double instant);
+
+// How to let the computer keep its own clock right: offered only for a corrected clock.
+struct Advice {
+    QString heading;
+    QStringList steps; // shown numbered, "1. " before the first
+    bool operator==(const Advice&) const = default;
+};
+std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceWord,
+    PlatformWords::Desktop desktop = PlatformWords::current());
+
+// The legend of the status dot's three colours.
+QString legendVerified();
+QString legendCorrected();
+QString legendUnchecked();
+
+// The button that checks at once.
+QString checkNow();
+
+} // namespace ClockCheckWording

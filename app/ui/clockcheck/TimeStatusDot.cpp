@@ -1,0 +1,113 @@
+#include "clockcheck/TimeStatusDot.h"
+
+#include "clockcheck/ClockCheckWording.h"
+#include "widgets/Popover.h"
+#include "clockcheck/TimeStatusPopover.h"
+#include "clockcheck/TimeStatusSymbol.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+#include <utility>
+
+TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, double size,
+                             std::function<void()> checkNow, QWidget* parent)
+    : QAbstractButton(parent), m_state(state), m_isChecking(isChecking), m_size(size), m_checkNow(std::move(checkNow))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // No focus ring on the clock face; the View menu's clock-check command serves the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    refreshTitle();
+    connect(this, &QAbstractButton::clicked, this, &TimeStatusDot::openPopover);
+}
+
+TimeStatusDot::~TimeStatusDot()
+{
+    delete m_popover;
+}
+
+void TimeStatusDot::setState(const TimeCheckState& state)
+{
+    if (state == m_state)
+        return;
+    const TimeStatusSymbol::Look before = look();
+    m_state = state;
+    refreshTitle();
+    if (m_contents)
+        m_contents->setState(state);
+    if (look() != before)
+        update();
+}
+
+void TimeStatusDot::setChecking(bool isChecking)
+{
+    if (isChecking == m_isChecking)
+        return;
+    const TimeStatusSymbol::Look before = look();
+    m_isChecking = isChecking;
+    if (m_contents)
+        m_contents->setChecking(isChecking);
+    if (look() != before)
+        update();
+}
+
+void TimeStatusDot::setSymbolSize(double size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    updateGeometry();
+    update();
+}
+
+TimeStatusSymbol::Look TimeStatusDot::look() const
+{
+    return TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
+}
+
+void TimeStatusDot::refreshTitle()
+{
+    const QString title = ClockCheckWording::title(m_state);
+    setToolTip(title);
+    setAccessibleName(title);
+}
+
+bool TimeStatusDot::isShowingPopover() const
+{
+    return m_popover && m_popover->isVisible();
+}
+
+TimeStatusPopover* TimeStatusDot::popoverContents() const
+{
+    return isShowingPopover() ? m_contents : nullptr;
+}
+
+void TimeStatusDot::openPopover()
+{
+    if (isShowingPopover())
+        return;
+    // Built afresh for each opening, so it always starts from the current state.
+    delete m_popover;
+    m_contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
+    m_popover = new Popover(m_contents, window());
+    connect(m_popover, &Popover::closed, this, [this] {
+        if (m_popover)
+            m_popover->deleteLater();
+        m_contents = nullptr;
+    });
+    m_popover->showAt(this);
+}
+
+QSize TimeStatusDot::sizeHint() const
+{
+    const int side = int(std::ceil(m_size + 2 * clickMargin));
+    return {side, side};
+}
+
+void TimeStatusDot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
+    TimeStatusSymbol::paint(painter, topLeft, m_size, look(), palette());
+}

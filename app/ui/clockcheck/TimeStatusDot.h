@@ -1,0 +1,59 @@
+// The clock check's status dot beside the local time: a flat button showing the status symbol,
+// whose click opens the explaining popover below it.
+#pragma once
+
+#include "widgets/Popover.h"
+#include "timecheck/TimeCheckState.h"
+#include "clockcheck/TimeStatusSymbol.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractButton>
+
+#include <functional>
+
+class TimeStatusPopover;
+
+// The clickable square is the symbol's grown by `clickMargin` on every side; the tooltip and the
+// accessible name are the title of the state itself (a running check does not change them).
+class TimeStatusDot : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr double clickMargin = 6;
+
+    TimeStatusDot(const TimeCheckState& state, bool isChecking, double size, std::function<void()> checkNow,
+                  QWidget* parent = nullptr);
+    ~TimeStatusDot() override;
+
+    TimeCheckState state() const { return m_state; }
+    bool isChecking() const { return m_isChecking; }
+    double symbolSize() const { return m_size; }
+    void setState(const TimeCheckState& state);
+    void setChecking(bool isChecking);
+    // The symbol's side; the button is that plus the click margins, centred on the symbol.
+    void setSymbolSize(double size);
+
+    bool isShowingPopover() const;
+    // The open popover's contents, null while closed.
+    TimeStatusPopover* popoverContents() const;
+    Popover* popover() const { return m_popover; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void openPopover();
+    void refreshTitle();
+    // What the dot draws for its state and checking.
+    TimeStatusSymbol::Look look() const;
+
+    TimeCheckState m_state;
+    bool m_isChecking;
+    double m_size;
+    std::function<void()> m_checkNow;
+    QPointer<Popover> m_popover;
+    TimeStatusPopover* m_contents = nullptr;
+};

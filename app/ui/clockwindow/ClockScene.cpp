@@ -1,0 +1,94 @@
+#include "clockwindow/ClockScene.h"
+
+#include "clockcheck/CheckClockButton.h"
+#include "widgets/Clipboard.h"
+#include "clockwindow/ClockCommands.h"
+#include "clockwindow/ClockLayout.h"
+#include "ClockViewModel.h"
+#include "clockwindow/ClockWindow.h"
+#include "clockwindow/ClockWindowControls.h"
+#include "readouts/ReadoutsView.h"
+
+#include <QtCore/QTimeZone>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+                       std::function<void()> openRecents, QObject* parent)
+    : QObject(parent), m_model(model), m_preferences(preferences), m_reduceMotion(reduceMotion),
+      m_openRecents(std::move(openRecents))
+{
+    m_commands = new ClockCommands({.openClockWindow = [this] { open(); },
+                                    .copyTimes = [this] { copyTimes(); },
+                                    .checkClock = [this] { m_model.restartTimeChecks(); },
+                                    .quit = [] { QApplication::quit(); }},
+                                   this);
+    // What enables the commands: the clock check's state, and whether a place is shown.
+    for (auto changed : {&ClockViewModel::timeCheckChanged, &ClockViewModel::checksRunningChanged,
+                         &ClockViewModel::locationSourceChanged, &ClockViewModel::deviceLocationChanged,
+                         &ClockViewModel::savedLocationsChanged})
+        connect(&m_model, changed, this, &ClockScene::refreshCommands);
+    refreshCommands();
+}
+
+ClockScene::~ClockScene()
+{
+    delete m_window;
+}
+
+void ClockScene::refreshCommands()
+{
+    m_commands->checkClock()->setDisabled(m_model.timeCheck().is<TimeCheckState::Off>() || m_model.checksRunning() > 0);
+    m_commands->copyTimes()->setEnabled(m_model.shownPlace().has_value());
+}
+
+void ClockScene::copyTimes()
+{
+    if (const auto report = m_model.copyTimes(m_model.now(), QTimeZone::systemTimeZone()))
+        Clipboard::copy(*report);
+}
+
+void ClockScene::open()
+{
+    if (!m_window)
+        build();
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void ClockScene::build()
+{
+    ClockViewModel& vm = m_model;
+    auto* readouts = new ReadoutsView(*vm.readouts(), m_preferences, m_reduceMotion, [&vm] { vm.restartTimeChecks(); });
+    auto* window = new ClockWindow(readouts, m_preferences, ClockLayout::standard());
+    QMenu* view = m_commands->fill(window->menuBar());
+    window->addContextAction(m_commands->copyTimes());
+    // The location toolbar, sheet and questions; the appearance picker leads the View menu and
+    // the Location menu follows it.
+    auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
+    controls->installAppearanceCommands(view, view->actions().value(0));
+    controls->installLocationMenu(window->menuBar());
+
+    const auto showTitles = [window, &vm] { window->setTitles(vm.windowTitle(), vm.windowSubtitle()); };
+    const auto showCheck = [readouts, &vm] { readouts->setTimeCheck(vm.timeCheck(), vm.checksRunning() > 0); };
+    const auto showKind = [readouts, &vm] { readouts->setSiderealKind(vm.siderealKind()); };
+    const auto showZone = [readouts, &vm] { readouts->setLocalZoneName(vm.localZoneName()); };
+    const auto showNotice = [readouts, &vm] { readouts->setLocationNotice(vm.locationNotice()); };
+    showTitles();
+    showCheck();
+    showKind();
+    showZone();
+    showNotice();
+    connect(&vm, &ClockViewModel::windowTitleChanged, window, showTitles);
+    connect(&vm, &ClockViewModel::windowSubtitleChanged, window, showTitles);
+    connect(&vm, &ClockViewModel::timeCheckChanged, readouts, showCheck);
+    connect(&vm, &ClockViewModel::checksRunningChanged, readouts, showCheck);
+    connect(&vm, &ClockViewModel::siderealKindChanged, readouts, showKind);
+    connect(&vm, &ClockViewModel::localZoneNameChanged, readouts, showZone);
+    connect(&vm, &ClockViewModel::locationNoticeChanged, readouts, showNotice);
+    m_window = window;
+}

@@ -1,0 +1,122 @@
+#include "clockwindow/ClockWindowControls.h"
+
+#include "appearance/AppearanceCommands.h"
+#include "appearance/AppearanceMenu.h"
+#include "preferences/AppearanceSetting.h"
+#include "clockwindow/ClockRecentsMenu.h"
+#include "ClockViewModel.h"
+#include "location/LocationArrowButton.h"
+#include "location/LocationCommands.h"
+#include "locations/LocationEditorView.h"
+#include "location/LocationPinButton.h"
+#include "PlatformWords.h"
+#include "preferences/Preferences.h"
+#include "recents/RecentsMenu.h"
+#include "locations/RefinePrompt.h"
+
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSizePolicy>
+#include <QtWidgets/QToolBar>
+
+#include <utility>
+
+ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& model, Preferences& preferences,
+                                         std::function<void()> openRecents)
+    : QObject(window)
+    , m_window(window)
+    , m_model(model)
+    , m_preferences(preferences)
+    , m_openRecents(std::move(openRecents))
+{
+    //: Name of the clock window's toolbar of location controls
+    m_toolbar = new QToolBar(tr("Location"), window);
+    m_toolbar->setObjectName(QStringLiteral("locationControls"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The group sits at the trailing end, where primary actions go.
+    auto* spacer = new QWidget(m_toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(spacer);
+
+    //: Tooltip of the toolbar's device-location button; %1 is the word for the computer (Mac, computer)
+    const QString arrowHelp = tr("Use this %1's location").arg(PlatformWords::device());
+    m_arrow = new LocationArrowButton(tr("Use Device Location"), arrowHelp, m_model.locationSource().isDevice(), false,
+                                      [this] { m_model.useDeviceLocation(); }, m_toolbar);
+    m_toolbar->addWidget(m_arrow);
+    m_pin = new LocationPinButton(tr("Add Location"), tr("Add a location"), [this] { showEditor(); }, m_toolbar);
+    m_toolbar->addWidget(m_pin);
+    m_recents = new RecentsMenu([this] { return ClockRecentsMenu::content(m_model, m_openRecents); },
+                                tr("Switch to a recent location, or manage your recents"), std::nullopt, m_toolbar);
+    m_toolbar->addWidget(m_recents);
+    m_appearance = new AppearanceMenu(AppearanceSettings::stored(m_preferences), std::nullopt,
+                                      [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); },
+                                      m_toolbar);
+    m_toolbar->addWidget(m_appearance);
+    window->addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    connect(&m_preferences, &Preferences::changed, this,
+            [this] { m_appearance->setSelection(AppearanceSettings::stored(m_preferences)); });
+    connect(&m_model, &ClockViewModel::locationSourceChanged, this,
+            [this] { m_arrow->setActive(m_model.locationSource().isDevice()); });
+
+    m_refine = new RefinePrompt(window, m_model);
+    connect(&m_model, &ClockViewModel::deviceRefineChanged, this, &ClockWindowControls::takeDeviceRefine);
+}
+
+LocationCommands* ClockWindowControls::installLocationMenu(QMenuBar* menuBar, QAction* before)
+{
+    return new LocationCommands(
+        menuBar, tr("Use Device Location"), tr("Add Location…"), std::nullopt, [this] { return activeWindowActions(); },
+        [this](QMenu* menu) { ClockRecentsMenu::content(m_model, m_openRecents).fill(menu); }, before);
+}
+
+AppearanceCommands* ClockWindowControls::installAppearanceCommands(QMenu* viewMenu, QAction* before)
+{
+    return new AppearanceCommands(viewMenu, m_preferences, std::nullopt, before);
+}
+
+LocationMenuActions ClockWindowControls::menuActions()
+{
+    return LocationMenuActions{[this] { m_model.useDeviceLocation(); }, false, [this] { showEditor(); }};
+}
+
+std::optional<LocationMenuActions> ClockWindowControls::activeWindowActions()
+{
+    if (!m_window->isActiveWindow())
+        return std::nullopt;
+    return menuActions();
+}
+
+void ClockWindowControls::showEditor()
+{
+    if (m_editor) {
+        m_editor->raise();
+        return;
+    }
+    m_editor = new LocationEditorView(m_model, tr("Add Location"), std::nullopt,
+                                      [this](const Place& place) -> std::optional<QString> {
+                                          if (const auto request = m_model.useEnteredLocation(place.name, place.latitude,
+                                                                                              place.longitude))
+                                              m_refine->ask(PendingRefine::asking(*request, true));
+                                          return std::nullopt;
+                                      },
+                                      m_window);
+    m_editor->open();
+}
+
+void ClockWindowControls::takeDeviceRefine()
+{
+    const std::optional<RefineRequest> request = m_model.deviceRefine();
+    if (!request)
+        return;
+    // The window takes the question over; answering it never changes the shown location.
+    m_model.clearDeviceRefine();
+    m_refine->ask(PendingRefine::asking(*request, false));
+}
+
+LocationEditorView* ClockWindowControls::editor() const
+{
+    return m_editor;
+}

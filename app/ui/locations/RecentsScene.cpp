@@ -1,0 +1,29 @@
+#include "locations/RecentsScene.h"
+
+#include "locations/RecentsWindow.h"
+
+RecentsScene::RecentsScene(ClockViewModel& model, Preferences& preferences, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_preferences(preferences)
+{
+}
+
+RecentsScene::~RecentsScene()
+{
+    delete m_window;
+}
+
+void RecentsScene::open()
+{
+    if (!m_window)
+        m_window = new RecentsWindow(m_model, m_preferences);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+RecentsWindow* RecentsScene::window() const
+{
+    return m_window;
+}

@@ -1,0 +1,122 @@
+#include "locations/RecentsView.h"
+
+#include "ClockViewModel.h"
+#include "coordinates/CoordinateText.h"
+#include "recents/CurrentLocationRow.h"
+#include "locations/LocationEditorView.h"
+#include "PlatformWords.h"
+#include "locations/RecentIdentifiers.h"
+#include "recents/RecentsList.h"
+#include "locations/RefinePrompt.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+bool deviceIsDefault(const ClockViewModel& model)
+{
+    // With no default at all the clock starts on the device's position.
+    const auto choice = model.defaultChoice();
+    return !choice || choice->isCurrentLocation();
+}
+
+} // namespace
+
+RecentsView::RecentsView(ClockViewModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    const auto withRecent = [this](auto act) {
+        return [this, act](const QString& id) {
+            if (const auto recent = RecentIdentifiers::find(m_model.savedLocations(), id))
+                act(*recent);
+        };
+    };
+    RecentsList::Actions actions;
+    actions.add = [this] { showAdd(); };
+    actions.edit = withRecent([this](const SavedLocation& recent) { edit(recent); });
+    actions.use = withRecent([this](const SavedLocation& recent) { m_model.useRecent(recent.id); });
+    actions.makeDefault = withRecent([this](const SavedLocation& recent) { m_model.makeDefault(recent.id); });
+    actions.remove = withRecent([this](const SavedLocation& recent) { m_model.removeRecent(recent.id); });
+    actions.clearAll = [this] { m_model.clearRecents(); };
+
+    m_currentRow = new CurrentLocationRow(m_model.locationSource().isDevice(), deviceIsDefault(m_model), std::nullopt,
+                                          [this] { m_model.makeDeviceDefault(); });
+    m_list = new RecentsList(rows(m_model), RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates,
+                             clearMessage(), std::nullopt, std::move(actions), m_currentRow, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+    setFocusProxy(m_list);
+
+    m_refine = new RefinePrompt(this, m_model);
+
+    connect(&m_model, &ClockViewModel::savedLocationsChanged, this, &RecentsView::refresh);
+    connect(&m_model, &ClockViewModel::locationSourceChanged, this, &RecentsView::refresh);
+    connect(&m_model, &ClockViewModel::defaultChoiceChanged, this, &RecentsView::refresh);
+}
+
+QList<RecentsRow> RecentsView::rows(const ClockViewModel& model)
+{
+    const std::optional<QUuid> shown = model.locationSource().savedID();
+    const auto choice = model.defaultChoice();
+    const std::optional<QUuid> defaultID = choice ? choice->recentID() : std::nullopt;
+    QList<RecentsRow> rows;
+    for (const SavedLocation& recent : model.savedLocations())
+        rows.append(RecentsRow{RecentIdentifiers::text(recent.id), recent.name,
+                               CoordinateText::format(recent.latitude, recent.longitude), shown == recent.id,
+                               defaultID == recent.id});
+    return rows;
+}
+
+QString RecentsView::clearMessage()
+{
+    //: Message of the clear-all confirmation; %1 is the word for the computer (Mac, computer)
+    return tr("This empties the Recents list. If one was in use, the clock goes back to this %1's location.")
+        .arg(PlatformWords::device());
+}
+
+void RecentsView::refresh()
+{
+    m_list->setRows(rows(m_model));
+    m_currentRow->setState(m_model.locationSource().isDevice(), deviceIsDefault(m_model));
+}
+
+void RecentsView::showAdd()
+{
+    if (m_editor)
+        return;
+    openEditor(new LocationEditorView(m_model, tr("Add Location"), std::nullopt,
+                                      [this](const Place& place) -> std::optional<QString> {
+                                          if (const auto request = m_model.refineRequest(place.name, place.latitude,
+                                                                                         place.longitude))
+                                              m_refine->ask(PendingRefine::asking(*request, false));
+                                          else
+                                              m_model.addRecent(place.name, place.latitude, place.longitude);
+                                          return std::nullopt;
+                                      },
+                                      window()));
+}
+
+void RecentsView::edit(const SavedLocation& recent)
+{
+    if (m_editor)
+        return;
+    openEditor(new LocationEditorView(m_model, tr("Edit Location"), Place{recent.name, recent.latitude, recent.longitude},
+                                      [this, recent](const Place& place) -> std::optional<QString> {
+                                          m_model.updateRecent(recent, place.name, place.latitude, place.longitude);
+                                          return std::nullopt;
+                                      },
+                                      window()));
+}
+
+void RecentsView::openEditor(LocationEditorView* editor)
+{
+    m_editor = editor;
+    editor->open();
+}
+
+LocationEditorView* RecentsView::editor() const
+{
+    return m_editor;
+}

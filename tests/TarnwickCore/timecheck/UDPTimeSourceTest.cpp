@@ -1,0 +1,226 @@
+#include "timecheck/UDPTimeSource.h"
+
+#include "async/FutureCallbacks.h"
+#include "LoopbackNtpResponder.h"
+#include "timecheck/NTP.h"
+#include "TestSupport.h"
+
+#include <QtCore/QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using Reply = LoopbackNtpResponder::Reply;
+
+constexpr double clockStart = 1704067200; // 2024-01-01 00:00:00 UTC
+
+// A client clock that steps one second per reading: every exchange then has T4 - T1 = 1 exactly,
+// and the responder's relative times give exact round trips and offsets.
+std::function<double()> steppingClock()
+{
+    auto readings = std::make_shared<std::atomic<int>>(0);
+    return [readings] { return clockStart + (*readings)++; };
+}
+
+// A well-formed reply that measures as `offset` and `roundTrip` under the stepping clock.
+Reply measuringAs(double offset, double roundTrip)
+{
+    Reply reply;
+    reply.receiveAfter = offset + roundTrip / 2;
+    reply.transmitAfter = offset + 1 - roundTrip / 2;
+    return reply;
+}
+
+UDPTimeSource sourceFor(const LoopbackNtpResponder& server, int sampleCount = 4, int timeoutMilliseconds = 200)
+{
+    UDPTimeSource source(sampleCount, 0.01, timeoutMilliseconds);
+    source.port = server.port();
+    source.wallClock = steppingClock();
+    return source;
+}
+
+std::optional<TimeSample> measure(const UDPTimeSource& source, const QString& host = QStringLiteral("127.0.0.1"))
+{
+    QObject context;
+    std::optional<std::optional<TimeSample>> result;
+    FutureCallbacks::whenFinished(source.sample(host), &context,
+        [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 15000));
+    return result.value_or(std::nullopt);
+}
+
+void expectMeasured(const std::optional<TimeSample>& sample, double offset, double roundTrip)
+{
+    ASSERT_TRUE(sample.has_value());
+    EXPECT_NEAR(sample->offset, offset, 1e-6);
+    EXPECT_NEAR(sample->roundTrip, roundTrip, 1e-6);
+    EXPECT_EQ(sample->server, QStringLiteral("127.0.0.1"));
+}
+
+TEST(UDPTimeSource, defaultsAskFourTimesAQuarterSecondApartOnPort123)
+{
+    const UDPTimeSource source;
+    EXPECT_EQ(source.sampleCount, 4);
+    EXPECT_EQ(source.spacing, 0.25);
+    EXPECT_EQ(source.replyTimeoutMilliseconds, 1500);
+    EXPECT_EQ(source.port, QStringLiteral("123"));
+}
+
+TEST(UDPTimeSource, keepsTheShortestRoundTripAndTheEarlierOfEqualOnes)
+{
+    // The offsets of the tied replies differ by whole seconds, so their round trips are equal to
+    // the last bit and only the order decides.
+    LoopbackNtpResponder server({measuringAs(0.1, 0.040), measuringAs(0.2, 0.020), measuringAs(1.2, 0.020),
+                                 measuringAs(0.4, 0.030)});
+    ASSERT_TRUE(server.isListening());
+
+    expectMeasured(measure(sourceFor(server)), 0.2, 0.020);
+    EXPECT_EQ(server.requestCount(), 4);
+}
+
+TEST(UDPTimeSource, aSilentServerIsAbandonedAfterTwoExchanges)
+{
+    LoopbackNtpResponder server;
+    EXPECT_EQ(measure(sourceFor(server, 4, 100)), std::nullopt);
+    EXPECT_EQ(server.requestCount(), 2);
+}
+
+// To the socket a zero timeout means "wait for ever": that must not hold a worker for good.
+TEST(UDPTimeSource, aZeroReplyTimeoutStillGivesUp)
+{
+    LoopbackNtpResponder server;
+    EXPECT_EQ(measure(sourceFor(server, 4, 0)), std::nullopt);
+    // The client may give up before the responder has read the second request.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 2; }, 1000));
+    TestSupport::spinEventLoop(50);
+    EXPECT_EQ(server.requestCount(), 2);
+}
+
+TEST(UDPTimeSource, oneFailedExchangeDoesNotEndTheRun)
+{
+    Reply silent;
+    silent.silent = true;
+    LoopbackNtpResponder server({measuringAs(0.5, 0.030), silent, measuringAs(0.6, 0.010), silent});
+
+    expectMeasured(measure(sourceFor(server, 4, 100)), 0.6, 0.010);
+    EXPECT_EQ(server.requestCount(), 4);
+}
+
+TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsNeverTaken)
+{
+    // The second reply arrives after its exchange gave up, while the third waits; had it been
+    // taken, its tiny round trip would have won.
+    Reply late = measuringAs(5.0, 0.001);
+    late.delayMilliseconds = 250;
+    LoopbackNtpResponder server({measuringAs(0.1, 0.030), late});
+
+    expectMeasured(measure(sourceFor(server, 4, 150)), 0.1, 0.030);
+    EXPECT_EQ(server.requestCount(), 3);
+}
+
+// One exchange per case: what the server sends decides whether the host is measured.
+struct ExchangeCase {
+    const char* name;
+    std::function<void(Reply&)> change;
+    std::optional<double> roundTrip; // absent: no sample
+};
+
+void PrintTo(const ExchangeCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+
+class UDPTimeSourceExchange : public testing::TestWithParam<ExchangeCase> {};
+
+TEST_P(UDPTimeSourceExchange, measuresOnlyAProperReply)
+{
+    Reply reply = measuringAs(0.25, 0.015);
+    if (GetParam().change)
+        GetParam().change(reply);
+    LoopbackNtpResponder server({reply});
+
+    const std::optional<TimeSample> sample = measure(sourceFor(server, 1));
+
+    if (GetParam().roundTrip)
+        expectMeasured(sample, 0.25, *GetParam().roundTrip);
+    else
+        EXPECT_EQ(sample, std::nullopt);
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UDPTimeSourceExchange, testing::Values(
+    ExchangeCase{"aProperReply", nullptr, 0.015},
+    ExchangeCase{"version3", [](Reply& r) { r.flags = 0x1C; }, 0.015},
+    ExchangeCase{"version2", [](Reply& r) { r.flags = 0x14; }, std::nullopt},
+    ExchangeCase{"clientMode", [](Reply& r) { r.flags = 0x23; }, std::nullopt},
+    ExchangeCase{"symmetricActiveMode", [](Reply& r) { r.flags = 0x21; }, std::nullopt},
+    ExchangeCase{"leapIndicator3", [](Reply& r) { r.flags = 0xE4; }, std::nullopt},
+    ExchangeCase{"kissOfDeath", [](Reply& r) { r.stratum = 0; }, std::nullopt},
+    ExchangeCase{"stratum16", [](Reply& r) { r.stratum = 16; }, std::nullopt},
+    ExchangeCase{"wrongOrigin",
+        [](Reply& r) { r.mangle = [](QByteArray& bytes) { bytes[NTP::Field::originTimestamp] ^= 1; }; },
+        std::nullopt},
+    ExchangeCase{"shortReply", [](Reply& r) { r.length = 47; }, std::nullopt},
+    ExchangeCase{"longReply", [](Reply& r) { r.length = 200; }, 0.015},
+    ExchangeCase{"zeroReceiveTimestamp",
+        [](Reply& r) {
+            r.mangle = [](QByteArray& bytes) { bytes.replace(NTP::Field::receiveTimestamp, 8, QByteArray(8, '\0')); };
+        },
+        std::nullopt},
+    ExchangeCase{"slightlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.0005); }, 0.0},
+    ExchangeCase{"clearlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.002); }, std::nullopt},
+    ExchangeCase{"noReply", [](Reply& r) { r.silent = true; }, std::nullopt}),
+    [](const testing::TestParamInfo<ExchangeCase>& info) { return std::string(info.param.name); });
+
+TEST(UDPTimeSource, noExchangesMeansNoSampleAndNothingSent)
+{
+    LoopbackNtpResponder server({measuringAs(0, 0.01)});
+    EXPECT_EQ(measure(sourceFor(server, 0)), std::nullopt);
+    TestSupport::spinEventLoop(50);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST(UDPTimeSource, aClosedPortOrAnUnknownServiceGivesNoSample)
+{
+    QString closedPort;
+    {
+        LoopbackNtpResponder gone;
+        closedPort = gone.port();
+    }
+    UDPTimeSource source(4, 0.01, 200);
+    source.port = closedPort;
+    EXPECT_EQ(measure(source), std::nullopt);
+
+    source.port = QStringLiteral("no-such-service");
+    EXPECT_EQ(measure(source), std::nullopt);
+}
+
+TEST(UDPTimeSource, anInstantOutsideTheEraSendsNothing)
+{
+    LoopbackNtpResponder server({measuringAs(0, 0.01), measuringAs(0, 0.01)});
+    UDPTimeSource source = sourceFor(server);
+    source.wallClock = [] { return 2085978496.0; }; // 2036-02-07 06:28:16 UTC
+    EXPECT_EQ(measure(source), std::nullopt);
+    TestSupport::spinEventLoop(50);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST(UDPTimeSource, waitingForSilentServersNeitherBlocksTheCallerNorHoldsTheGlobalPool)
+{
+    LoopbackNtpResponder server;
+    UDPTimeSource source = sourceFor(server, 2, 400);
+    QList<QFuture<std::optional<TimeSample>>> pending;
+    for (int check = 0; check < 6; ++check)
+        pending.append(source.sample(QStringLiteral("127.0.0.1")));
+    for (const auto& future : pending)
+        EXPECT_FALSE(future.isFinished());
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 6; }));
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    for (auto& future : pending)
+        future.waitForFinished();
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "appearance/AppearanceFollower.h"
+#include "appearance/AppearancePalettes.h"
+#include "FakeDesktopPortal.h"
+#include "preferences/Preferences.h"
+#include "PrivateSessionBus.h"
+#include "TestSupport.h"
+#include "platform/DesktopPortalSettings.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Widgets take a new application palette when the event loop next runs.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QColor windowColor(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Window);
+}
+
+class AppearanceFollowerTest : public testing::Test {
+protected:
+    void SetUp() override { platformWindow = QPalette().color(QPalette::Window); }
+    void TearDown() override { QApplication::setPalette(QPalette()); }
+
+    Preferences preferences;
+    QColor platformWindow;
+};
+
+} // namespace
+
+TEST_F(AppearanceFollowerTest, aChangedSettingTurnsEveryWindowAtOnce)
+{
+    AppearanceFollower follower(preferences, nullptr);
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::platform);
+
+    preferences.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    settle();
+    const QColor dark = AppearancePalettes::dark().color(QPalette::Window);
+    EXPECT_EQ(windowColor(first), dark);
+    EXPECT_EQ(windowColor(second), dark);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), dark);
+
+    preferences.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    settle();
+    EXPECT_EQ(windowColor(first), AppearancePalettes::light().color(QPalette::Window));
+    EXPECT_EQ(windowColor(second), AppearancePalettes::light().color(QPalette::Window));
+
+    // Anything but the three stored values is the system look.
+    preferences.setString(QStringLiteral("appearance"), QStringLiteral("sepia"));
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::platform);
+    settle();
+    EXPECT_EQ(windowColor(first), platformWindow);
+}
+
+TEST_F(AppearanceFollowerTest, appliesTheStoredSettingAtOnceAndUsesFusion)
+{
+    preferences.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    AppearanceFollower follower(preferences, nullptr);
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::dark);
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+}
+
+TEST_F(AppearanceFollowerTest, systemFollowsTheDesktopsColorScheme)
+{
+    PrivateSessionBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon could not be started";
+    FakeDesktopPortal portal(connectToPrivateBus(bus, QStringLiteral("portal")));
+    const QString group = QStringLiteral("org.freedesktop.appearance");
+    const QString key = QStringLiteral("color-scheme");
+    portal.setValue(group, key, 1u);
+    DesktopPortalSettings desktop(connectToPrivateBus(bus, QStringLiteral("client")));
+    AppearanceFollower follower(preferences, &desktop);
+    QWidget window;
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return follower.look() == AppearanceFollower::Look::dark; }));
+    EXPECT_EQ(windowColor(window), AppearancePalettes::dark().color(QPalette::Window));
+
+    portal.change(group, key, 0u); // no preference: the platform's palette
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return follower.look() == AppearanceFollower::Look::platform; }));
+    EXPECT_EQ(windowColor(window), platformWindow);
+
+    // A forced choice wins over the desktop.
+    portal.change(group, key, 1u);
+    preferences.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    TestSupport::spinEventLoop(100);
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::light);
+}

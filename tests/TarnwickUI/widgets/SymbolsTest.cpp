@@ -1,0 +1,76 @@
+#include "widgets/Symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
+
+namespace {
+
+const QStringList allSymbols{
+    QStringLiteral("clock"), QStringLiteral("clock.arrow.circlepath"), QStringLiteral("checkmark"),
+    QStringLiteral("checkmark.circle"), QStringLiteral("pencil"), QStringLiteral("minus.circle"),
+    QStringLiteral("plus"), QStringLiteral("minus"), QStringLiteral("trash"),
+    QStringLiteral("macwindow.badge.plus"), QStringLiteral("location"), QStringLiteral("location.fill"),
+    QStringLiteral("mappin.and.ellipse"), QStringLiteral("circle.lefthalf.filled"),
+    QStringLiteral("sun.max.fill"), QStringLiteral("moon.fill"), QStringLiteral("magnifyingglass"),
+};
+
+// The colour of the most opaque pixel: the symbol's ink without antialiasing blend.
+QColor ink(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
+{
+    const QImage image = icon.pixmap(QSize(32, 32), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor best(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > best.alpha())
+                best = c;
+        }
+    return best;
+}
+
+class PaletteGuard {
+public:
+    PaletteGuard() : m_saved(QGuiApplication::palette()) {}
+    ~PaletteGuard() { QGuiApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+} // namespace
+
+TEST(Symbols, everySymbolTheInterfaceUsesHasAnIconAndOurOwnDrawingInk)
+{
+    for (const QString& name : allSymbols) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(Symbols::icon(name).isNull());
+        EXPECT_EQ(ink(Symbols::ownIcon(name)).alpha(), 255);
+    }
+}
+
+TEST(Symbols, anUnknownNameGivesNoIcon)
+{
+    EXPECT_TRUE(Symbols::icon(QStringLiteral("no.such.symbol")).isNull());
+    EXPECT_TRUE(Symbols::icon(QString()).isNull());
+}
+
+TEST(Symbols, ourDrawingsFollowThePaletteSoTheyRecolourForDarkMode)
+{
+    PaletteGuard guard;
+    const QIcon icon = Symbols::ownIcon(QStringLiteral("location.fill"));
+
+    QPalette light;
+    light.setColor(QPalette::Active, QPalette::WindowText, QColor(20, 20, 20));
+    light.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    QGuiApplication::setPalette(light);
+    EXPECT_EQ(ink(icon).rgb(), QColor(20, 20, 20).rgb());
+    EXPECT_EQ(ink(icon, QIcon::Disabled).rgb(), QColor(150, 150, 150).rgb());
+
+    QPalette dark;
+    dark.setColor(QPalette::Active, QPalette::WindowText, QColor(235, 235, 235));
+    QGuiApplication::setPalette(dark);
+    EXPECT_EQ(ink(icon).rgb(), QColor(235, 235, 235).rgb());
+}

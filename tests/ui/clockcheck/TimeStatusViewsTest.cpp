@@ -1,0 +1,189 @@
+#include "clockcheck/ClockCheckWording.h"
+#include "PlatformWords.h"
+#include "widgets/Popover.h"
+#include "Screenshot.h"
+#include "clockcheck/TimeStatusDot.h"
+#include "clockcheck/TimeStatusPopover.h"
+#include "clockcheck/TimeStatusSymbol.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Look = TimeStatusSymbol::Look;
+
+const TimeSample sample{0.012, 0.0234, QStringLiteral("time.example.org")};
+const double checkedAt = 1717121703;
+
+TimeCheckState verified() { return TimeCheckState::verified(sample, checkedAt); }
+TimeCheckState corrected() { return TimeCheckState::corrected({-1.34, 0.03, QStringLiteral("time.example.org")}, checkedAt); }
+TimeCheckState unavailable() { return TimeCheckState::unavailable(TimeCheckFailure::noReply, checkedAt); }
+
+} // namespace
+
+TEST(TimeStatusSymbol, fillsGreenOrRedOnlyForAResultAndOutlinesEverythingElse)
+{
+    struct Case {
+        const char* what;
+        TimeCheckState state;
+        bool checking;
+        Look look;
+    };
+    const Case cases[] = {
+        {"verified", verified(), false, Look::filledGreen},
+        {"corrected", corrected(), false, Look::filledRed},
+        {"unavailable", unavailable(), false, Look::outline},
+        {"off", TimeCheckState::off(), false, Look::outline},
+        {"checking", TimeCheckState::checking(), false, Look::outline},
+        {"checking after verified", verified(), true, Look::outline},
+        {"checking after corrected", corrected(), true, Look::outline},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeStatusSymbol(c.state, c.checking, 10).look(), c.look) << c.what;
+}
+
+TEST(TimeStatusSymbol, outlineIsASixthOfTheSizeButNeverThinnerThanOnePixel)
+{
+    EXPECT_DOUBLE_EQ(TimeStatusSymbol::outlineWidth(3), 1);
+    EXPECT_NEAR(TimeStatusSymbol::outlineWidth(10.8), 1.728, 1e-12);
+}
+
+TEST(TimeStatusSymbol, drawsItsOutlineInsideItsSquare)
+{
+    TimeStatusSymbol symbol(TimeCheckState::off(), false, 12);
+    symbol.resize(symbol.sizeHint());
+    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    symbol.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The ring touches the square's edges but leaves its centre empty.
+    EXPECT_GT(qAlpha(image.pixel(0, 6)), 0);
+    EXPECT_GT(qAlpha(image.pixel(11, 6)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(6, 6)), 0);
+}
+
+TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
+{
+    const QString device = PlatformWords::device();
+    struct Case {
+        const char* what;
+        TimeCheckState state;
+        bool checking;
+        QString heading;
+        TimeCheckState messageOf;
+        bool advice;
+        bool detail;
+    };
+    const Case cases[] = {
+        {"verified", verified(), false, QStringLiteral("Clock verified"), verified(), false, true},
+        {"corrected", corrected(), false, QStringLiteral("Clock corrected"), corrected(), true, true},
+        {"unavailable", unavailable(), false, QStringLiteral("Clock not verified"), unavailable(), false, true},
+        {"off", TimeCheckState::off(), false, QStringLiteral("Time check is off"), TimeCheckState::off(), false, false},
+        {"first check", TimeCheckState::checking(), true, QStringLiteral("Checking the clock"),
+         TimeCheckState::checking(), false, false},
+        // A new check keeps the last result's detail but speaks of the check in progress.
+        {"checking after verified", verified(), true, QStringLiteral("Checking the clock"),
+         TimeCheckState::checking(), false, true},
+        {"checking after corrected hides the advice", corrected(), true, QStringLiteral("Checking the clock"),
+         TimeCheckState::checking(), false, true},
+    };
+    for (const Case& c : cases) {
+        TimeStatusPopover popover(c.state, c.checking, [] {});
+        EXPECT_EQ(popover.heading(), c.heading) << c.what;
+        EXPECT_EQ(popover.message(), ClockCheckWording::message(c.messageOf, device)) << c.what;
+        EXPECT_EQ(!popover.adviceLines().isEmpty(), c.advice) << c.what;
+        EXPECT_EQ(popover.detail().has_value(), c.detail) << c.what;
+        if (c.detail) {
+            EXPECT_EQ(popover.detail(), ClockCheckWording::detail(c.state)) << c.what;
+        }
+        EXPECT_EQ(popover.isCheckNowEnabled(), !c.checking) << c.what;
+        EXPECT_EQ(popover.showsProgress(), c.checking) << c.what;
+        EXPECT_EQ(popover.headerSymbol().look(), TimeStatusSymbol::look(TimeStatusSymbol::shownState(c.state, c.checking)))
+            << c.what;
+        EXPECT_EQ(popover.legend(), (QStringList{ClockCheckWording::legendVerified(), ClockCheckWording::legendCorrected(),
+                                                 ClockCheckWording::legendUnchecked()}))
+            << c.what;
+        EXPECT_EQ(popover.width(), TimeStatusPopover::fixedWidth) << c.what;
+    }
+}
+
+TEST(TimeStatusPopover, numbersTheAdviceStepsOfACorrectedClock)
+{
+    TimeStatusPopover popover(corrected(), false, [] {});
+    const auto advice = ClockCheckWording::advice(corrected(), PlatformWords::device());
+    ASSERT_TRUE(advice);
+    QStringList expected{advice->heading};
+    for (qsizetype i = 0; i < advice->steps.size(); ++i)
+        expected.append(QString::number(i + 1) + QStringLiteral(". ") + advice->steps[i]);
+    EXPECT_EQ(popover.adviceLines(), expected);
+}
+
+TEST(TimeStatusPopover, checkNowRunsTheActionUntilACheckStarts)
+{
+    int runs = 0;
+    TimeStatusPopover popover(verified(), false, [&] { ++runs; });
+    popover.checkNowButton().click();
+    EXPECT_EQ(runs, 1);
+    popover.setChecking(true);
+    popover.checkNowButton().click();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(TimeStatusDot, keepsTheTitleOfTheStateItselfWhileACheckRuns)
+{
+    TimeStatusDot dot(verified(), true, 10.8, [] {});
+    EXPECT_EQ(dot.toolTip(), QStringLiteral("Clock verified"));
+    EXPECT_EQ(dot.accessibleName(), QStringLiteral("Clock verified"));
+    dot.setState(corrected());
+    EXPECT_EQ(dot.toolTip(), QStringLiteral("Clock corrected"));
+    // The clickable square is the symbol's grown by 6 on every side.
+    EXPECT_EQ(dot.sizeHint(), QSize(23, 23));
+}
+
+TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStateChanges)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* dot = new TimeStatusDot(verified(), false, 10.8, [] {}, &window);
+    dot->move(100, 40);
+    dot->resize(dot->sizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(dot, Qt::LeftButton);
+    ASSERT_TRUE(dot->isShowingPopover());
+    const Popover* popover = dot->popover();
+    EXPECT_TRUE(popover->opensBelow());
+    EXPECT_EQ(popover->geometry().top(), dot->mapToGlobal(QPoint(0, dot->height())).y());
+    EXPECT_EQ(dot->popoverContents()->heading(), QStringLiteral("Clock verified"));
+
+    dot->setChecking(true);
+    ASSERT_TRUE(dot->isShowingPopover());
+    EXPECT_EQ(dot->popoverContents()->heading(), QStringLiteral("Checking the clock"));
+    EXPECT_TRUE(dot->popoverContents()->showsProgress());
+    dot->setState(corrected());
+    dot->setChecking(false);
+    EXPECT_EQ(dot->popoverContents()->heading(), QStringLiteral("Clock corrected"));
+    EXPECT_FALSE(dot->popoverContents()->showsProgress());
+
+    dot->popover()->close();
+    EXPECT_FALSE(dot->isShowingPopover());
+    EXPECT_EQ(dot->popoverContents(), nullptr);
+}
+
+TEST(TimeStatusPopover, screenshotOfACorrectedClock)
+{
+    QWidget window;
+    auto* dot = new TimeStatusDot(corrected(), false, 10.8, [] {}, &window);
+    dot->move(20, 20);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+    EXPECT_FALSE(TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
+}

@@ -1,0 +1,59 @@
+#include "clockwindow/ClockCommands.h"
+#include "clockwindow/ClockScene.h"
+#include "ClockViewModel.h"
+#include "clockwindow/ClockWindow.h"
+#include "preferences/Preferences.h"
+#include "readouts/ReadoutsView.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClockSceneTest : public testing::Test {
+protected:
+    Preferences preferences;
+    ClockViewModel model{ClockViewModel::Dependencies{.defaults = &preferences, .startServices = false}};
+    ClockScene scene{model, preferences, nullptr};
+};
+
+} // namespace
+
+TEST_F(ClockSceneTest, copiesTheReportOfTheShownPlaceAndOnlyWhenThereIsOne)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    EXPECT_FALSE(scene.commands().copyTimes()->isEnabled());
+    scene.commands().copyTimes()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    model.useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
+    EXPECT_TRUE(scene.commands().copyTimes()->isEnabled());
+    scene.commands().copyTimes()->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Velmora"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Home ("))) << lines[1].toStdString();
+}
+
+TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
+{
+    model.useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
+    scene.open();
+    ClockWindow* window = scene.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), ClockWindow::titleBarText(model.windowTitle(), model.windowSubtitle()));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Home \u2014 ")));
+    EXPECT_EQ(window->readouts().value(ReadoutsView::Cell::utc), model.readouts()->greenwichTimeString());
+    EXPECT_TRUE(window->readouts().actions().contains(scene.commands().copyTimes()));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    scene.commands().newWindow()->trigger();
+    EXPECT_EQ(scene.window(), window);
+    EXPECT_TRUE(window->isVisible());
+}

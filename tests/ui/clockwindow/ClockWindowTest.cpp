@@ -1,0 +1,292 @@
+#include "appearance/AppearanceFollower.h"
+#include "appearance/AppearancePalettes.h"
+#include "preferences/AppearanceSetting.h"
+#include "clockwindow/ClockCommands.h"
+#include "clockwindow/ClockLayout.h"
+#include "readouts/ClockReadouts.h"
+#include "clockwindow/ClockWindow.h"
+#include "clockwindow/ClockZoom.h"
+#include "clockwindow/ContentView.h"
+#include "appearance/NamedColors.h"
+#include "preferences/Preferences.h"
+#include "readouts/ReadoutsView.h"
+#include "SampleReadouts.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "windows/WindowSetup.h"
+
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const ClockLayout& layout() { return ClockLayout::standard(); }
+
+QSize contentAt(double factor) { return ClockZoom::contentSize(layout().gridBaseSize(), factor); }
+
+struct Clock {
+    ClockReadouts readouts;
+    Preferences preferences;
+    ClockWindow* window;
+
+    Clock()
+    {
+        auto* view = new ReadoutsView(readouts, preferences, nullptr, [] {});
+        window = new ClockWindow(view, preferences, layout());
+        window->menuBar()->addMenu(QStringLiteral("File"));
+    }
+    ~Clock() { delete window; }
+
+    void tick()
+    {
+        showSampleReadouts(readouts);
+        window->readouts().setLocalZoneName(QStringLiteral("CDT"));
+        window->readouts().setTimeCheck(TimeCheckState::verified({0.012, 0.02, QStringLiteral("time.example.org")}, 0),
+                                        false);
+    }
+
+    void show()
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        settle();
+    }
+
+    static void settle() { TestSupport::spinEventLoop(20); }
+    QSize content() const { return window->content().size(); }
+};
+
+// Restores the application's palette after a test changes the look.
+struct PaletteGuard {
+    QPalette saved = QApplication::palette();
+    ~PaletteGuard() { QApplication::setPalette(saved); }
+};
+
+} // namespace
+
+TEST(ClockZoom, stepsUpAndDownThroughTheZoomStepsWithATolerance)
+{
+    struct Case {
+        double current;
+        std::optional<double> in, out;
+    };
+    const Case cases[] = {
+        {1.0, 1.25, std::nullopt},   {1.005, 1.25, std::nullopt}, {1.25, 1.5, 1.0}, {1.3, 1.5, 1.25},
+        {2.0, 2.5, 1.5},             {2.995, std::nullopt, 2.5},  {3.0, std::nullopt, 2.5}, {4.0, std::nullopt, 3.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClockZoom::zoomInTarget(c.current), c.in) << c.current;
+        EXPECT_EQ(ClockZoom::zoomOutTarget(c.current), c.out) << c.current;
+    }
+    EXPECT_EQ(ClockZoom::contentSize(QSizeF(532, 158), 1.25), QSize(665, 198)); // 197.5 rounds up
+}
+
+TEST(ClockZoom, keepsTheTopLeftCornerAndMovesBackOntoTheScreen)
+{
+    const QRect screen(0, 0, 1000, 800);
+    struct Case {
+        const char* what;
+        QRect frame;
+        QSize size;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"room enough", QRect(100, 50, 400, 200), QSize(600, 300), QRect(100, 50, 600, 300)},
+        {"bottom past the screen", QRect(100, 600, 400, 100), QSize(600, 300), QRect(100, 500, 600, 300)},
+        {"right edge past the screen", QRect(700, 50, 200, 100), QSize(600, 300), QRect(400, 50, 600, 300)},
+        {"wider than the screen", QRect(700, 50, 200, 100), QSize(1200, 300), QRect(0, 50, 1200, 300)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClockZoom::placedFrame(c.frame, c.size, screen), c.placed) << c.what;
+    EXPECT_TRUE(ClockZoom::fits(QSize(1000, 800), screen));
+    EXPECT_FALSE(ClockZoom::fits(QSize(1001, 10), screen));
+}
+
+TEST(ClockWindow, opensAtOneAndAQuarterTimesTheGridAndZoomsByItsSteps)
+{
+    Clock clock;
+    clock.show();
+    EXPECT_EQ(clock.content(), contentAt(1.25));
+    EXPECT_DOUBLE_EQ(clock.window->zoomFactor(), contentAt(1.25).width() / layout().gridBaseSize().width());
+
+    EXPECT_TRUE(clock.window->zoomOut());
+    Clock::settle();
+    EXPECT_EQ(clock.content(), contentAt(1.0));
+    EXPECT_FALSE(clock.window->zoomOut()) << "1.0 is the smallest step";
+
+    const QRect available = clock.window->screen()->availableGeometry();
+    double largestFitting = 1.0;
+    for (double step : ClockZoom::steps) {
+        const QSize frame = clock.window->frameGeometry().size() - clock.content() + contentAt(step);
+        if (ClockZoom::fits(frame, available))
+            largestFitting = step;
+    }
+    while (clock.window->zoomIn())
+        Clock::settle();
+    EXPECT_EQ(clock.content(), contentAt(largestFitting)) << "zoom in stops at the largest step the screen holds";
+
+    EXPECT_TRUE(clock.window->actualSize());
+    Clock::settle();
+    EXPECT_EQ(clock.content(), contentAt(1.25));
+    EXPECT_GE(clock.window->frameGeometry().left(), available.left());
+    EXPECT_LE(clock.window->frameGeometry().bottom(), available.bottom());
+}
+
+TEST(ClockWindow, resizingKeepsTheContentsShapeAndNeverGoesBelowTheGrid)
+{
+    Clock clock;
+    clock.show();
+    const QSizeF base = layout().gridBaseSize();
+    const double ratio = base.width() / base.height();
+
+    const QSize extra = clock.window->size() - clock.content();
+    clock.window->resize(extra + QSize(contentAt(1.25).width() + 60, contentAt(1.25).height()));
+    Clock::settle();
+    EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
+    EXPECT_GT(clock.content().width(), contentAt(1.25).width());
+
+    // Dragging only the bottom edge leads with the height.
+    clock.window->resize(clock.window->width(), clock.window->height() - 20);
+    Clock::settle();
+    EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
+
+    clock.window->resize(100, 50);
+    Clock::settle();
+    EXPECT_GE(clock.content().width(), int(base.width()));
+    EXPECT_GE(clock.content().height(), int(base.height()));
+
+    // A height whose width the screen cannot hold: the shape stays, at the widest the screen takes.
+    const QRect screen = clock.window->screen()->availableGeometry();
+    clock.window->resize(clock.window->width(), screen.height() / 2);
+    Clock::settle();
+    EXPECT_LE(clock.window->frameGeometry().width(), screen.width());
+    EXPECT_GT(clock.content().width(), screen.width() - 100);
+    EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
+}
+
+TEST(ClockWindow, showsThePlaceAndItsSubtitleInTheTitleBar)
+{
+    EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Home"), QStringLiteral("44.9778° N, 93.2650° W")),
+              QStringLiteral("Home \u2014 44.9778° N, 93.2650° W"));
+    EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Velmora"), QString()), QStringLiteral("Velmora"));
+}
+
+TEST(ClockWindow, reopensAtItsSavedFrame)
+{
+    Preferences preferences;
+    QSize saved;
+    {
+        Clock first;
+        first.show();
+        first.window->zoomOut();
+        Clock::settle();
+        saved = first.window->size();
+        preferences.setData(WindowSetup::storageKey(ClockWindow::autosaveName), first.window->saveGeometry());
+    }
+    ClockReadouts readouts;
+    auto* view = new ReadoutsView(readouts, preferences, nullptr, [] {});
+    ClockWindow again(view, preferences, layout());
+    again.menuBar()->addMenu(QStringLiteral("File"));
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.size(), saved);
+}
+
+TEST(ClockCommands, zoomActsOnlyWhileAClockWindowIsTheActiveWindow)
+{
+    Clock clock;
+    clock.show();
+    int copies = 0;
+    ClockCommands commands({.openClockWindow = {}, .copyTimes = [&] { ++copies; }, .checkClock = {}, .quit = {}});
+
+    commands.zoomIn()->trigger();
+    Clock::settle();
+    EXPECT_EQ(clock.content(), contentAt(1.5));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    commands.actualSize()->trigger();
+    commands.zoomOut()->trigger();
+    Clock::settle();
+    EXPECT_EQ(clock.content(), contentAt(1.5));
+
+    commands.copyTimes()->trigger();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(commands.copyTimes()->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(commands.actualSize()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(commands.zoomIn()->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+}
+
+TEST(ClockCommands, placesZoomThenTheClockCheckInTheViewMenu)
+{
+    ClockCommands commands({});
+    QMenuBar bar;
+    commands.fill(&bar);
+    const auto menus = bar.actions();
+    ASSERT_EQ(menus.size(), 3);
+    QStringList view;
+    for (const QAction* item : menus[2]->menu()->actions())
+        view.append(item->isSeparator() ? QStringLiteral("---") : item->text());
+    EXPECT_EQ(view, (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size"),
+                                 QStringLiteral("---"), QStringLiteral("Check Clock Now")}));
+}
+
+TEST(ClockWindow, followsTheAppearanceSettingInEveryWindowAtOnce)
+{
+    PaletteGuard guard;
+    Preferences preferences;
+    AppearanceFollower follower(preferences, nullptr);
+    Clock first;
+    Clock second;
+    first.show();
+    second.show();
+
+    AppearanceSettings::store(AppearanceSetting::dark, preferences);
+    // Widgets take a new application palette when the event loop next runs.
+    Clock::settle();
+    EXPECT_TRUE(NamedColors::isDark(first.window->content().palette()));
+    EXPECT_TRUE(NamedColors::isDark(second.window->content().palette()));
+    AppearanceSettings::store(AppearanceSetting::light, preferences);
+    Clock::settle();
+    EXPECT_FALSE(NamedColors::isDark(first.window->content().palette()));
+    EXPECT_FALSE(NamedColors::isDark(second.window->content().palette()));
+}
+
+TEST(ClockWindow, screenshotsInLightAndDarkGridAndStacked)
+{
+    PaletteGuard guard;
+    for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), AppearancePalettes::light()},
+                                        std::pair{QStringLiteral("dark"), AppearancePalettes::dark()}}) {
+        QApplication::setPalette(palette);
+        Clock clock;
+        clock.tick();
+        clock.show();
+        EXPECT_FALSE(TestSupport::saveScreenshot(*clock.window, QStringLiteral("clock-window-grid-") + name).isEmpty());
+
+        // The stacked column shows only where the aspect lock does not hold, so it is drawn alone.
+        ClockReadouts readouts;
+        Preferences preferences;
+        QWidget host;
+        auto* content = new ContentView(new ReadoutsView(readouts, preferences, nullptr, [] {}), QSize(), &host);
+        readouts.setLocalTimeString(QStringLiteral("21:15:03"));
+        readouts.setLocalDate(DateStamp::fromDate(2024, 5, 30));
+        readouts.setUtcDate(DateStamp::fromDate(2024, 5, 31));
+        readouts.setGreenwichTimeString(QStringLiteral("02:15:03"));
+        readouts.setJulianDate(QStringLiteral("2460461.59379"));
+        content->readouts().setLocationNotice(QStringLiteral("Looking for this computer's location…"));
+        host.show();
+        content->resize((layout().stackedBaseSize() * 1.25).toSize());
+        Clock::settle();
+        EXPECT_EQ(content->readouts().geometry().choice.layout, ClockLayout::Arrangement::stacked);
+        EXPECT_FALSE(TestSupport::saveScreenshot(*content, QStringLiteral("clock-window-stacked-") + name).isEmpty());
+    }
+}

@@ -1,0 +1,353 @@
+// The location editor driven as a user drives it: typing, clicking, the keyboard; place searches
+// and names answered by a geocoder on loopback.
+
+#include "locations/LocationEditorView.h"
+
+#include "coordinates/CoordinateFormError.h"
+#include "appearance/NamedColors.h"
+#include "places/NominatimGeocoder.h"
+#include "places/PlaceLookup.h"
+#include "locations/RecentsView.h"
+#include "places/RequestPacer.h"
+
+#include "LoopbackHttpServer.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTranslator>
+#include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+const QByteArray fargo = R"([{"place_id":1,"lat":"46.877186","lon":"-96.789803","name":"Fargo"}])";
+const QByteArray fargoStreet =
+    R"({"place_id":2,"lat":"46.8772","lon":"-96.7898","name":"Broadway 1","address":{"road":"Broadway","city":"Fargo"}})";
+
+class LocationEditorViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.listen());
+        NominatimGeocoder::Settings settings;
+        settings.endpoint = server.url(QStringLiteral("/"));
+        settings.timeoutMs = 2000;
+        PlaceLookup::setGeocoder(std::make_shared<NominatimGeocoder>(settings, unpaced));
+    }
+    void TearDown() override
+    {
+        delete editor;
+        PlaceLookup::setGeocoder(nullptr);
+    }
+
+    LocationEditorView& open(const std::optional<Place>& initial = std::nullopt)
+    {
+        editor = new LocationEditorView(
+            LocationEditorView::DeviceState{[this] { return devicePosition; }, [this] { return accessDenied; }},
+            QStringLiteral("Add Location"), initial, [this](const Place& place) -> std::optional<QString> {
+                saved.append(place);
+                return refusal;
+            });
+        editor->show();
+        return *editor;
+    }
+
+    template <typename W>
+    W* child(const char* name) const
+    {
+        W* widget = editor->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
+    QString text(const char* name) const { return field(name)->text(); }
+    void type(const char* name, const QString& text) const { QTest::keyClicks(field(name), text); }
+    void retype(const char* name, const QString& text) const
+    {
+        field(name)->selectAll();
+        QTest::keyClick(field(name), Qt::Key_Backspace);
+        type(name, text);
+    }
+    void click(const char* name) const { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    QString message(const char* name) const
+    {
+        const QLabel* label = child<QLabel>(name);
+        return label->isVisible() ? label->text() : QString();
+    }
+
+    LoopbackHttpServer server;
+    RequestPacer unpaced{0};
+    QPointer<LocationEditorView> editor;
+    std::optional<QGeoCoordinate> devicePosition;
+    bool accessDenied = false;
+    std::optional<QString> refusal;
+    QList<Place> saved;
+};
+
+TEST_F(LocationEditorViewTest, SavingWithoutANameShowsTheFormsMessageInRedAndDoesNotSave)
+{
+    open();
+    type("latitudeField", QStringLiteral("46.8721"));
+    type("longitudeField", QStringLiteral("-96.7898"));
+    click("saveButton");
+
+    EXPECT_TRUE(saved.isEmpty());
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(message("validationError"), CoordinateFormError(CoordinateFormError::missingName).message());
+    const QLabel* label = child<QLabel>("validationError");
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), NamedColors::systemRed(label->palette()));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-missing-name"));
+}
+
+TEST_F(LocationEditorViewTest, ReturnSavesTheTrimmedEntryAndClosesTheSheet)
+{
+    open();
+    type("nameField", QStringLiteral("  Home  "));
+    type("latitudeField", QStringLiteral("46.8721"));
+    type("longitudeField", QStringLiteral("-96.7898"));
+    QTest::keyClick(field("longitudeField"), Qt::Key_Return);
+
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first(), (Place{QStringLiteral("Home"), 46.8721, -96.7898}));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
+}
+
+TEST_F(LocationEditorViewTest, AnErrorFromTheOwnerKeepsTheSheetOpenWithThatText)
+{
+    refusal = QStringLiteral("That place is already saved.");
+    open(Place{QStringLiteral("Fargo"), 46.8721, -96.7898});
+    EXPECT_EQ(text("nameField"), QStringLiteral("Fargo"));
+    EXPECT_EQ(text("latitudeField"), QStringLiteral("46.872100"));
+    click("saveButton");
+
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(message("validationError"), *refusal);
+}
+
+TEST_F(LocationEditorViewTest, EscapeCancelsWithoutSaving)
+{
+    open();
+    type("nameField", QStringLiteral("Home"));
+    QTest::keyClick(field("nameField"), Qt::Key_Escape);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
+}
+
+TEST_F(LocationEditorViewTest, ADMSEntryIsSavedAsDecimalDegreesToSixDecimals)
+{
+    open();
+    type("nameField", QStringLiteral("Fargo"));
+    click("modeDMS");
+    type("latDegrees", QStringLiteral("46"));
+    type("latMinutes", QStringLiteral("52"));
+    type("latSeconds", QStringLiteral("19.56"));
+    type("lonDegrees", QStringLiteral("96"));
+    type("lonMinutes", QStringLiteral("47"));
+    type("lonSeconds", QStringLiteral("23.28"));
+    QComboBox* hemisphere = child<QComboBox>("lonHemisphere");
+    EXPECT_EQ(hemisphere->currentText(), QStringLiteral("E"));
+    QTest::keyClick(hemisphere, Qt::Key_Down);
+    EXPECT_EQ(hemisphere->currentText(), QStringLiteral("W"));
+    TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-dms"));
+    click("saveButton");
+
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(QString::asprintf("%.6f", saved.first().latitude), QStringLiteral("46.872100"));
+    EXPECT_EQ(QString::asprintf("%.6f", saved.first().longitude), QStringLiteral("-96.789800"));
+}
+
+TEST_F(LocationEditorViewTest, SwitchingModesConvertsBothWays)
+{
+    open();
+    type("latitudeField", QStringLiteral("46.8721"));
+    type("longitudeField", QStringLiteral("-93.265"));
+    click("modeDMS");
+    EXPECT_TRUE(field("latDegrees")->isVisible());
+    EXPECT_FALSE(field("latitudeField")->isVisible());
+    EXPECT_EQ((QStringList{text("latDegrees"), text("latMinutes"), text("latSeconds"),
+                           child<QComboBox>("latHemisphere")->currentText()}),
+              (QStringList{"46", "52", "19.56", "N"}));
+    EXPECT_EQ((QStringList{text("lonDegrees"), text("lonMinutes"), text("lonSeconds"),
+                           child<QComboBox>("lonHemisphere")->currentText()}),
+              (QStringList{"93", "15", "54.00", "W"}));
+
+    retype("latSeconds", QStringLiteral("30"));
+    QTest::keyClick(child<QComboBox>("latHemisphere"), Qt::Key_Down);
+    click("modeDecimal");
+    EXPECT_TRUE(field("latitudeField")->isVisible());
+    EXPECT_EQ(text("latitudeField"), QStringLiteral("-46.875000"));
+    EXPECT_EQ(text("longitudeField"), QStringLiteral("-93.265000"));
+}
+
+TEST_F(LocationEditorViewTest, AFoundPlaceFillsThePositionAndIsNamedByTheTextBeforeTheFirstComma)
+{
+    server.enqueue({200, fargo, "application/json", 300});
+    open();
+    type("nameField", QStringLiteral("typed before"));
+    type("searchField", QStringLiteral("  Fargo, North Dakota, USA"));
+    QTest::keyClick(field("searchField"), Qt::Key_Return);
+
+    EXPECT_TRUE(editor->isSearching());
+    EXPECT_FALSE(child<QToolButton>("searchButton")->isVisible());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(QUrlQuery(server.requests().first().url()).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+              QStringLiteral("Fargo, North Dakota, USA"));
+    EXPECT_EQ(text("nameField"), QStringLiteral("Fargo"));
+    EXPECT_EQ(text("latitudeField"), QStringLiteral("46.877186"));
+    EXPECT_EQ(text("longitudeField"), QStringLiteral("-96.789803"));
+    EXPECT_EQ(editor->form().lonHemisphere, LongitudeHemisphere::west);
+    EXPECT_TRUE(child<QToolButton>("searchButton")->isVisible());
+    EXPECT_EQ(message("searchError"), QString());
+    EXPECT_TRUE(saved.isEmpty()) << "Return in the search field must not save";
+}
+
+// The answers of a sheet closed meanwhile are dropped (a debug build used to abort here).
+TEST_F(LocationEditorViewTest, ASheetClosedBeforeItsLookupsAnswerIsLeftAlone)
+{
+    server.enqueue({200, fargo, "application/json", 200});
+    open();
+    type("searchField", QStringLiteral("Fargo"));
+    QTest::keyClick(field("searchField"), Qt::Key_Return);
+    ASSERT_TRUE(editor->isSearching());
+    delete editor;
+
+    server.enqueue({200, fargoStreet, "application/json", 200});
+    devicePosition = QGeoCoordinate(46.8772, -96.7898);
+    open();
+    click("locationButton");
+    ASSERT_TRUE(editor->isLocating());
+    delete editor;
+
+    // Both answers arrive and find nobody to tell.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requests().size() == 2; }));
+    TestSupport::spinEventLoop(500);
+}
+
+TEST_F(LocationEditorViewTest, TheSearchButtonStaysDisabledForBlanks)
+{
+    open();
+    type("searchField", QStringLiteral("   \t"));
+    EXPECT_FALSE(child<QToolButton>("searchButton")->isEnabled());
+    QTest::keyClick(field("searchField"), Qt::Key_Return);
+    TestSupport::spinEventLoop(50);
+    EXPECT_TRUE(server.requests().isEmpty());
+    type("searchField", QStringLiteral("x"));
+    EXPECT_TRUE(child<QToolButton>("searchButton")->isEnabled());
+}
+
+TEST_F(LocationEditorViewTest, AFailedOrFruitlessSearchSaysSoInOrangeAndLeavesTheForm)
+{
+    const struct {
+        LoopbackHttpServer::Response answer;
+        QString expected;
+    } cases[] = {
+        {{500, "{}"}, LocationEditorView::searchFailedText()},
+        {{200, "[]"}, LocationEditorView::noMatchText()},
+    };
+    for (const auto& c : cases) {
+        server.enqueue(c.answer);
+        open();
+        type("nameField", QStringLiteral("Mine"));
+        type("searchField", QStringLiteral("Nowhere"));
+        click("searchButton");
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
+        EXPECT_EQ(message("searchError"), c.expected);
+        const QLabel* label = child<QLabel>("searchError");
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), NamedColors::systemOrange(label->palette()));
+        EXPECT_EQ(text("nameField"), QStringLiteral("Mine"));
+        EXPECT_EQ(text("latitudeField"), QString());
+        delete editor;
+    }
+}
+
+TEST_F(LocationEditorViewTest, WithoutADevicePositionTheLocationButtonExplainsWhyAndChangesNothing)
+{
+    const struct {
+        bool denied;
+        QString expected;
+    } cases[] = {
+        {true, LocationEditorView::accessDeniedText()},
+        {false, LocationEditorView::noPositionText()},
+    };
+    for (const auto& c : cases) {
+        accessDenied = c.denied;
+        open();
+        type("nameField", QStringLiteral("Mine"));
+        const CoordinateForm before = editor->form();
+        click("locationButton");
+        EXPECT_EQ(message("locationError"), c.expected);
+        EXPECT_EQ(editor->form(), before);
+        EXPECT_FALSE(editor->isLocating());
+        EXPECT_TRUE(server.requests().isEmpty());
+        delete editor;
+    }
+}
+
+TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndTheNameAfterTheLookup)
+{
+    devicePosition = QGeoCoordinate(46.8772, -96.7898);
+    server.enqueue({200, fargoStreet, "application/json", 300});
+    open();
+    type("nameField", QStringLiteral("typed"));
+    click("locationButton");
+
+    EXPECT_EQ(text("latitudeField"), QStringLiteral("46.877200"));
+    EXPECT_EQ(text("longitudeField"), QStringLiteral("-96.789800"));
+    EXPECT_EQ(editor->form().lonDegreesText, QStringLiteral("96"));
+    EXPECT_EQ(text("nameField"), QStringLiteral("typed"));
+    EXPECT_TRUE(editor->isLocating());
+    EXPECT_FALSE(child<QToolButton>("locationButton")->isEnabled());
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isLocating(); }));
+    EXPECT_EQ(text("nameField"), QStringLiteral("Fargo"));
+    EXPECT_TRUE(child<QToolButton>("locationButton")->isEnabled());
+    EXPECT_EQ(message("locationError"), QString());
+}
+
+TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
+{
+    devicePosition = QGeoCoordinate(10, 20);
+    server.enqueue({500, "{}"});
+    open();
+    type("nameField", QStringLiteral("typed"));
+    click("locationButton");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isLocating(); }));
+    EXPECT_EQ(text("nameField"), QStringLiteral("typed"));
+    EXPECT_EQ(text("latitudeField"), QStringLiteral("10.000000"));
+}
+
+TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    open();
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const QLabel* label : editor->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    const QString noMatch = LocationEditorView::noMatchText();
+    const QString clear = RecentsView::clearMessage();
+    QCoreApplication::removeTranslator(&spanish);
+
+    EXPECT_TRUE(labels.contains(QStringLiteral("Buscar por nombre")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Formato de coordenadas")));
+    EXPECT_EQ(noMatch, QStringLiteral("No se ha encontrado ninguna ubicación que coincida."));
+    EXPECT_EQ(clear, QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
+                                    "ubicación de este ordenador."));
+}
+
+} // namespace

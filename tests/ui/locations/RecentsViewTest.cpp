@@ -1,0 +1,278 @@
+// The recents window over a real clock model: what the rows show, the add and edit sheets, the
+// refine question (which never changes what the clock shows), the badges, and the window itself.
+
+#include "locations/RecentsScene.h"
+#include "locations/RecentsView.h"
+#include "locations/RecentsWindow.h"
+
+#include "ClockFixture.h"
+#include "recents/CurrentLocationRow.h"
+#include "locations/LocationEditorView.h"
+#include "recents/RecentsList.h"
+#include "recents/RecentsRowView.h"
+#include "locations/RefinePrompt.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "WindowProbe.h"
+#include "windows/WindowSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolBar>
+
+#include <memory>
+
+namespace {
+
+using WindowProbe::labels;
+using WindowProbe::row;
+using WindowProbe::titles;
+
+std::optional<SavedLocation> recent(const ClockViewModel& model, const QUuid& id)
+{
+    for (const SavedLocation& r : model.savedLocations())
+        if (r.id == id)
+            return r;
+    return std::nullopt;
+}
+
+// About 30 m of latitude.
+constexpr double thirtyMetres = 30.0 / 111195.08;
+
+class RecentsViewTest : public testing::Test {
+protected:
+    void SetUp() override { open(); }
+
+    void open()
+    {
+        window = std::make_unique<RecentsWindow>(clock.model(), clock.preferences());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+    }
+    RecentsView* view() const { return window->view(); }
+    RecentsList* list() const { return view()->list(); }
+    ClockViewModel& model() { return clock.model(); }
+
+    QAction* toolbarAction(const QString& text) const
+    {
+        for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("recentsToolbar"))->actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << "no toolbar action " << text.toStdString();
+        return nullptr;
+    }
+
+    // Adds a place through the add sheet, as the toolbar's add button opens it.
+    void addThroughSheet(const QString& name, double latitude, double longitude)
+    {
+        toolbarAction(QStringLiteral("Add"))->trigger();
+        ASSERT_NE(view()->editor(), nullptr);
+        EXPECT_EQ(view()->editor()->windowTitle(), QStringLiteral("Add Location"));
+        WindowProbe::enter(view()->editor(), name, latitude, longitude);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+    }
+
+    QMessageBox* awaitRefineAlert() const
+    {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return view()->refinePrompt()->alert() != nullptr; }));
+        return view()->refinePrompt()->alert();
+    }
+
+    ClockFixture clock;
+    std::unique_ptr<RecentsWindow> window;
+};
+
+TEST_F(RecentsViewTest, RowsShowTheRecentsWithTheirCoordinatesUnderTheDeviceRow)
+{
+    model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
+
+    EXPECT_EQ(titles(list()), (QStringList{"Sydney", "Fargo"}));
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("46.8721°N / 96.7898°W")));
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Sydney"))).contains(QStringLiteral("33.8688°S / 151.2093°E")));
+    EXPECT_TRUE(view()->currentLocationRow()->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Recents"));
+    TestSupport::spinEventLoop(50); // the layout settles before the picture
+    TestSupport::saveScreenshot(*window, QStringLiteral("recents-window"));
+}
+
+TEST_F(RecentsViewTest, AddingAFarPlaceStoresItWithoutChangingWhatTheClockShows)
+{
+    addThroughSheet(QStringLiteral("Fargo"), 46.8721, -96.7898);
+
+    ASSERT_EQ(model().savedLocations().size(), 1);
+    EXPECT_EQ(model().savedLocations().first().name, QStringLiteral("Fargo"));
+    EXPECT_EQ(titles(list()), QStringList{"Fargo"});
+    EXPECT_TRUE(model().locationSource().isDevice());
+    EXPECT_EQ(view()->refinePrompt()->alert(), nullptr);
+}
+
+TEST_F(RecentsViewTest, APlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows)
+{
+    const struct {
+        const char* answer;
+        QStringList titlesAfter;
+        bool existingMoved;
+    } cases[] = {
+        {"refine", {"Observatory", "Far away"}, true},
+        {"separately", {"Dome", "Far away", "Observatory"}, false},
+        {"cancel", {"Far away", "Observatory"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        model().clearRecents();
+        const SavedLocation existing = model().addRecent(QStringLiteral("Observatory"), 46.8721, -96.7898);
+        const SavedLocation shown = model().addRecent(QStringLiteral("Far away"), 10, 10);
+        model().useRecent(shown.id);
+
+        addThroughSheet(QStringLiteral("Dome"), 46.8721 + thirtyMetres, -96.7898);
+        QMessageBox* alert = awaitRefineAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->text(), QStringLiteral("Refine “Observatory”?"));
+        EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("30 m"))) << alert->informativeText().toStdString();
+        WindowProbe::answer(alert, c.answer);
+
+        EXPECT_EQ(titles(list()), c.titlesAfter);
+        EXPECT_EQ(model().locationSource(), LocationSource::saved(shown.id));
+        const SavedLocation after = *recent(model(), existing.id);
+        EXPECT_EQ(after.name, QStringLiteral("Observatory"));
+        EXPECT_EQ(after.latitude != existing.latitude, c.existingMoved);
+        EXPECT_FALSE(view()->refinePrompt()->pending().has_value());
+    }
+}
+
+TEST_F(RecentsViewTest, EditingARecentKeepsItsIdentityAndTakesTheNewValues)
+{
+    const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Edit this location")),
+                      Qt::LeftButton);
+    LocationEditorView* editor = view()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Location"));
+    EXPECT_EQ(editor->form().name, QStringLiteral("Fargo"));
+    EXPECT_EQ(editor->form().latitudeText, QStringLiteral("46.872100"));
+
+    WindowProbe::enter(editor, QStringLiteral("Fargo Dome"), 46.9, -96.8);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+    ASSERT_EQ(model().savedLocations().size(), 1);
+    EXPECT_EQ(model().savedLocations().first(), (SavedLocation{fargo.id, QStringLiteral("Fargo Dome"), 46.9, -96.8}));
+    EXPECT_EQ(titles(list()), QStringList{"Fargo Dome"});
+}
+
+TEST_F(RecentsViewTest, RemovingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)
+{
+    const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
+    QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Use this location")),
+                      Qt::LeftButton);
+    EXPECT_EQ(model().locationSource(), LocationSource::saved(fargo.id));
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("In Use")));
+    EXPECT_FALSE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
+
+    QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Remove")), Qt::LeftButton);
+    EXPECT_EQ(titles(list()), QStringList{"Sydney"});
+    EXPECT_TRUE(model().locationSource().isDevice());
+    EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
+    EXPECT_FALSE(labels(row(list(), QStringLiteral("Sydney"))).contains(QStringLiteral("In Use")));
+}
+
+TEST_F(RecentsViewTest, TheDefaultBadgeMovesWithTheDefault)
+{
+    model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    // With no default the clock starts on the device's position.
+    EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("Default")));
+
+    std::unique_ptr<QMenu> menu(list()->contextMenu(list()->rows().first().id));
+    ASSERT_TRUE(WindowProbe::choose(menu.get(), QStringLiteral("Make Default")));
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("Default")));
+    EXPECT_FALSE(labels(view()->currentLocationRow()).contains(QStringLiteral("Default")));
+
+    QTest::mouseClick(WindowProbe::button(view()->currentLocationRow(), QStringLiteral("Make Default")), Qt::LeftButton);
+    ASSERT_TRUE(model().defaultChoice().has_value());
+    EXPECT_TRUE(model().defaultChoice()->isCurrentLocation());
+    EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("Default")));
+    EXPECT_FALSE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("Default")));
+}
+
+TEST_F(RecentsViewTest, TheDeleteKeyRemovesTheSelectedRowAndNothingWithoutASelection)
+{
+    model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
+    window->activateWindow();
+    list()->setFocus();
+
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(titles(list()), (QStringList{"Sydney", "Fargo"}));
+
+    QTest::mouseClick(row(list(), QStringLiteral("Fargo")), Qt::LeftButton);
+    ASSERT_EQ(list()->selection(), list()->rows().last().id);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(titles(list()), QStringList{"Sydney"});
+    EXPECT_FALSE(list()->selection().has_value());
+    EXPECT_EQ(model().savedLocations().size(), 1);
+}
+
+TEST_F(RecentsViewTest, ClearingAllAfterConfirmingFallsBackToTheDevice)
+{
+    const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    model().useRecent(fargo.id);
+    toolbarAction(QStringLiteral("Clear All"))->trigger();
+    QMessageBox* confirmation = list()->clearConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(confirmation->informativeText(), RecentsView::clearMessage());
+    QTest::mouseClick(confirmation->findChild<QAbstractButton*>(QStringLiteral("confirmClear")), Qt::LeftButton);
+    EXPECT_TRUE(model().savedLocations().isEmpty());
+    EXPECT_TRUE(model().locationSource().isDevice());
+    EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
+}
+
+TEST_F(RecentsViewTest, RecentsAndTheDefaultSurviveAFreshModelOnTheSamePreferences)
+{
+    addThroughSheet(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    addThroughSheet(QStringLiteral("Sydney"), -33.8688, 151.2093);
+    std::unique_ptr<QMenu> menu(list()->contextMenu(list()->rows().last().id));
+    ASSERT_TRUE(WindowProbe::choose(menu.get(), QStringLiteral("Make Default")));
+    const QList<RecentsRow> before = list()->rows();
+    menu.reset();
+    window.reset();
+
+    clock.restart();
+    open();
+    EXPECT_EQ(list()->rows().size(), 2);
+    EXPECT_EQ(titles(list()), (QStringList{"Sydney", "Fargo"}));
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("Default")));
+    EXPECT_EQ(list()->rows().last().id, before.last().id);
+    // The default recent is what the clock shows at a new start.
+    EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("In Use")));
+}
+
+TEST(RecentsScene, OpensOneWindowAndBringsItForwardAgain)
+{
+    ClockFixture clock;
+    RecentsScene scene(clock.model(), clock.preferences());
+    scene.open();
+    QPointer<RecentsWindow> first = scene.window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("recents"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Recents"));
+    EXPECT_EQ(first->size(), RecentsWindow::defaultSize);
+    scene.open();
+    EXPECT_EQ(scene.window(), first);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(first.data()), 1);
+
+    first->resize(500, 400);
+    first->close();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return first.isNull(); }));
+    EXPECT_TRUE(clock.preferences().data(WindowSetup::storageKey(QStringLiteral("RecentsWindow"))).has_value());
+    scene.open();
+    ASSERT_NE(scene.window(), nullptr);
+    EXPECT_EQ(scene.window()->size(), QSize(500, 400));
+}
+
+} // namespace

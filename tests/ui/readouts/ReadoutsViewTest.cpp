@@ -1,0 +1,186 @@
+#include "clockwindow/ClockLayout.h"
+#include "readouts/ClockReadouts.h"
+#include "readouts/DateStampView.h"
+#include "readouts/DigitRoll.h"
+#include "preferences/Preferences.h"
+#include "readouts/ReadoutsView.h"
+#include "SampleReadouts.h"
+#include "appearance/ReduceMotion.h"
+#include "readouts/RollingText.h"
+#include "clockcheck/TimeStatusDot.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cell = ReadoutsView::Cell;
+using Arrangement = ClockLayout::Arrangement;
+
+class ScriptedReduceMotion : public ReduceMotion {
+public:
+    bool on = false;
+    bool isOn() const override { return on; }
+    void set(bool value)
+    {
+        on = value;
+        Q_EMIT changed(value);
+    }
+};
+
+class ReadoutsViewTest : public testing::Test {
+protected:
+    ClockReadouts readouts;
+    Preferences preferences;
+    ScriptedReduceMotion reduceMotion;
+    const ClockLayout& layout = ClockLayout::standard();
+    // A child is sized exactly as asked; a top-level window would be held to the screen.
+    QWidget host;
+    ReadoutsView& view = *new ReadoutsView(readouts, preferences, &reduceMotion, [] {}, ClockLayout::standard(), &host);
+
+    void SetUp() override { host.show(); }
+
+    QSize gridBase() const { return layout.gridBaseSize().toSize(); }
+
+    void tick()
+    {
+        showSampleReadouts(readouts);
+    }
+};
+
+} // namespace
+
+TEST_F(ReadoutsViewTest, showsPlaceholdersAndNoDateStampsBeforeTheFirstTick)
+{
+    for (Cell cell : {Cell::localTime, Cell::siderealTime, Cell::utc, Cell::julianDate})
+        EXPECT_EQ(view.value(cell), QStringLiteral("\u2014"));
+    EXPECT_TRUE(view.dateStamp(Cell::localTime)->isHidden());
+    EXPECT_TRUE(view.dateStamp(Cell::utc)->isHidden());
+
+    tick();
+    EXPECT_EQ(view.value(Cell::localTime), QStringLiteral("21:15:03"));
+    EXPECT_EQ(view.dateStamp(Cell::localTime)->date(), DateStamp::fromDate(2024, 5, 30));
+    EXPECT_EQ(view.dateStamp(Cell::utc)->date(), DateStamp::fromDate(2024, 5, 31));
+    EXPECT_FALSE(view.dateStamp(Cell::utc)->isHidden());
+}
+
+TEST_F(ReadoutsViewTest, labelsFollowTheZoneAndTheSiderealKind)
+{
+    EXPECT_EQ(view.label(Cell::localTime), QStringLiteral("LOCAL TIME"));
+    view.setLocalZoneName(QStringLiteral("CDT"));
+    EXPECT_EQ(view.label(Cell::localTime), QStringLiteral("LOCAL TIME (CDT)"));
+    EXPECT_EQ(view.label(Cell::siderealTime), QStringLiteral("MEAN LOCAL SIDEREAL TIME"));
+    view.setSiderealKind(SiderealTimeKind::apparent);
+    EXPECT_EQ(view.label(Cell::siderealTime), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
+    EXPECT_EQ(view.label(Cell::utc), QStringLiteral("UTC"));
+    EXPECT_EQ(view.label(Cell::julianDate), QStringLiteral("JULIAN DATE"));
+    EXPECT_EQ(view.valueText(Cell::siderealTime).accessibleName(), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
+}
+
+TEST_F(ReadoutsViewTest, rollsDigitsOnlyWhenAllowedAndAsksAgainAtEveryChange)
+{
+    struct Case {
+        bool animate, respect, reduced, rolls;
+    };
+    const Case cases[] = {
+        {true, true, false, true},  {true, true, true, false}, {true, false, true, true},
+        {false, true, false, false}, {false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        preferences.setBoolean(DigitRoll::animateDigitsKey, c.animate);
+        preferences.setBoolean(DigitRoll::respectReduceMotionKey, c.respect);
+        reduceMotion.set(c.reduced);
+        EXPECT_EQ(view.rollsDigits(), c.rolls) << c.animate << c.respect << c.reduced;
+    }
+
+    tick();
+    preferences.setBoolean(DigitRoll::animateDigitsKey, true);
+    preferences.setBoolean(DigitRoll::respectReduceMotionKey, true);
+    reduceMotion.set(true);
+    readouts.setLocalTimeString(QStringLiteral("21:15:04"));
+    EXPECT_FALSE(view.valueText(Cell::localTime).isRolling());
+    preferences.setBoolean(DigitRoll::respectReduceMotionKey, false);
+    readouts.setLocalTimeString(QStringLiteral("21:15:05"));
+    EXPECT_TRUE(view.valueText(Cell::localTime).isRolling());
+}
+
+TEST_F(ReadoutsViewTest, noticeTakesExactlyTheSpaceOfALineOfDigits)
+{
+    tick();
+    view.resize(gridBase() * 1.5);
+    const QRectF digits = view.geometry().cells[std::size_t(Cell::siderealTime)].value;
+
+    view.setLocationNotice(QStringLiteral("Looking for this computer's location. The clock shows local sidereal "
+                                          "time once it is known."));
+    const auto g = view.geometry();
+    EXPECT_DOUBLE_EQ(g.notice.height(), digits.height());
+    EXPECT_DOUBLE_EQ(g.notice.top(), digits.top());
+    EXPECT_NEAR(g.notice.height(), std::ceil(layout.readoutLineHeight() * 1.5), 1e-9);
+    EXPECT_NEAR(g.notice.width(), (layout.gridBaseSize().width() - 24 - layout.timeColumnWidth() - 14) * 1.5, 1e-9);
+    EXPECT_TRUE(view.valueText(Cell::siderealTime).isHidden());
+    EXPECT_LE(view.noticeLines().size(), 2);
+    // Nothing else moves when the notice comes or goes.
+    for (Cell cell : {Cell::localTime, Cell::utc, Cell::julianDate})
+        EXPECT_EQ(g.cells[std::size_t(cell)], view.geometryFor(QSizeF(view.size())).cells[std::size_t(cell)]);
+    view.setLocationNotice(std::nullopt);
+    EXPECT_EQ(view.geometry().cells, g.cells);
+    EXPECT_FALSE(view.valueText(Cell::siderealTime).isHidden());
+}
+
+TEST_F(ReadoutsViewTest, scalesEveryPartByTheSameFactorAndPicksTheStackedColumnWhenTall)
+{
+    tick();
+    view.resize(gridBase());
+    const auto one = view.geometry();
+    EXPECT_EQ(one.choice, (ClockLayout::Choice{Arrangement::grid, 1}));
+    // At scale 1 the grid fits the base size.
+    for (const auto& cell : one.cells) {
+        EXPECT_GE(cell.labelRow.left(), 0);
+        EXPECT_LE(cell.labelRow.right(), gridBase().width());
+        EXPECT_LE(cell.value.bottom(), gridBase().height());
+    }
+    view.resize(gridBase() * 2);
+    const auto two = view.geometry();
+    EXPECT_EQ(two.choice.layout, Arrangement::grid);
+    EXPECT_DOUBLE_EQ(two.choice.scale, 2);
+    EXPECT_NEAR(two.cells[0].value.height(), std::ceil(layout.readoutLineHeight() * 2), 1e-9);
+    EXPECT_NEAR(two.dot.width(), ReadoutsView::dotSize * 2 + 2 * TimeStatusDot::clickMargin, 1e-9);
+    EXPECT_EQ(view.statusDot().symbolSize(), ReadoutsView::dotSize * 2);
+    EXPECT_EQ(view.dateStamp(Cell::utc)->scale(), 2);
+
+    const QSize tall(layout.stackedBaseSize().width() * 1.5, layout.stackedBaseSize().height() * 1.5);
+    view.resize(tall);
+    const auto stacked = view.geometry();
+    EXPECT_EQ(stacked.choice.layout, Arrangement::stacked);
+    // One column, top to bottom in reading order.
+    EXPECT_LT(stacked.cells[0].labelRow.bottom(), stacked.cells[1].labelRow.top());
+    EXPECT_LT(stacked.cells[1].labelRow.bottom(), stacked.cells[2].labelRow.top());
+    EXPECT_LT(stacked.cells[2].labelRow.bottom(), stacked.cells[3].labelRow.top());
+}
+
+TEST_F(ReadoutsViewTest, dateStampSitsOnTheDigitsBaselineAndTheDotBesideTheLocalLabel)
+{
+    tick();
+    view.resize(gridBase() * 1.25);
+    const auto g = view.geometry();
+    const auto& local = g.cells[std::size_t(Cell::localTime)];
+    ASSERT_TRUE(local.dateStamp);
+    const auto stamp = DateStampView::geometry(layout, g.choice.scale);
+    const double digitsBaseline = local.value.top() + view.valueText(Cell::localTime).baseline();
+    EXPECT_NEAR(local.dateStamp->top() + stamp.alignmentBaseline, digitsBaseline, 0.5);
+    EXPECT_NEAR(g.dot.center().y(), local.labelRow.center().y(), 0.01);
+    EXPECT_EQ(view.statusDot().geometry().topLeft(), QPoint(int(std::lround(g.dot.x())), int(std::lround(g.dot.y()))));
+}
+
+TEST_F(ReadoutsViewTest, repaintsOnlyTheDigitsThatChangedOnAnOrdinaryTick)
+{
+    tick();
+    view.resize(gridBase() * 1.25);
+    host.resize(view.size());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto before = view.geometry();
+    readouts.setLocalTimeString(QStringLiteral("21:15:04"));
+    EXPECT_EQ(view.geometry(), before);
+}

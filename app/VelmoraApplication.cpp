@@ -38,7 +38,7 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
 {
     // The default place namer (the geocoder's name) comes with the started services.
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
-        .defaults = &m_preferences,
+        .preferences = &m_preferences,
         .startServices = true,
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),

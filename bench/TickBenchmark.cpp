@@ -61,7 +61,7 @@ struct Bench {
     {
         preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
         ClockViewModel::Dependencies dependencies;
-        dependencies.defaults = &preferences;
+        dependencies.preferences = &preferences;
         dependencies.startServices = device;
         dependencies.locationManager = std::make_unique<FixedLocation>();
         dependencies.placeNamer = [](const QGeoCoordinate&) {

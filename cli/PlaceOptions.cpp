@@ -107,7 +107,7 @@ std::variant<std::unique_ptr<ClockViewModel>, QString> PlaceOptions::makeModel(
     Preferences& settings, std::shared_ptr<const TimeSource> timeSource) const
 {
     ClockViewModel::Dependencies dependencies;
-    dependencies.defaults = &settings;
+    dependencies.preferences = &settings;
     dependencies.startServices = false;
     dependencies.timeSource = std::move(timeSource);
     auto model = std::make_unique<ClockViewModel>(std::move(dependencies));

@@ -14,16 +14,16 @@ class DefaultLocationStore {
 public:
     using Choice = DefaultLocationChoice<ID>;
 
-    // Keeps both; reads nothing yet. `defaults` must outlive the store.
-    DefaultLocationStore(Preferences& defaults, QString key) : m_defaults(&defaults), m_key(std::move(key)) {}
+    // Keeps both; reads nothing yet. `preferences` must outlive the store.
+    DefaultLocationStore(Preferences& preferences, QString key) : m_preferences(&preferences), m_key(std::move(key)) {}
 
-    Preferences& defaults() const { return *m_defaults; }
+    Preferences& preferences() const { return *m_preferences; }
     const QString& key() const { return m_key; }
 
     // None when nothing is stored, the value is not data, or it does not decode.
     std::optional<Choice> choice() const
     {
-        const auto data = m_defaults->data(m_key);
+        const auto data = m_preferences->data(m_key);
         if (!data)
             return std::nullopt;
         QJsonParseError error;
@@ -42,10 +42,10 @@ public:
     {
         const auto json = choice ? choice->toJson() : std::nullopt;
         if (!json) {
-            m_defaults->remove(m_key);
+            m_preferences->remove(m_key);
             return;
         }
-        m_defaults->setData(m_key, QJsonDocument(*json).toJson(QJsonDocument::Compact));
+        m_preferences->setData(m_key, QJsonDocument(*json).toJson(QJsonDocument::Compact));
     }
 
     bool isCurrentLocation() const
@@ -83,6 +83,6 @@ public:
     }
 
 private:
-    Preferences* m_defaults;
+    Preferences* m_preferences;
     QString m_key;
 };

@@ -17,10 +17,10 @@ constexpr std::array wakeRetryDelays {15.0, 60.0}; // s
 
 } // namespace
 
-TimeCheckController::TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& defaults,
+TimeCheckController::TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& preferences,
     const TimeSource& source, TimeCheckClocks clocks, Platform platform, QObject* parent)
     : QObject(parent)
-    , m_defaults(defaults)
+    , m_preferences(preferences)
     , m_enabledKey(std::move(enabledKey))
     , m_enabledDefault(enabledDefault)
     , m_source(source)
@@ -37,7 +37,7 @@ TimeCheckController::~TimeCheckController() = default;
 
 bool TimeCheckController::isEnabled() const
 {
-    return m_defaults.boolean(m_enabledKey, m_enabledDefault);
+    return m_preferences.boolean(m_enabledKey, m_enabledDefault);
 }
 
 void TimeCheckController::start()
@@ -45,7 +45,7 @@ void TimeCheckController::start()
     if (m_started)
         return;
     m_started = true;
-    connect(&m_defaults, &Preferences::changed, this, &TimeCheckController::preferencesChanged);
+    connect(&m_preferences, &Preferences::changed, this, &TimeCheckController::preferencesChanged);
     if (!m_events)
         m_events = new SystemEvents(this);
     connect(m_events, &SystemEvents::clockChanged, this, &TimeCheckController::systemClockChanged);
@@ -68,7 +68,7 @@ void TimeCheckController::check(std::function<void()> then)
     }
     setIsChecking(true);
     m_lastAttempt = m_clocks.wall();
-    const QStringList hosts = TimeCheck::chosenServers(m_defaults);
+    const QStringList hosts = TimeCheck::chosenServers(m_preferences);
     m_serversAsked = hosts;
     const quint64 generation = m_checkGeneration;
     // A controller that is gone drops the result.
@@ -103,7 +103,7 @@ void TimeCheckController::checkIfDue(double minimumInterval)
 
 void TimeCheckController::restore()
 {
-    const auto stored = m_defaults.data(savedResultKey());
+    const auto stored = m_preferences.data(savedResultKey());
     if (!stored)
         return;
     // An undecodable value stays stored: it may be a newer version's, and it harms nothing.
@@ -111,7 +111,7 @@ void TimeCheckController::restore()
     if (!saved)
         return;
     if (!saved->isTrusted(m_clocks)) {
-        m_defaults.remove(savedResultKey());
+        m_preferences.remove(savedResultKey());
         return;
     }
     m_saved = saved;
@@ -125,12 +125,12 @@ void TimeCheckController::record(const TimeCheckState& result)
         return; // only verified and corrected results are kept
     setSaved(std::move(saved));
     if (const auto json = m_saved->toJSON())
-        m_defaults.setData(savedResultKey(), *json);
+        m_preferences.setData(savedResultKey(), *json);
 }
 
 void TimeCheckController::forget()
 {
-    m_defaults.remove(savedResultKey());
+    m_preferences.remove(savedResultKey());
     setSaved(std::nullopt);
 }
 
@@ -142,7 +142,7 @@ void TimeCheckController::preferencesChanged()
             checkNow();
             return;
         }
-        if (m_serversAsked.isEmpty() || TimeCheck::chosenServers(m_defaults) == m_serversAsked || m_isChecking)
+        if (m_serversAsked.isEmpty() || TimeCheck::chosenServers(m_preferences) == m_serversAsked || m_isChecking)
             return;
         checkNow();
         return;

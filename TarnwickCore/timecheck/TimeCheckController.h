@@ -39,9 +39,9 @@ class TimeCheckController : public QObject {
 public:
     using Platform = TimeCheckControllerPlatform;
 
-    // Restores a saved result when the switch is on; starts nothing. `defaults` and `source` must
+    // Restores a saved result when the switch is on; starts nothing. `preferences` and `source` must
     // outlive the controller.
-    TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& defaults, const TimeSource& source,
+    TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& preferences, const TimeSource& source,
         TimeCheckClocks clocks = TimeCheckClocks::system(), Platform platform = {}, QObject* parent = nullptr);
     ~TimeCheckController() override;
 
@@ -91,7 +91,7 @@ private:
 
     TimeCheckState m_state;
     bool m_isChecking = false;
-    Preferences& m_defaults;
+    Preferences& m_preferences;
     QString m_enabledKey;
     bool m_enabledDefault;
     const TimeSource& m_source;

@@ -35,7 +35,7 @@ constexpr bool checkDefault = true;
 
 Preferences& storeOf(const ClockViewModel::Dependencies& dependencies)
 {
-    return dependencies.defaults ? *dependencies.defaults : Preferences::standard();
+    return dependencies.preferences ? *dependencies.preferences : Preferences::standard();
 }
 
 // Assigns and notifies only when the value changes, so observers redraw only what did.
@@ -105,7 +105,7 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
     , m_timeCheck(TimeCheckState::checking())
     // 4. The stores on the preferences.
     , m_store(storeOf(dependencies), SavedLocationStore::defaultKey())
-    , m_defaults(&storeOf(dependencies))
+    , m_preferences(&storeOf(dependencies))
     , m_defaultLocation(storeOf(dependencies), QStringLiteral("defaultLocation"))
     , m_timeSource(std::move(dependencies.timeSource))
     , m_systemEvents(dependencies.systemEvents)
@@ -233,12 +233,12 @@ void ClockViewModel::setChecksRunning(int value)
 
 bool ClockViewModel::checkTimeServer() const
 {
-    return m_defaults->boolean(checkKey, checkDefault);
+    return m_preferences->boolean(checkKey, checkDefault);
 }
 
 SiderealTimeKind ClockViewModel::currentKind() const
 {
-    return m_defaults->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+    return m_preferences->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
 }
 
 ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const
@@ -696,7 +696,7 @@ UDPTimeSource ClockViewModel::standardTimeSource()
 
 QFuture<void> ClockViewModel::runTimeCheck()
 {
-    return runTimeCheck(TimeCheck::chosenServers(*m_defaults));
+    return runTimeCheck(TimeCheck::chosenServers(*m_preferences));
 }
 
 QFuture<void> ClockViewModel::runTimeCheck(const QStringList& hosts)
@@ -756,7 +756,7 @@ void ClockViewModel::installObservers()
         m_systemEvents = new SystemEvents(this);
     connect(m_systemEvents, &SystemEvents::clockChanged, this, &ClockViewModel::onClockChanged);
     connect(m_systemEvents, &SystemEvents::didWake, this, &ClockViewModel::restartTimeChecks);
-    connect(m_defaults, &Preferences::changed, this, &ClockViewModel::onPreferencesChanged);
+    connect(m_preferences, &Preferences::changed, this, &ClockViewModel::onPreferencesChanged);
 }
 
 void ClockViewModel::onClockChanged()
@@ -781,7 +781,7 @@ void ClockViewModel::onPreferencesChanged()
         restartTimeChecks();
         return;
     }
-    if (m_timeServersAsked.isEmpty() || TimeCheck::chosenServers(*m_defaults) == m_timeServersAsked)
+    if (m_timeServersAsked.isEmpty() || TimeCheck::chosenServers(*m_preferences) == m_timeServersAsked)
         return;
     m_timeServersAsked.clear();
     restartTimeChecks();

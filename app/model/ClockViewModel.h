@@ -82,7 +82,7 @@ public:
     // What the model talks to; whatever is left empty is the real one.
     struct Dependencies {
         // The preferences store (outlives the model); null: the process-wide one.
-        Preferences* defaults = nullptr;
+        Preferences* preferences = nullptr;
         // False: load the state only; no timer, location updates, observers or clock checks.
         bool startServices = true;
         // The time-server client; empty: UDP with 4 samples 0.25 s apart, 1500 ms reply timeout.
@@ -273,7 +273,7 @@ private:
     std::unique_ptr<QObject> m_timer;
     std::unique_ptr<DeviceLocationProvider> m_locationProvider;
     SavedLocationStore m_store;
-    Preferences* m_defaults;
+    Preferences* m_preferences;
     DefaultLocationStore<QUuid> m_defaultLocation;
     std::shared_ptr<const TimeSource> m_timeSource;
     // The running check loop: its pending wait, and a generation that cancelling bumps so a

@@ -66,7 +66,7 @@ TEST_F(ReportCommand, PrintsExactlyWhatCopyTimesCopies)
         Preferences settings;
         settings.setBoolean(QStringLiteral("checkTimeServer"), false);
         settings.setBoolean(QStringLiteral("useApparentSiderealTime"), apparent);
-        ClockViewModel model({.defaults = &settings, .startServices = false});
+        ClockViewModel model({.preferences = &settings, .startServices = false});
         model.useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
         const auto copied = model.copyTimes(instant, QTimeZone(zone.toUtf8()));
         ASSERT_TRUE(copied.has_value());

@@ -33,7 +33,7 @@ ClockModelHarness::~ClockModelHarness()
 ClockViewModel& ClockModelHarness::start(Options options)
 {
     ClockViewModel::Dependencies dependencies;
-    dependencies.defaults = &preferences;
+    dependencies.preferences = &preferences;
     dependencies.startServices = options.startServices;
     dependencies.timeSource = timeSource;
     auto manager = std::make_unique<ScriptedLocationManager>();

@@ -179,7 +179,7 @@ TEST_F(ClockChecks, ModelReleasedWhileARealServerIsStillAnsweringIsLeftAlone)
     source->port = server.port();
     QFuture<void> published;
     {
-        ClockViewModel model({.defaults = &harness.preferences, .startServices = false, .timeSource = source});
+        ClockViewModel model({.preferences = &harness.preferences, .startServices = false, .timeSource = source});
         published = model.runTimeCheck({QStringLiteral("127.0.0.1")});
         ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() == 1; }, 2000));
     } // gone while the socket worker still waits for the reply

@@ -102,7 +102,7 @@ TEST(ClockTick, DefaultTimerTicksOnTheRealClock)
     SystemEvents events(quietSystemEvents());
     ManualWaitScheduler waits;
     ClockViewModel::Dependencies dependencies;
-    dependencies.defaults = &preferences;
+    dependencies.preferences = &preferences;
     dependencies.locationManager = std::make_unique<ScriptedLocationManager>();
     dependencies.placeNamer = [](const QGeoCoordinate&) { return QtFuture::makeReadyFuture(std::optional<QString>()); };
     dependencies.systemEvents = &events;

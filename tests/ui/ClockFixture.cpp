@@ -21,7 +21,7 @@ void ClockFixture::start()
 {
     m_preferences = std::make_unique<Preferences>(m_folder.filePath(QStringLiteral("preferences.json")));
     ClockViewModel::Dependencies dependencies;
-    dependencies.defaults = m_preferences.get();
+    dependencies.preferences = m_preferences.get();
     dependencies.startServices = false;
     dependencies.now = [] { return startInstant; };
     m_model = std::make_unique<ClockViewModel>(std::move(dependencies));

@@ -32,11 +32,11 @@ std::optional<SavedLocation> decodeEntry(const QJsonValue& value)
 
 } // namespace
 
-SavedLocationStore::SavedLocationStore(Preferences& defaults, QString key) : m_defaults(&defaults), m_key(std::move(key)) {}
+SavedLocationStore::SavedLocationStore(Preferences& preferences, QString key) : m_preferences(&preferences), m_key(std::move(key)) {}
 
 QList<SavedLocation> SavedLocationStore::load() const
 {
-    const auto data = m_defaults->data(m_key);
+    const auto data = m_preferences->data(m_key);
     if (!data)
         return {};
     return decode(*data).value_or(QList<SavedLocation>());
@@ -45,7 +45,7 @@ QList<SavedLocation> SavedLocationStore::load() const
 void SavedLocationStore::save(const QList<SavedLocation>& list) const
 {
     if (const auto data = encode(list))
-        m_defaults->setData(m_key, *data);
+        m_preferences->setData(m_key, *data);
 }
 
 std::optional<QByteArray> SavedLocationStore::encode(const QList<SavedLocation>& list)

@@ -17,10 +17,10 @@ public:
     // The key the application keeps its recents under.
     static QString defaultKey() { return QStringLiteral("savedLocations"); }
 
-    // `defaults` must outlive the store.
-    explicit SavedLocationStore(Preferences& defaults, QString key = defaultKey());
+    // `preferences` must outlive the store.
+    explicit SavedLocationStore(Preferences& preferences, QString key = defaultKey());
 
-    Preferences& defaults() const { return *m_defaults; }
+    Preferences& preferences() const { return *m_preferences; }
     const QString& key() const { return m_key; }
 
     // The stored list; empty when nothing is stored, the value is not data, or any element does
@@ -34,6 +34,6 @@ public:
     static std::optional<QList<SavedLocation>> decode(const QByteArray& data);
 
 private:
-    Preferences* m_defaults;
+    Preferences* m_preferences;
     QString m_key;
 };

@@ -16,15 +16,15 @@ const QUuid idC = QUuid::fromString(QStringLiteral("C0FFEE00-0000-4000-8000-0000
 
 class DefaultLocationStoreTest : public ::testing::Test {
 protected:
-    void storeJson(const char* json) { defaults.setData(key, QByteArray(json)); }
+    void storeJson(const char* json) { preferences.setData(key, QByteArray(json)); }
     QJsonValue storedJson() const
     {
-        const auto data = defaults.data(key);
+        const auto data = preferences.data(key);
         return data ? QJsonValue(QJsonDocument::fromJson(*data).object()) : QJsonValue();
     }
 
-    Preferences defaults;
-    DefaultLocationStore<QUuid> store{defaults, key};
+    Preferences preferences;
+    DefaultLocationStore<QUuid> store{preferences, key};
 };
 
 // An identifier that cannot always be written, to reach the failed-encoding path.
@@ -54,7 +54,7 @@ TEST_F(DefaultLocationStoreTest, withNothingStoredThereIsNoDefault)
     EXPECT_EQ(store.recentID(), std::nullopt);
     EXPECT_FALSE(store.isDefault(idA));
     EXPECT_FALSE(store.reconcile({}));
-    EXPECT_FALSE(defaults.object(key).has_value());
+    EXPECT_FALSE(preferences.object(key).has_value());
 }
 
 TEST_F(DefaultLocationStoreTest, writesTheTwoShapes)
@@ -73,15 +73,15 @@ TEST_F(DefaultLocationStoreTest, writesTheTwoShapes)
     EXPECT_FALSE(store.isCurrentLocation());
 
     store.clear();
-    EXPECT_FALSE(defaults.object(key).has_value());
+    EXPECT_FALSE(preferences.object(key).has_value());
 }
 
 TEST_F(DefaultLocationStoreTest, readsWhatIsStoredAtEveryRead)
 {
     store.setRecent(idA);
-    DefaultLocationStore<QUuid>(defaults, key).setRecent(idB);
+    DefaultLocationStore<QUuid>(preferences, key).setRecent(idB);
     EXPECT_EQ(store.recentID(), idB);
-    defaults.remove(key);
+    preferences.remove(key);
     EXPECT_EQ(store.choice(), std::nullopt);
 }
 
@@ -115,10 +115,10 @@ TEST_F(DefaultLocationStoreTest, decodesOnlyExactlyOneRecognisedMember)
 
 TEST_F(DefaultLocationStoreTest, aStoredValueThatIsNotDataReadsAsNoDefaultAndStays)
 {
-    defaults.setString(key, QStringLiteral(R"({"currentLocation":{}})"));
+    preferences.setString(key, QStringLiteral(R"({"currentLocation":{}})"));
     EXPECT_EQ(store.choice(), std::nullopt);
     EXPECT_FALSE(store.reconcile({}));
-    EXPECT_TRUE(defaults.string(key).has_value());
+    EXPECT_TRUE(preferences.string(key).has_value());
 }
 
 TEST(DefaultLocationChoice, namesTheWrongNumberOfKeys)
@@ -143,7 +143,7 @@ TEST_F(DefaultLocationStoreTest, reconcileDropsOnlyADefaultRecentThatIsGone)
     EXPECT_FALSE(store.reconcile({idB, idA}));
     EXPECT_EQ(store.recentID(), idA);
     EXPECT_TRUE(store.reconcile({idB, idC}));
-    EXPECT_FALSE(defaults.object(key).has_value());
+    EXPECT_FALSE(preferences.object(key).has_value());
 }
 
 TEST_F(DefaultLocationStoreTest, moveDefaultFollowsOnlyTheDefaultRecent)
@@ -161,10 +161,10 @@ TEST_F(DefaultLocationStoreTest, moveDefaultFollowsOnlyTheDefaultRecent)
 
 TEST(DefaultLocationStore, aChoiceThatCannotBeEncodedRemovesTheKey)
 {
-    Preferences defaults;
-    DefaultLocationStore<FlakyID> store(defaults, key);
+    Preferences preferences;
+    DefaultLocationStore<FlakyID> store(preferences, key);
     store.setRecent(FlakyID{7});
     EXPECT_EQ(store.recentID(), FlakyID{7});
     store.setRecent(FlakyID{-1});
-    EXPECT_FALSE(defaults.object(key).has_value());
+    EXPECT_FALSE(preferences.object(key).has_value());
 }

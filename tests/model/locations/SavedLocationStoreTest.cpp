@@ -16,10 +16,10 @@ const QUuid idB = QUuid::fromString(QStringLiteral("0B0D3E4A-1C2F-4A5B-9C8D-7E6F
 
 class SavedLocationStoreTest : public ::testing::Test {
 protected:
-    void storeJson(const char* json) { defaults.setData(SavedLocationStore::defaultKey(), QByteArray(json)); }
+    void storeJson(const char* json) { preferences.setData(SavedLocationStore::defaultKey(), QByteArray(json)); }
 
-    Preferences defaults;
-    SavedLocationStore store{defaults};
+    Preferences preferences;
+    SavedLocationStore store{preferences};
 };
 
 } // namespace
@@ -27,7 +27,7 @@ protected:
 TEST_F(SavedLocationStoreTest, writesTheFourMembersWithAnUpperCaseID)
 {
     store.save({SavedLocation{idA, QStringLiteral("Fargo"), 46.8721, -96.7898}});
-    const auto data = defaults.data(QStringLiteral("savedLocations"));
+    const auto data = preferences.data(QStringLiteral("savedLocations"));
     ASSERT_TRUE(data.has_value());
     const QJsonDocument document = QJsonDocument::fromJson(*data);
     ASSERT_TRUE(document.isArray());
@@ -48,7 +48,7 @@ TEST_F(SavedLocationStoreTest, roundTripsEveryDoubleExactlyAndKeepsTheOrder)
         {QUuid(), QStringLiteral("nil id"), 1e-300, -180},
     };
     store.save(list);
-    EXPECT_EQ(SavedLocationStore(defaults).load(), list);
+    EXPECT_EQ(SavedLocationStore(preferences).load(), list);
 }
 
 TEST_F(SavedLocationStoreTest, anythingUnreadableLoadsAsNoRecentsAndStaysStored)
@@ -71,12 +71,12 @@ TEST_F(SavedLocationStoreTest, anythingUnreadableLoadsAsNoRecentsAndStaysStored)
         {"number out of range", R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","latitude":1e400,"longitude":2}])"},
     };
     for (const auto& c : cases) {
-        defaults.setData(store.key(), c.json);
+        preferences.setData(store.key(), c.json);
         EXPECT_EQ(store.load(), QList<SavedLocation>()) << c.what;
-        EXPECT_EQ(defaults.data(store.key()), c.json) << c.what;
+        EXPECT_EQ(preferences.data(store.key()), c.json) << c.what;
     }
 
-    defaults.setData(store.key(), QByteArray("[") + valid + "]");
+    preferences.setData(store.key(), QByteArray("[") + valid + "]");
     EXPECT_EQ(store.load(), (QList{SavedLocation{idA, QStringLiteral("A"), 1, 2}}));
 }
 
@@ -88,9 +88,9 @@ TEST_F(SavedLocationStoreTest, readsMembersInAnyOrderAndIgnoresExtras)
 
 TEST_F(SavedLocationStoreTest, aValueThatIsNotDataLoadsAsNoRecents)
 {
-    defaults.setString(store.key(), QStringLiteral("[]"));
+    preferences.setString(store.key(), QStringLiteral("[]"));
     EXPECT_TRUE(store.load().isEmpty());
-    EXPECT_TRUE(SavedLocationStore(defaults).load().isEmpty());
+    EXPECT_TRUE(SavedLocationStore(preferences).load().isEmpty());
 }
 
 TEST_F(SavedLocationStoreTest, aListThatCannotBeEncodedWritesNothing)

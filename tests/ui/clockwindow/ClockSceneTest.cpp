@@ -17,7 +17,7 @@ namespace {
 class ClockSceneTest : public testing::Test {
 protected:
     Preferences preferences;
-    ClockViewModel model{ClockViewModel::Dependencies{.defaults = &preferences, .startServices = false}};
+    ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
     ClockScene scene{model, preferences, nullptr};
 };
 

@@ -1,18 +1,18 @@
 #include "VelmoraApplication.h"
 
-#include "appearance/AppearanceFollower.h"
-#include "preferences/AppearanceSetting.h"
-#include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
+#include "FirstFrameReport.h"
+#include "appearance/AppearanceFollower.h"
+#include "appearance/PortalReduceMotion.h"
+#include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "FirstFrameReport.h"
-#include "appearance/PortalReduceMotion.h"
 #include "locations/PositioningLocationManager.h"
-#include "preferences/Preferences.h"
 #include "locations/RecentsScene.h"
-#include "timecheck/UDPTimeSource.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/AppearanceSetting.h"
+#include "preferences/Preferences.h"
+#include "timecheck/UDPTimeSource.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(),
-                                           [this] { m_recents->open(); });
+    m_scene =
+        std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), [this] { m_recents->open(); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

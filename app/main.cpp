@@ -3,10 +3,10 @@
 
 #include "ApplicationIdentity.h"
 #include "LaunchOptions.h"
-#include "preferences/Preferences.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBuildInfo.h"
 #include "platform/SingleInstance.h"
+#include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     // Closing the clock window keeps the clock running only when a later launch can reopen it.
     if (instance.listen()) {
         QApplication::setQuitOnLastWindowClosed(false);
-        QObject::connect(&instance, &SingleInstance::activationRequested, &velmora, &VelmoraApplication::openClockWindow);
+        QObject::connect(&instance, &SingleInstance::activationRequested, &velmora,
+                         &VelmoraApplication::openClockWindow);
     }
     velmora.openClockWindow();
     return QApplication::exec();

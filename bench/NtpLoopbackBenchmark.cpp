@@ -57,8 +57,8 @@ void checkAgainstChronyOnLoopback(benchmark::State& state)
         squares += (offset - mean) * (offset - mean);
     std::sort(roundTrips.begin(), roundTrips.end());
     const size_t middle = roundTrips.size() / 2;
-    const double medianRoundTrip = roundTrips.size() % 2 == 1
-        ? roundTrips[middle] : (roundTrips[middle - 1] + roundTrips[middle]) / 2;
+    const double medianRoundTrip =
+        roundTrips.size() % 2 == 1 ? roundTrips[middle] : (roundTrips[middle - 1] + roundTrips[middle]) / 2;
 
     const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
     state.counters["offset_min_us"] = *lowest * microseconds;

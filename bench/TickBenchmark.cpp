@@ -3,10 +3,10 @@
 // grow. Target: at most 20 us per tick.
 
 #include "ClockViewModel.h"
-#include "location/LocationManagerDelegate.h"
-#include "preferences/Preferences.h"
 #include "QuietSystemEvents.h"
 #include "async/WaitScheduler.h"
+#include "location/LocationManagerDelegate.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFuture>
@@ -28,7 +28,10 @@ public:
     void setDelegate(LocationManagerDelegate* delegate) override { m_delegate = delegate; }
     double desiredAccuracy() const override { return 0; }
     void setDesiredAccuracy(double) override {}
-    LocationAuthorizationStatus authorizationStatus() const override { return LocationAuthorizationStatus::authorizedAlways; }
+    LocationAuthorizationStatus authorizationStatus() const override
+    {
+        return LocationAuthorizationStatus::authorizedAlways;
+    }
     void requestWhenInUseAuthorization() override {}
     void startUpdatingLocation() override
     {
@@ -45,7 +48,6 @@ class NoWaits final : public WaitScheduler {
 public:
     Handle start(double, std::function<void()>) override { return std::make_unique<Wait>(); }
 };
-
 
 // Services running but nothing external: no timer (the benchmark ticks), no checks, a namer that
 // answers at once.

@@ -3,11 +3,11 @@
 
 #include "CliCommand.h"
 #include "CliFuture.h"
-#include "clockcheck/ClockCheckWording.h"
 #include "PlatformWords.h"
-#include "preferences/Preferences.h"
 #include "ServerAddress.h"
 #include "ServerTimeSource.h"
+#include "clockcheck/ClockCheckWording.h"
+#include "preferences/Preferences.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
 
@@ -50,14 +50,13 @@ public:
 
     QFuture<std::optional<TimeSample>> sample(const QString& server) const override
     {
-        return m_servers.sample(server)
-            .then([results = m_results, server](std::optional<TimeSample> sample) {
-                if (sample)
-                    sample->server = server;
-                const std::scoped_lock lock(results->mutex);
-                results->byServer.insert(server, sample);
-                return sample;
-            });
+        return m_servers.sample(server).then([results = m_results, server](std::optional<TimeSample> sample) {
+            if (sample)
+                sample->server = server;
+            const std::scoped_lock lock(results->mutex);
+            results->byServer.insert(server, sample);
+            return sample;
+        });
     }
 
     std::optional<TimeSample> resultFor(const QString& server) const
@@ -94,7 +93,7 @@ QString failureName(TimeCheckFailure failure)
 }
 
 void printText(QTextStream& out, const QStringList& servers, const ReportingTimeSource& source,
-    const TimeCheckState& verdict)
+               const TimeCheckState& verdict)
 {
     qsizetype width = 0;
     for (const QString& server : servers)
@@ -102,7 +101,8 @@ void printText(QTextStream& out, const QStringList& servers, const ReportingTime
     for (const QString& server : servers) {
         out << server.leftJustified(width + 2);
         if (const auto sample = source.resultFor(server))
-            out << QString::asprintf("offset %+.1f ms, round trip %.1f ms", sample->offset * 1000, sample->roundTrip * 1000);
+            out << QString::asprintf("offset %+.1f ms, round trip %.1f ms", sample->offset * 1000,
+                                     sample->roundTrip * 1000);
         else
             out << "no reply";
         out << '\n';
@@ -113,11 +113,11 @@ void printText(QTextStream& out, const QStringList& servers, const ReportingTime
 }
 
 void printJSON(QTextStream& out, const QStringList& servers, const ReportingTimeSource& source,
-    const TimeCheckState& verdict)
+               const TimeCheckState& verdict)
 {
     QJsonArray samples;
     for (const QString& server : servers) {
-        QJsonObject entry {{QStringLiteral("server"), server}};
+        QJsonObject entry{{QStringLiteral("server"), server}};
         if (const auto sample = source.resultFor(server)) {
             entry.insert(QStringLiteral("offset"), sample->offset);
             entry.insert(QStringLiteral("roundTrip"), sample->roundTrip);
@@ -127,7 +127,7 @@ void printJSON(QTextStream& out, const QStringList& servers, const ReportingTime
         }
         samples.append(entry);
     }
-    QJsonObject result {
+    QJsonObject result{
         {QStringLiteral("servers"), samples},
         {QStringLiteral("state"), stateName(verdict)},
         {QStringLiteral("correction"), verdict.correction()},
@@ -199,7 +199,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
     return verdict.is<TimeCheckState::Unavailable>() ? unavailableExit : CliExit::ok;
 }
 
-const CliCommands::Registration registration {{
+const CliCommands::Registration registration{{
     QStringLiteral("check-clock"),
     QStringLiteral("check the computer's clock against time servers"),
     checkClock,

@@ -27,7 +27,8 @@ Registration::Registration(CliCommand command)
 {
     auto& commands = registry();
     commands.push_back(std::move(command));
-    std::sort(commands.begin(), commands.end(), [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
 }
 
 } // namespace CliCommands

@@ -10,7 +10,7 @@ namespace CliFuture {
 
 // The future must end with a result: every producer awaited here turns its own cancellation into
 // a value (a cancelled future has no result to return).
-template <typename T>
+template<typename T>
 T await(QFuture<T> future)
 {
     QEventLoop loop;

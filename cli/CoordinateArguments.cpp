@@ -31,9 +31,9 @@ std::optional<DMSTexts> splitDMS(const QString& text)
 
 // One angle into the form: a decimal text as typed, or a DMS text into the angle's DMS fields
 // (left empty when the hemisphere belongs to the other axis, so the form refuses the angle).
-template <typename HemisphereType>
-void enter(const QString& text, QString& decimalText, QString& degreesText, QString& minutesText,
-           QString& secondsText, HemisphereType& hemisphere)
+template<typename HemisphereType>
+void enter(const QString& text, QString& decimalText, QString& degreesText, QString& minutesText, QString& secondsText,
+           HemisphereType& hemisphere)
 {
     const std::optional<DMSTexts> dms = splitDMS(text);
     if (!dms) {

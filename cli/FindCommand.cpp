@@ -2,25 +2,25 @@
 
 #include "CliCommand.h"
 #include "CliFuture.h"
+#include "GeocoderArguments.h"
 #include "coordinates/CoordinateForm.h"
 #include "coordinates/CoordinateText.h"
-#include "GeocoderArguments.h"
 #include "places/NominatimGeocoder.h"
 #include "places/PlaceLookup.h"
 
 namespace {
 
-const char* const help =
-    "usage: velmora-cli find TEXT [--geocoder URL]\n\n"
-    "Looks TEXT (a place name or an address) up and prints the first match's latitude,\n"
-    "longitude and a suggested location name.\n\n"
-    "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
-    "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
-    "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
+const char* const help = "usage: velmora-cli find TEXT [--geocoder URL]\n\n"
+                         "Looks TEXT (a place name or an address) up and prints the first match's latitude,\n"
+                         "longitude and a suggested location name.\n\n"
+                         "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
+                         "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
+                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
 
 int find(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const auto parsed = GeocoderArguments::forCommand(QStringLiteral("find"), arguments, QString::fromUtf8(help), out, err);
+    const auto parsed =
+        GeocoderArguments::forCommand(QStringLiteral("find"), arguments, QString::fromUtf8(help), out, err);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     const GeocoderArguments& options = std::get<GeocoderArguments>(parsed);
@@ -47,8 +47,7 @@ int find(const QStringList& arguments, QTextStream& out, QTextStream& err)
     return CliExit::ok;
 }
 
-const CliCommands::Registration registration{{QStringLiteral("find"),
-                                              QStringLiteral("look a place name up: its coordinates and a name"),
-                                              find}};
+const CliCommands::Registration registration{
+    {QStringLiteral("find"), QStringLiteral("look a place name up: its coordinates and a name"), find}};
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "InstantArgument.h"
 
-#include "readouts/DateStamp.h"
 #include "coordinates/NumberSyntax.h"
+#include "readouts/DateStamp.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -27,8 +27,8 @@ std::optional<double> instant(const QString& text)
         return std::abs(*seconds) < DateStamp::instantLimit ? seconds : std::nullopt;
     // "YYYY-MM-DDTHH:MM:SS[.fraction]" followed by Z (UTC) or by its offset from UTC, +HH:MM or
     // -HH:MM; a time without either names no instant and is refused.
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2}))$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2}))$)"));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
         return std::nullopt;

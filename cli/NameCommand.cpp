@@ -12,18 +12,18 @@ namespace {
 // Shown for a value the service did not give.
 const QString unknown = QStringLiteral("\u2014");
 
-const char* const help =
-    "usage: velmora-cli name LATITUDE LONGITUDE [--geocoder URL]\n\n"
-    "Prints the place name and time zone of a position. Coordinates are decimal degrees\n"
-    "(46.8721 -96.7898; north and east positive) or degrees, minutes and seconds with a\n"
-    "hemisphere (46°52'19.56\"N 96°47'23.28\"W).\n\n"
-    "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
-    "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
-    "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
+const char* const help = "usage: velmora-cli name LATITUDE LONGITUDE [--geocoder URL]\n\n"
+                         "Prints the place name and time zone of a position. Coordinates are decimal degrees\n"
+                         "(46.8721 -96.7898; north and east positive) or degrees, minutes and seconds with a\n"
+                         "hemisphere (46°52'19.56\"N 96°47'23.28\"W).\n\n"
+                         "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
+                         "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
+                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
 
 int name(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const auto parsed = GeocoderArguments::forCommand(QStringLiteral("name"), arguments, QString::fromUtf8(help), out, err);
+    const auto parsed =
+        GeocoderArguments::forCommand(QStringLiteral("name"), arguments, QString::fromUtf8(help), out, err);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     const GeocoderArguments& options = std::get<GeocoderArguments>(parsed);
@@ -55,8 +55,7 @@ int name(const QStringList& arguments, QTextStream& out, QTextStream& err)
     return CliExit::ok;
 }
 
-const CliCommands::Registration registration{{QStringLiteral("name"),
-                                              QStringLiteral("name a position: its place name and time zone"),
-                                              name}};
+const CliCommands::Registration registration{
+    {QStringLiteral("name"), QStringLiteral("name a position: its place name and time zone"), name}};
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "PlaceOptions.h"
 
 #include "CoordinateArguments.h"
+#include "locations/SavedLocationStore.h"
 #include "preferences/Preferences.h"
 #include "recents/RecentsRules.h"
-#include "locations/SavedLocationStore.h"
 #include "timecheck/TimeCheck.h"
 
 namespace {
@@ -103,8 +103,8 @@ std::unique_ptr<Preferences> PlaceOptions::settings(bool checkClock) const
     return copy;
 }
 
-std::variant<std::unique_ptr<ClockViewModel>, QString> PlaceOptions::makeModel(
-    Preferences& settings, std::shared_ptr<const TimeSource> timeSource) const
+std::variant<std::unique_ptr<ClockViewModel>, QString>
+PlaceOptions::makeModel(Preferences& settings, std::shared_ptr<const TimeSource> timeSource) const
 {
     ClockViewModel::Dependencies dependencies;
     dependencies.preferences = &settings;

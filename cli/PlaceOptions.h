@@ -34,8 +34,8 @@ public:
 
     // A model on `settings` that shows the place, without timer, location service or checks; the
     // message when --recent names no recent or several.
-    std::variant<std::unique_ptr<ClockViewModel>, QString> makeModel(Preferences& settings,
-                                                                     std::shared_ptr<const TimeSource> timeSource = {}) const;
+    std::variant<std::unique_ptr<ClockViewModel>, QString>
+    makeModel(Preferences& settings, std::shared_ptr<const TimeSource> timeSource = {}) const;
 
 private:
     struct Entered {

@@ -5,11 +5,11 @@
 #include "CliFuture.h"
 #include "InstantArgument.h"
 #include "PlaceOptions.h"
-#include "preferences/Preferences.h"
 #include "ServerAddress.h"
 #include "ServerTimeSource.h"
-#include "timecheck/TimeCheck.h"
 #include "platform/WallClock.h"
+#include "preferences/Preferences.h"
+#include "timecheck/TimeCheck.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QTimeZone>
@@ -18,18 +18,19 @@
 
 namespace {
 
-const QString helpText = QStringLiteral(
-    "usage: velmora-cli report (--name NAME --latitude DEGREES --longitude DEGREES | --recent NAME)\n"
-    "                          [--at TIME] [--apparent] [--check-clock [--server HOST[:PORT]]...]\n"
-    "\n"
-    "Prints the clock's \"Copy Times\" report for a place: its name and coordinates, the local time\n"
-    "(in the computer's time zone; TZ is honoured), the local sidereal time, UTC, the Julian date and\n"
-    "the state of the clock check. The text is exactly what Copy Times puts on the clipboard: no line\n"
-    "feed at the end (one is added only when the output is a terminal).\n"
-    "\n"
-    "options:\n")
+const QString helpText =
+    QStringLiteral("usage: velmora-cli report (--name NAME --latitude DEGREES --longitude DEGREES | --recent NAME)\n"
+                   "                          [--at TIME] [--apparent] [--check-clock [--server HOST[:PORT]]...]\n"
+                   "\n"
+                   "Prints the clock's \"Copy Times\" report for a place: its name and coordinates, the local time\n"
+                   "(in the computer's time zone; TZ is honoured), the local sidereal time, UTC, the Julian date and\n"
+                   "the state of the clock check. The text is exactly what Copy Times puts on the clipboard: no line\n"
+                   "feed at the end (one is added only when the output is a terminal).\n"
+                   "\n"
+                   "options:\n")
     + QString::fromUtf8(PlaceOptions::optionsHelp)
-    + QStringLiteral("  --at TIME            the instant to report instead of now: ") + QString::fromLatin1(InstantArgument::syntax)
+    + QStringLiteral("  --at TIME            the instant to report instead of now: ")
+    + QString::fromLatin1(InstantArgument::syntax)
     + QStringLiteral("\n"
                      "  --check-clock        check the computer's clock against the time servers first; the\n"
                      "                       report then carries the verdict, and a correction when needed\n"
@@ -102,6 +103,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 }
 
 const CliCommands::Registration registration{
-    {QStringLiteral("report"), QStringLiteral("the Copy Times report of a place, optionally after a clock check"), run}};
+    {QStringLiteral("report"), QStringLiteral("the Copy Times report of a place, optionally after a clock check"),
+     run}};
 
 } // namespace

@@ -15,7 +15,7 @@ bool isPort(const QString& text)
 
 std::optional<ServerAddress> ServerAddress::parse(const QString& text, const QString& defaultPort)
 {
-    ServerAddress address {text, defaultPort};
+    ServerAddress address{text, defaultPort};
     if (text.startsWith(u'[')) {
         const qsizetype close = text.indexOf(u']');
         if (close < 0)

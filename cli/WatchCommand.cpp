@@ -3,9 +3,9 @@
 
 #include "CliCommand.h"
 #include "PlaceOptions.h"
-#include "preferences/Preferences.h"
 #include "TerminationSignals.h"
 #include "platform/WallClock.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QEventLoop>
@@ -15,16 +15,17 @@
 
 namespace {
 
-const QString helpText = QStringLiteral(
-    "usage: velmora-cli watch (--name NAME --latitude DEGREES --longitude DEGREES | --recent NAME)\n"
-    "                         [--apparent]\n"
-    "\n"
-    "Shows the clock for a place on one terminal line, rewritten whenever a readout changes: local\n"
-    "time with the time zone's abbreviation, local mean (LMST) or apparent (LAST) sidereal time, UTC\n"
-    "and the Julian date. Ctrl-C (or SIGTERM) ends it. The computer's clock is shown as it is, not\n"
-    "checked against time servers. When the output is not a terminal, each change is a line of its own.\n"
-    "\n"
-    "options:\n")
+const QString helpText =
+    QStringLiteral(
+        "usage: velmora-cli watch (--name NAME --latitude DEGREES --longitude DEGREES | --recent NAME)\n"
+        "                         [--apparent]\n"
+        "\n"
+        "Shows the clock for a place on one terminal line, rewritten whenever a readout changes: local\n"
+        "time with the time zone's abbreviation, local mean (LMST) or apparent (LAST) sidereal time, UTC\n"
+        "and the Julian date. Ctrl-C (or SIGTERM) ends it. The computer's clock is shown as it is, not\n"
+        "checked against time servers. When the output is not a terminal, each change is a line of its own.\n"
+        "\n"
+        "options:\n")
     + QString::fromUtf8(PlaceOptions::optionsHelp)
     + QStringLiteral("  --help               this text\n"
                      "\n"
@@ -42,8 +43,8 @@ QString line(const ClockViewModel& model)
     QString local = readouts.localTimeString();
     if (!model.localZoneName().isEmpty())
         local += QLatin1Char(' ') + model.localZoneName();
-    const QString sidereal = model.siderealKind() == SiderealTimeKind::apparent ? QStringLiteral("LAST")
-                                                                                  : QStringLiteral("LMST");
+    const QString sidereal =
+        model.siderealKind() == SiderealTimeKind::apparent ? QStringLiteral("LAST") : QStringLiteral("LMST");
     return model.windowTitle() + QStringLiteral("  ") + local + QStringLiteral("  ") + sidereal + QLatin1Char(' ')
         + readouts.lstString() + QStringLiteral("  UTC ") + readouts.greenwichTimeString() + QStringLiteral("  JD ")
         + readouts.julianDate();

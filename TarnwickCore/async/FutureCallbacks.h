@@ -13,7 +13,7 @@ namespace FutureCallbacks {
 // Calls `done(future)` on `owner`'s thread (its event loop) once `future` has finished or was
 // cancelled; never when `owner` is destroyed first, since the watcher is its child. Call it on
 // `owner`'s thread; `owner` must not be null.
-template <typename T, typename Done>
+template<typename T, typename Done>
 void whenFinished(const QFuture<T>& future, QObject* owner, Done done)
 {
     auto* watcher = new QFutureWatcher<T>(owner);

@@ -18,6 +18,7 @@ QString CoordinateEntryMode::rawValue() const
 
 QString CoordinateEntryMode::title(const std::optional<QLocale>& locale) const
 {
-    return CoreStrings::text(m_value == Case::decimal ? QStringLiteral("coordinateFormat.decimal") : QStringLiteral("coordinateFormat.dms"),
+    return CoreStrings::text(m_value == Case::decimal ? QStringLiteral("coordinateFormat.decimal")
+                                                      : QStringLiteral("coordinateFormat.dms"),
                              locale);
 }

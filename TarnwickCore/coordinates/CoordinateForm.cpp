@@ -103,9 +103,11 @@ void CoordinateForm::applyDecimalToDMS()
 
 void CoordinateForm::applyDMSToDecimal()
 {
-    if (const auto latitude = DMSCoordinate::fromTexts(latDegreesText, latMinutesText, latSecondsText, latHemisphere.isNegative()))
+    if (const auto latitude =
+            DMSCoordinate::fromTexts(latDegreesText, latMinutesText, latSecondsText, latHemisphere.isNegative()))
         latitudeText = CoordinateText::editable(latitude->decimalDegrees());
-    if (const auto longitude = DMSCoordinate::fromTexts(lonDegreesText, lonMinutesText, lonSecondsText, lonHemisphere.isNegative()))
+    if (const auto longitude =
+            DMSCoordinate::fromTexts(lonDegreesText, lonMinutesText, lonSecondsText, lonHemisphere.isNegative()))
         longitudeText = CoordinateText::editable(longitude->decimalDegrees());
 }
 

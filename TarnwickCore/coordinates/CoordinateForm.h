@@ -35,7 +35,8 @@ struct CoordinateForm {
 
     CoordinateForm() = default;
     // Decimal mode, the position in both ways of writing it, the elevation when given.
-    CoordinateForm(const QString& name, double latitude, double longitude, std::optional<double> elevation = std::nullopt);
+    CoordinateForm(const QString& name, double latitude, double longitude,
+                   std::optional<double> elevation = std::nullopt);
 
     // Sets the name and the position (both ways), and the elevation only when one is given;
     // the mode stays.

@@ -59,7 +59,8 @@ std::optional<DMSCoordinate> DMSCoordinate::roundedToHundredthsOfASecond() const
     const auto roundedMinutes = wholeNumber(wholeMinutes);
     if (!roundedDegrees || !roundedMinutes)
         return std::nullopt;
-    return DMSCoordinate{*roundedDegrees, *roundedMinutes, (rest - hundredthsPerMinute * wholeMinutes) / 100.0, isNegative};
+    return DMSCoordinate{*roundedDegrees, *roundedMinutes, (rest - hundredthsPerMinute * wholeMinutes) / 100.0,
+                         isNegative};
 }
 
 QString DMSCoordinate::degreesText() const

@@ -2,7 +2,7 @@
 
 #include "strings/LibraryStrings.h"
 
-template <typename Axis>
+template<typename Axis>
 QString Hemisphere<Axis>::symbol(QLatin1StringView key, const std::optional<QLocale>& locale)
 {
     return CoreStrings::text(QString(key), locale);

@@ -11,7 +11,7 @@
 
 // One axis's pair of hemispheres. `Axis` names the cases (`Case`, `positive`, `negative`) and
 // their letters and string-table keys; the negative one is south or west.
-template <typename Axis>
+template<typename Axis>
 class Hemisphere : public Axis {
 public:
     using Case = typename Axis::Case;
@@ -43,7 +43,10 @@ public:
     }
 
     constexpr bool operator==(const Hemisphere& other) const { return m_value == other.m_value; }
-    friend size_t qHash(Hemisphere hemisphere, size_t seed = 0) noexcept { return qHash(int(hemisphere.m_value), seed); }
+    friend size_t qHash(Hemisphere hemisphere, size_t seed = 0) noexcept
+    {
+        return qHash(int(hemisphere.m_value), seed);
+    }
 
 private:
     static QString symbol(QLatin1StringView key, const std::optional<QLocale>& locale);

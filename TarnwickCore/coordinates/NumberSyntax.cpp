@@ -1,8 +1,8 @@
 #include "coordinates/NumberSyntax.h"
 
 #include <charconv>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #if defined(__APPLE__)
 #include <xlocale.h>

@@ -79,8 +79,7 @@ void CurrentLocationFinder::locationManagerDidUpdateLocations(LocationServiceMan
     onOwnThread([this, first] { finish(first); });
 }
 
-void CurrentLocationFinder::locationManagerDidFailWithError(LocationServiceManaging&,
-                                                            const LocationServiceError& error)
+void CurrentLocationFinder::locationManagerDidFailWithError(LocationServiceManaging&, const LocationServiceError& error)
 {
     onOwnThread([this, error] {
         if (error.is(LocationErrorCode::locationUnknown) && m_retriesLeft >= 1 && isPending()) {

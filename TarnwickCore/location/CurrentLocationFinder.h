@@ -46,8 +46,7 @@ public:
     void locationManagerDidChangeAuthorization(LocationServiceManaging& manager) override;
     void locationManagerDidUpdateLocations(LocationServiceManaging& manager,
                                            const QList<QGeoCoordinate>& locations) override;
-    void locationManagerDidFailWithError(LocationServiceManaging& manager,
-                                         const LocationServiceError& error) override;
+    void locationManagerDidFailWithError(LocationServiceManaging& manager, const LocationServiceError& error) override;
 
 private:
     void finish(const Result& result);

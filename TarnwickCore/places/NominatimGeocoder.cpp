@@ -1,10 +1,10 @@
 #include "places/NominatimGeocoder.h"
 
-#include "strings/LibraryLanguage.h"
-#include "places/NominatimResponse.h"
-#include "preferences/Preferences.h"
-#include "places/RequestPacer.h"
 #include "TarnwickBuildSettings.h"
+#include "places/NominatimResponse.h"
+#include "places/RequestPacer.h"
+#include "preferences/Preferences.h"
+#include "strings/LibraryLanguage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -45,8 +45,8 @@ std::optional<QUrl> NominatimGeocoder::endpointFromText(const QString& text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()
+        || url.hasQuery() || url.hasFragment())
         return std::nullopt;
     return url;
 }
@@ -78,10 +78,10 @@ NominatimGeocoder::NominatimGeocoder(Settings settings, RequestPacer& pacer, QOb
 {
     if (m_settings.userAgent.isEmpty()) {
         const QString version = QCoreApplication::applicationVersion();
-        m_settings.userAgent = QStringLiteral("%1/%2 (+%3)")
-                                   .arg(QCoreApplication::applicationName(),
-                                        version.isEmpty() ? QStringLiteral("0") : version,
-                                        QString::fromUtf8(TarnwickBuildSettings::siteBaseURL));
+        m_settings.userAgent =
+            QStringLiteral("%1/%2 (+%3)")
+                .arg(QCoreApplication::applicationName(), version.isEmpty() ? QStringLiteral("0") : version,
+                     QString::fromUtf8(TarnwickBuildSettings::siteBaseURL));
     }
     // A relative operation name must land inside the endpoint's folder.
     if (!m_settings.endpoint.path().endsWith(QLatin1Char('/')))
@@ -91,7 +91,8 @@ NominatimGeocoder::NominatimGeocoder(Settings settings, RequestPacer& pacer, QOb
 QFuture<GeocoderAnswer> NominatimGeocoder::search(const QString& text)
 {
     return fetch(url(QStringLiteral("search"),
-                     {{QStringLiteral("q"), text}, {QStringLiteral("format"), QStringLiteral("jsonv2")},
+                     {{QStringLiteral("q"), text},
+                      {QStringLiteral("format"), QStringLiteral("jsonv2")},
                       {QStringLiteral("limit"), QStringLiteral("1")}}),
                  &NominatimResponse::search);
 }
@@ -182,26 +183,32 @@ QFuture<GeocoderAnswer> NominatimGeocoder::fetch(const QUrl& url, GeocoderAnswer
                 reply->abort();
             }
         });
-        QObject::connect(reply, &QNetworkReply::finished, network, [transfer, reply, network, cap, timeoutMs, read, takeBody] {
-            if (!transfer->tooLarge && reply->error() == QNetworkReply::NoError)
-                takeBody();
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (transfer->tooLarge) {
-                finish(*transfer, GeocoderError{QStringLiteral("The geocoding service's answer is larger than %1 bytes").arg(cap)});
-            } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-                finish(*transfer, GeocoderError{QStringLiteral("The geocoding service did not answer within %1 s")
-                                                    .arg(timeoutMs / 1000.0)});
-            } else if (status != 0 && (status < 200 || status > 299)) {
-                finish(*transfer, GeocoderError{QStringLiteral("The geocoding service answered HTTP %1").arg(status)});
-            } else if (reply->error() != QNetworkReply::NoError) {
-                finish(*transfer, GeocoderError{QStringLiteral("Could not reach the geocoding service: %1")
-                                                    .arg(reply->errorString())});
-            } else {
-                finish(*transfer, read(transfer->body));
-            }
-            reply->deleteLater();
-            network->deleteLater();
-        });
+        QObject::connect(
+            reply, &QNetworkReply::finished, network, [transfer, reply, network, cap, timeoutMs, read, takeBody] {
+                if (!transfer->tooLarge && reply->error() == QNetworkReply::NoError)
+                    takeBody();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (transfer->tooLarge) {
+                    finish(*transfer,
+                           GeocoderError{
+                               QStringLiteral("The geocoding service's answer is larger than %1 bytes").arg(cap)});
+                } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+                    finish(*transfer,
+                           GeocoderError{QStringLiteral("The geocoding service did not answer within %1 s")
+                                             .arg(timeoutMs / 1000.0)});
+                } else if (status != 0 && (status < 200 || status > 299)) {
+                    finish(*transfer,
+                           GeocoderError{QStringLiteral("The geocoding service answered HTTP %1").arg(status)});
+                } else if (reply->error() != QNetworkReply::NoError) {
+                    finish(*transfer,
+                           GeocoderError{
+                               QStringLiteral("Could not reach the geocoding service: %1").arg(reply->errorString())});
+                } else {
+                    finish(*transfer, read(transfer->body));
+                }
+                reply->deleteLater();
+                network->deleteLater();
+            });
     });
     return future;
 }

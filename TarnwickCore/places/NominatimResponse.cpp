@@ -54,7 +54,8 @@ std::optional<QString> cityName(const QJsonObject& address)
 // "+" or ".") are looked up: "../" in an answer must not lead to any other file.
 std::optional<QTimeZone> timeZone(const QString& id)
 {
-    static const QRegularExpression zoneName(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9_+.-]*(/[A-Za-z][A-Za-z0-9_+.-]*)*$)"));
+    static const QRegularExpression zoneName(
+        QStringLiteral(R"(^[A-Za-z][A-Za-z0-9_+.-]*(/[A-Za-z][A-Za-z0-9_+.-]*)*$)"));
     if (!zoneName.match(id).hasMatch())
         return std::nullopt;
     QTimeZone zone(id.toLatin1());

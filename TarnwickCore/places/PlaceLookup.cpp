@@ -43,12 +43,12 @@ QFuture<CoordinateResult> coordinate(const QString& text, Geocoder& geocoder)
 {
     return geocoder.search(text)
         .then([](const GeocoderAnswer& answer) {
-        if (const auto* error = std::get_if<GeocoderError>(&answer))
-            return CoordinateResult(*error);
-        const auto& places = std::get<QList<GeocodedPlace>>(answer);
-        if (places.isEmpty())
-            return CoordinateResult(std::optional<QGeoCoordinate>());
-        return CoordinateResult(std::optional<QGeoCoordinate>(places.first().coordinate));
+            if (const auto* error = std::get_if<GeocoderError>(&answer))
+                return CoordinateResult(*error);
+            const auto& places = std::get<QList<GeocodedPlace>>(answer);
+            if (places.isEmpty())
+                return CoordinateResult(std::optional<QGeoCoordinate>());
+            return CoordinateResult(std::optional<QGeoCoordinate>(places.first().coordinate));
         })
         .onCanceled([] { return CoordinateResult(GeocoderError::cancelled()); });
 }
@@ -78,7 +78,8 @@ QFuture<PlaceResult> placeOrFailure(const QGeoCoordinate& position, Geocoder& ge
                 return PlaceResult(std::optional<Place>());
             const GeocodedPlace& first = places.first();
             // A spot in a town is named by the town, not by its street or building.
-            return PlaceResult(std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone}));
+            return PlaceResult(
+                std::optional<Place>(Place{first.cityName ? first.cityName : first.name, first.timeZone}));
         })
         .onCanceled([] { return PlaceResult(GeocoderError::cancelled()); });
 }

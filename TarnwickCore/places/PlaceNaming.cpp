@@ -8,9 +8,8 @@ namespace {
 QFuture<std::optional<QString>> nameOf(QFuture<std::optional<PlaceLookup::Place>> place)
 {
     // No context object, as in PlaceLookup: a plain value map, run where the lookup finishes.
-    return place.then([](const std::optional<PlaceLookup::Place>& found) {
-        return found ? found->name : std::nullopt;
-    });
+    return place.then(
+        [](const std::optional<PlaceLookup::Place>& found) { return found ? found->name : std::nullopt; });
 }
 } // namespace
 

@@ -2,9 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 
-RequestPacer::RequestPacer(int intervalMs, QObject* parent)
-    : QObject(parent)
-    , m_intervalMs(intervalMs)
+RequestPacer::RequestPacer(int intervalMs, QObject* parent) : QObject(parent), m_intervalMs(intervalMs)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

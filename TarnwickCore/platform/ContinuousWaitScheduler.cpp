@@ -72,7 +72,7 @@ public:
         }
         // A zero it_value disarms a timerfd, so the shortest wait is one nanosecond.
         const double clamped = std::max(seconds, 1e-9);
-        itimerspec spec {};
+        itimerspec spec{};
         spec.it_value.tv_sec = static_cast<time_t>(std::floor(clamped));
         spec.it_value.tv_nsec = static_cast<long>((clamped - std::floor(clamped)) * 1e9);
         if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
@@ -97,7 +97,6 @@ public:
     }
 
 private:
-
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
     QTimer* m_fallback = nullptr;
@@ -108,7 +107,8 @@ private:
 class PollingContinuousWait final : public OneShotWait {
 public:
     PollingContinuousWait(double seconds, std::function<void()> done)
-        : OneShotWait(std::move(done)), m_due(ClockReading::sinceBoot() + std::max(seconds, 0.0))
+        : OneShotWait(std::move(done))
+        , m_due(ClockReading::sinceBoot() + std::max(seconds, 0.0))
     {
         m_timer = new QTimer;
         m_timer->setSingleShot(true);

@@ -26,8 +26,7 @@ DesktopPortalSettings::DesktopPortalSettings(QObject* parent)
 {
 }
 
-DesktopPortalSettings::DesktopPortalSettings(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_bus(bus)
+DesktopPortalSettings::DesktopPortalSettings(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus)
 {
     // The slot's signature is matched by type name; the name is known only once registered.
     qRegisterMetaType<QDBusVariant>();

@@ -38,7 +38,8 @@ std::variant<PositioningSource, Error> file(const QString& value, const QString&
         path = location;
     }
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return refuse(value, QStringLiteral("the log file needs an absolute path, e.g. nmea:file:///home/me/track.nmea"));
+        return refuse(value,
+                      QStringLiteral("the log file needs an absolute path, e.g. nmea:file:///home/me/track.nmea"));
     return nmea(QUrl::fromLocalFile(QDir::cleanPath(path)).toString(QUrl::FullyEncoded));
 }
 
@@ -89,8 +90,9 @@ std::variant<PositioningSource, Error> parse(const QString& value)
         return PositioningSource{};
     const QString prefix = QStringLiteral("nmea:");
     if (!text.startsWith(prefix))
-        return refuse(value, QStringLiteral("expected 'default' or nmea:serial:PORT, nmea:file:///PATH or "
-                                            "nmea:socket:HOST:PORT"));
+        return refuse(value,
+                      QStringLiteral("expected 'default' or nmea:serial:PORT, nmea:file:///PATH or "
+                                     "nmea:socket:HOST:PORT"));
     const QString rest = text.mid(prefix.size());
     const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     const QString kind = colon < 0 ? rest : rest.left(colon);

@@ -121,7 +121,8 @@ void QtPositioningLocationManager::sourceFailed(QGeoPositionInfoSource::Error er
         if (!m_awaitingFix)
             return;
         endSearch();
-        fail(static_cast<int>(LocationErrorCode::locationUnknown), QStringLiteral("The location service has no fix yet"));
+        fail(static_cast<int>(LocationErrorCode::locationUnknown),
+             QStringLiteral("The location service has no fix yet"));
         return;
     case QGeoPositionInfoSource::UnknownSourceError:
         endSearch();

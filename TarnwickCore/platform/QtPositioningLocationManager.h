@@ -2,8 +2,8 @@
 // or an NMEA source), speaking the location logic's manager operations and codes.
 #pragma once
 
-#include "location/OneShotLocationManaging.h"
 #include "location/LocationServiceError.h"
+#include "location/OneShotLocationManaging.h"
 #include "platform/PositioningSourceOption.h"
 
 #include <QtCore/QObject>

@@ -40,11 +40,12 @@ double sleptSecondsSinceBoot()
 
 } // namespace
 
-SystemEvents::SystemEvents(QObject* parent) : SystemEvents(Sources {}, parent) {}
+SystemEvents::SystemEvents(QObject* parent) : SystemEvents(Sources{}, parent) {}
 
 SystemEvents::SystemEvents(Sources sources, QObject* parent)
     : QObject(parent)
-    , m_sleptSeconds(sources.sleptSeconds ? std::move(sources.sleptSeconds) : std::function<double()>(sleptSecondsSinceBoot))
+    , m_sleptSeconds(sources.sleptSeconds ? std::move(sources.sleptSeconds)
+                                          : std::function<double()>(sleptSecondsSinceBoot))
 {
     m_sleptAtLastLook = m_sleptSeconds();
     if (sources.detectorIntervalMs > 0) {
@@ -65,10 +66,10 @@ SystemEvents::~SystemEvents()
         ::close(m_clockSetFd);
 #endif
     if (m_logindConnected) {
-        QDBusConnection bus = m_busConnectionName.isEmpty() ? QDBusConnection::systemBus()
-                                                            : QDBusConnection(m_busConnectionName);
+        QDBusConnection bus =
+            m_busConnectionName.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(m_busConnectionName);
         bus.disconnect(logindService, logindPath, logindInterface, prepareForSleep, this,
-            SLOT(logindPrepareForSleep(bool)));
+                       SLOT(logindPrepareForSleep(bool)));
     }
     if (!m_busConnectionName.isEmpty())
         QDBusConnection::disconnectFromBus(m_busConnectionName);
@@ -126,9 +127,9 @@ void SystemEvents::watchClockSet()
 bool SystemEvents::armClockSetTimer()
 {
 #ifdef __linux__
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    itimerspec spec {};
+    itimerspec spec{};
     spec.it_value.tv_sec = static_cast<time_t>(now.tv_sec + clockSetTimerAhead);
     return timerfd_settime(m_clockSetFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
 #else
@@ -163,5 +164,5 @@ void SystemEvents::listenToLogind(const std::optional<QString>& busAddress)
         return;
     // Naming the service makes the bus deliver only signals sent by the owner of logind's name.
     m_logindConnected = bus.connect(logindService, logindPath, logindInterface, prepareForSleep, this,
-        SLOT(logindPrepareForSleep(bool)));
+                                    SLOT(logindPrepareForSleep(bool)));
 }

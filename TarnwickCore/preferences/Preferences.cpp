@@ -40,8 +40,8 @@ std::optional<Preferences::Value> decode(const QJsonValue& json)
         const QJsonObject object = json.toObject();
         const QJsonValue base64 = object.value(QStringLiteral("base64"));
         if (object.size() == 1 && base64.isString()) {
-            auto bytes = QByteArray::fromBase64Encoding(base64.toString().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+            auto bytes =
+                QByteArray::fromBase64Encoding(base64.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (bytes)
                 return Preferences::Value(*bytes);
         }
@@ -49,7 +49,7 @@ std::optional<Preferences::Value> decode(const QJsonValue& json)
     return std::nullopt;
 }
 
-template <typename T>
+template<typename T>
 std::optional<T> typed(const std::optional<Preferences::Value>& value)
 {
     if (value) {
@@ -173,7 +173,8 @@ void Preferences::load()
         if (auto value = decode(it.value())) {
             m_values.insert(it.key(), *value);
         } else {
-            qCWarning(lcPreferences) << "not reading the stored value of unknown kind under" << it.key() << "(it is kept)";
+            qCWarning(lcPreferences) << "not reading the stored value of unknown kind under" << it.key()
+                                     << "(it is kept)";
             m_unknownValues.insert(it.key(), it.value());
         }
     }

@@ -34,7 +34,8 @@ QString display(const std::optional<QLocale>& locale, const std::optional<QStrin
                 const std::optional<QString>& build)
 {
     return LibraryStrings::format(QStringLiteral("about.versionLine"), LibraryBundle::core(), locale,
-                                  shortVersion.value_or(AppVersion::shortVersion()), build.value_or(AppVersion::build()));
+                                  shortVersion.value_or(AppVersion::shortVersion()),
+                                  build.value_or(AppVersion::build()));
 }
 
 } // namespace AppVersion

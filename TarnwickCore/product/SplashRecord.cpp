@@ -1,7 +1,7 @@
 #include "product/SplashRecord.h"
 
-#include "product/AppVersion.h"
 #include "preferences/Preferences.h"
+#include "product/AppVersion.h"
 
 namespace SplashRecord {
 

@@ -28,10 +28,10 @@ QString privacyKey(App app);
 // The family's site folder: an https URL ending with "/" (a build setting).
 QUrl baseURL();
 
-QUrl group();                 // the family's home page
-QUrl homepage(App app);       // the application's page
-QUrl downloadPage(App app);   // its download section
-QUrl versionFile(App app);    // the text file the update check reads
-QUrl privacyPolicy(App app);  // its section of the family's privacy policy
+QUrl group();                // the family's home page
+QUrl homepage(App app);      // the application's page
+QUrl downloadPage(App app);  // its download section
+QUrl versionFile(App app);   // the text file the update check reads
+QUrl privacyPolicy(App app); // its section of the family's privacy policy
 
 } // namespace TarnwickSite

@@ -13,14 +13,27 @@
 // - `withCoordinates(other)`: a copy with this identity and name and the other's position;
 // - optionally `keepIdentity(other)`: this entry takes the other's identity. Types without it
 //   keep their own identity when merged (see `RecentsRules::keepIdentity`).
-template <typename T>
-concept CoordinateRecent = std::copyable<T> && std::equality_comparable<typename T::ID>
-    && requires(T entry, const T& other) {
-           { std::as_const(entry).id } -> std::convertible_to<typename T::ID>;
-           { std::as_const(entry).name } -> std::convertible_to<QString>;
-           entry.name = QString();
-           { std::as_const(entry).latitude } -> std::convertible_to<double>;
-           { std::as_const(entry).longitude } -> std::convertible_to<double>;
-           { other.isSameSpot(other) } -> std::convertible_to<bool>;
-           { other.withCoordinates(other) } -> std::convertible_to<T>;
-       };
+template<typename T>
+concept CoordinateRecent = std::copyable<T> && std::equality_comparable<typename T::ID> && requires(T entry,
+                                                                                                    const T& other)
+{
+    {
+        std::as_const(entry).id
+        } -> std::convertible_to<typename T::ID>;
+    {
+        std::as_const(entry).name
+        } -> std::convertible_to<QString>;
+    entry.name = QString();
+    {
+        std::as_const(entry).latitude
+        } -> std::convertible_to<double>;
+    {
+        std::as_const(entry).longitude
+        } -> std::convertible_to<double>;
+    {
+        other.isSameSpot(other)
+        } -> std::convertible_to<bool>;
+    {
+        other.withCoordinates(other)
+        } -> std::convertible_to<T>;
+};

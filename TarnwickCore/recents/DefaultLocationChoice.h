@@ -11,7 +11,7 @@
 #include <variant>
 
 // JSON: {"currentLocation":{}} or {"recent":{"_0":<identifier>}}; exactly one of the two members.
-template <CodableIdentifier ID>
+template<CodableIdentifier ID>
 class DefaultLocationChoice {
 public:
     struct CurrentLocation {

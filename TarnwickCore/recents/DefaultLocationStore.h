@@ -2,14 +2,14 @@
 // and keeps it in step with the recents that exist.
 #pragma once
 
-#include "recents/DefaultLocationChoice.h"
 #include "preferences/Preferences.h"
+#include "recents/DefaultLocationChoice.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QList>
 
 // Every read goes to the preferences store afresh: the store keeps no copy of the choice.
-template <CodableIdentifier ID>
+template<CodableIdentifier ID>
 class DefaultLocationStore {
 public:
     using Choice = DefaultLocationChoice<ID>;

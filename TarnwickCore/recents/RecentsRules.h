@@ -20,14 +20,14 @@ inline constexpr qsizetype maxCount = 25;
 inline constexpr double refineDistance = 100.0;
 
 // The recent nearest to a place, with its distance in metres.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 struct Neighbour {
     T existing;
     double distance = 0;
 };
 
 // A changed list together with the entry as it now stands in it.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 struct Outcome {
     QList<T> list;
     T entry;
@@ -41,7 +41,7 @@ QString nameKey(const QString& name);
 QString firstFreeName(const QString& base, const QSet<QString>& takenKeys);
 
 // `entry` takes `other`'s identity when its type can; a type without `keepIdentity` keeps its own.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 void keepIdentity(T& entry, const T& other)
 {
     if constexpr (requires { entry.keepIdentity(other); })
@@ -49,8 +49,9 @@ void keepIdentity(T& entry, const T& other)
 }
 
 // A name, trimmed, that clashes with no entry of `list` other than the one with identity `excluding`.
-template <CoordinateRecent T>
-QString uniqueName(const QString& name, const QList<T>& list, const std::optional<typename T::ID>& excluding = std::nullopt)
+template<CoordinateRecent T>
+QString uniqueName(const QString& name, const QList<T>& list,
+                   const std::optional<typename T::ID>& excluding = std::nullopt)
 {
     QSet<QString> taken;
     for (const T& entry : list) {
@@ -62,7 +63,7 @@ QString uniqueName(const QString& name, const QList<T>& list, const std::optiona
 
 // The entry nearest to `place` within `refineDistance` (inclusive), ignoring entries at the very
 // same spot (adding merges with those instead); the earlier entry wins a tie.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 std::optional<Neighbour<T>> nearest(const T& place, const QList<T>& list)
 {
     std::optional<Neighbour<T>> best;
@@ -79,7 +80,7 @@ std::optional<Neighbour<T>> nearest(const T& place, const QList<T>& list)
 // `entry` put at the front. An entry already at its spot is replaced and lends it its identity;
 // the name is kept when it matches that entry's exactly, else made unique. The list is then
 // trimmed to `maxCount` from the end, never dropping the entry with identity `keeping`.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 Outcome<T> adding(const T& entry, const QList<T>& list, const std::optional<typename T::ID>& keeping = std::nullopt)
 {
     T stored = entry;
@@ -115,7 +116,7 @@ Outcome<T> adding(const T& entry, const QList<T>& list, const std::optional<type
 
 // `existing` moved to `place`'s position, keeping its identity and name, at the front; the old
 // entry and any entry at the new spot leave the list. No renaming and no trimming.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 Outcome<T> refining(const T& existing, const T& place, const QList<T>& list)
 {
     T refined = existing.withCoordinates(place);
@@ -131,7 +132,7 @@ Outcome<T> refining(const T& existing, const T& place, const QList<T>& list)
 
 // The list with the first entry of `old`'s identity replaced by `updated` (its name made unique),
 // in place, and every other entry at `updated`'s spot removed. Unchanged when `old` is absent.
-template <CoordinateRecent T>
+template<CoordinateRecent T>
 QList<T> replacing(const T& old, const T& updated, const QList<T>& list)
 {
     qsizetype index = -1;

@@ -13,8 +13,8 @@ QString resolve(const std::optional<QLocale>& forcing, const QStringList& hostLo
 {
     const QString english = QStringLiteral("en");
     if (forcing) {
-        const QString code = forcing->language() == QLocale::C ? QString()
-                                                               : QLocale::languageToCode(forcing->language());
+        const QString code =
+            forcing->language() == QLocale::C ? QString() : QLocale::languageToCode(forcing->language());
         return shipped.contains(code) ? code : english;
     }
     static const QRegularExpression separator(QStringLiteral("[-_]"));

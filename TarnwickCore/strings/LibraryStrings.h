@@ -24,7 +24,7 @@ QString string(const QString& key, const LibraryBundle& bundle, const std::optio
 
 // The text for `key` used as a format: its placeholders are filled in one pass, so an argument
 // that itself contains "%1" is inserted as it is.
-template <typename... Args>
+template<typename... Args>
 QString format(const QString& key, const LibraryBundle& bundle, const std::optional<QLocale>& forcing,
                const Args&... args)
 {

@@ -24,11 +24,26 @@ quint32 word(const QByteArray& bytes, qsizetype index)
 }
 
 // The small readers of the header's first bytes.
-quint8 flags(const QByteArray& packet) { return static_cast<quint8>(packet[Field::flags]); }
-quint8 leapIndicator(const QByteArray& packet) { return flags(packet) >> 6; }
-quint8 version(const QByteArray& packet) { return (flags(packet) >> 3) & 0x7; }
-quint8 mode(const QByteArray& packet) { return flags(packet) & 0x7; }
-quint8 stratum(const QByteArray& packet) { return static_cast<quint8>(packet[Field::stratum]); }
+quint8 flags(const QByteArray& packet)
+{
+    return static_cast<quint8>(packet[Field::flags]);
+}
+quint8 leapIndicator(const QByteArray& packet)
+{
+    return flags(packet) >> 6;
+}
+quint8 version(const QByteArray& packet)
+{
+    return (flags(packet) >> 3) & 0x7;
+}
+quint8 mode(const QByteArray& packet)
+{
+    return flags(packet) & 0x7;
+}
+quint8 stratum(const QByteArray& packet)
+{
+    return static_cast<quint8>(packet[Field::stratum]);
+}
 
 QByteArray rawTimestamp(const QByteArray& packet, qsizetype index)
 {
@@ -88,8 +103,8 @@ std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& 
     // Stratum 0 is a kiss-of-death or unspecified; 16 and above is unsynchronised.
     const bool validStratum = stratum(reply) >= 1 && stratum(reply) <= 15;
     // Bogus packet: not a reply to our last request (also a late reply to an earlier one).
-    const bool answersRequest = rawTimestamp(reply, Field::originTimestamp)
-                                == rawTimestamp(request, Field::transmitTimestamp);
+    const bool answersRequest =
+        rawTimestamp(reply, Field::originTimestamp) == rawTimestamp(request, Field::transmitTimestamp);
     if (!(fromServer && synchronised && knownVersion && validStratum && answersRequest))
         return std::nullopt;
 

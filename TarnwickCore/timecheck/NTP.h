@@ -17,10 +17,10 @@ inline constexpr qsizetype packetLength = 48;         // the header without exte
 // Where the fields we use live in the header. Every read and write of the packet goes through
 // these; nothing else knows a byte offset.
 namespace Field {
-inline constexpr qsizetype flags = 0;             // leap indicator (bits 7-6), version (5-3), mode (2-0)
+inline constexpr qsizetype flags = 0; // leap indicator (bits 7-6), version (5-3), mode (2-0)
 inline constexpr qsizetype stratum = 1;
-inline constexpr qsizetype originTimestamp = 24;  // the request's transmit time, echoed back
-inline constexpr qsizetype receiveTimestamp = 32; // T2: the request reached the server
+inline constexpr qsizetype originTimestamp = 24;   // the request's transmit time, echoed back
+inline constexpr qsizetype receiveTimestamp = 32;  // T2: the request reached the server
 inline constexpr qsizetype transmitTimestamp = 40; // T1 in a request, T3 in a reply
 inline constexpr qsizetype timestampLength = 8;
 } // namespace Field

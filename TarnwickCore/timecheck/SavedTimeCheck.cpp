@@ -8,7 +8,7 @@
 namespace {
 
 // Both clocks may drift apart by this much, plus the drift rate over the time since the save.
-constexpr double trustedDifference = 0.05;  // s
+constexpr double trustedDifference = 0.05;   // s
 constexpr double trustedDriftRate = 0.00005; // s per s
 
 const QString offsetKey = QStringLiteral("offset");
@@ -26,13 +26,13 @@ std::optional<SavedTimeCheck> SavedTimeCheck::of(const TimeCheckState& state, do
     const TimeSample* sample = state.sample();
     if (!sample)
         return std::nullopt;
-    return SavedTimeCheck {sample->offset, sample->roundTrip, sample->server, state.is<TimeCheckState::Corrected>(),
-        *state.checkedAt(), wallAtSave, sinceBootAtSave};
+    return SavedTimeCheck{sample->offset,     sample->roundTrip, sample->server, state.is<TimeCheckState::Corrected>(),
+                          *state.checkedAt(), wallAtSave,        sinceBootAtSave};
 }
 
 TimeCheckState SavedTimeCheck::state() const
 {
-    TimeSample sample {offset, roundTrip, server};
+    TimeSample sample{offset, roundTrip, server};
     return corrected ? TimeCheckState::corrected(std::move(sample), checkedAt)
                      : TimeCheckState::verified(std::move(sample), checkedAt);
 }
@@ -41,7 +41,8 @@ bool SavedTimeCheck::isTrusted(const TimeCheckClocks& clocks) const
 {
     const double wallElapsed = clocks.wall() - wallAtSave;
     const double bootElapsed = clocks.sinceBoot() - sinceBootAtSave;
-    return bootElapsed >= 0 && std::fabs(wallElapsed - bootElapsed) <= trustedDifference + trustedDriftRate * bootElapsed;
+    return bootElapsed >= 0
+        && std::fabs(wallElapsed - bootElapsed) <= trustedDifference + trustedDriftRate * bootElapsed;
 }
 
 std::optional<QByteArray> SavedTimeCheck::toJSON() const
@@ -50,7 +51,7 @@ std::optional<QByteArray> SavedTimeCheck::toJSON() const
         if (!std::isfinite(number))
             return std::nullopt;
     }
-    const QJsonObject object {
+    const QJsonObject object{
         {offsetKey, offset},
         {roundTripKey, roundTrip},
         {serverKey, server},
@@ -75,7 +76,7 @@ std::optional<SavedTimeCheck> SavedTimeCheck::fromJSON(const QByteArray& json)
     }
     if (!object.value(serverKey).isString() || !object.value(correctedKey).isBool())
         return std::nullopt;
-    return SavedTimeCheck {
+    return SavedTimeCheck{
         object.value(offsetKey).toDouble(),
         object.value(roundTripKey).toDouble(),
         object.value(serverKey).toString(),

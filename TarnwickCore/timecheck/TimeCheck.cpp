@@ -39,9 +39,7 @@ namespace {
 // the check completes even when whoever started it is gone.
 class SampleCollector : public QObject {
 public:
-    SampleCollector(qsizetype expected, std::function<double()> at)
-        : m_expected(expected)
-        , m_at(std::move(at))
+    SampleCollector(qsizetype expected, std::function<double()> at) : m_expected(expected), m_at(std::move(at))
     {
         m_promise.start();
     }
@@ -129,10 +127,12 @@ TimeCheckState evaluate(const QList<std::optional<TimeSample>>& samples, double 
         return TimeCheckState::unavailable(TimeCheckFailure::noReply, at);
 
     // min_element keeps the first of equal round trips: the earlier sample wins a tie.
-    const TimeSample best = *std::min_element(agreeing.cbegin(), agreeing.cend(),
-        [](const TimeSample& a, const TimeSample& b) { return a.roundTrip < b.roundTrip; });
-    const auto [lowest, highest] = std::minmax_element(agreeing.cbegin(), agreeing.cend(),
-        [](const TimeSample& a, const TimeSample& b) { return a.offset < b.offset; });
+    const TimeSample best =
+        *std::min_element(agreeing.cbegin(), agreeing.cend(),
+                          [](const TimeSample& a, const TimeSample& b) { return a.roundTrip < b.roundTrip; });
+    const auto [lowest, highest] =
+        std::minmax_element(agreeing.cbegin(), agreeing.cend(),
+                            [](const TimeSample& a, const TimeSample& b) { return a.offset < b.offset; });
 
     if (highest->offset - lowest->offset > disagreement)
         return TimeCheckState::unavailable(TimeCheckFailure::serversDisagree, at);

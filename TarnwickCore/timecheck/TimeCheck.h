@@ -18,9 +18,9 @@ namespace TimeCheck {
 
 // Every server the application knows, in this order: Apple's, NIST's and Cloudflare's time service.
 extern const QStringList servers;
-inline constexpr double tolerance = 0.05;    // s: largest offset still verified, largest uncertainty accepted
-inline constexpr double disagreement = 0.5;  // s: largest distance between offsets that still agrees
-inline constexpr bool serverDefault = true;  // a server whose preference was never set is chosen
+inline constexpr double tolerance = 0.05;   // s: largest offset still verified, largest uncertainty accepted
+inline constexpr double disagreement = 0.5; // s: largest distance between offsets that still agrees
+inline constexpr bool serverDefault = true; // a server whose preference was never set is chosen
 
 // "timeServer." + host: the Boolean preference that chooses a server.
 QString serverKey(const QString& host);

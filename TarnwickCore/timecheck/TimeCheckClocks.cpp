@@ -1,7 +1,7 @@
 #include "timecheck/TimeCheckClocks.h"
 
-#include "platform/WallClock.h"
 #include "platform/ClockReading.h"
+#include "platform/WallClock.h"
 
 TimeCheckClocks TimeCheckClocks::system()
 {

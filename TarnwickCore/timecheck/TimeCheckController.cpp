@@ -1,11 +1,10 @@
 #include "timecheck/TimeCheckController.h"
 
 #include "async/FutureCallbacks.h"
-#include "preferences/Preferences.h"
-#include "timecheck/TimeCheck.h"
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/SystemEvents.h"
-
+#include "preferences/Preferences.h"
+#include "timecheck/TimeCheck.h"
 
 #include <array>
 
@@ -13,12 +12,13 @@ namespace {
 
 // After a wake the network may take a while to come back: while the check stays unavailable,
 // try again after each of these delays, then leave it to the next trigger.
-constexpr std::array wakeRetryDelays {15.0, 60.0}; // s
+constexpr std::array wakeRetryDelays{15.0, 60.0}; // s
 
 } // namespace
 
 TimeCheckController::TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& preferences,
-    const TimeSource& source, TimeCheckClocks clocks, Platform platform, QObject* parent)
+                                         const TimeSource& source, TimeCheckClocks clocks, Platform platform,
+                                         QObject* parent)
     : QObject(parent)
     , m_preferences(preferences)
     , m_enabledKey(std::move(enabledKey))
@@ -73,20 +73,20 @@ void TimeCheckController::check(std::function<void()> then)
     const quint64 generation = m_checkGeneration;
     // A controller that is gone drops the result.
     FutureCallbacks::whenFinished(TimeCheck::run(hosts, m_source, m_clocks.wall), this,
-        [this, generation, then = std::move(then)](const QFuture<TimeCheckState>& finished) {
-            if (generation != m_checkGeneration)
-                return; // cancelled by the switch going off
-            setIsChecking(false);
-            if (finished.resultCount() == 0)
-                return; // the check itself was cancelled: no result to show
-            const TimeCheckState result = finished.result();
-            if (isEnabled()) {
-                setState(result);
-                record(result);
-            }
-            if (then)
-                then();
-        });
+                                  [this, generation, then = std::move(then)](const QFuture<TimeCheckState>& finished) {
+                                      if (generation != m_checkGeneration)
+                                          return; // cancelled by the switch going off
+                                      setIsChecking(false);
+                                      if (finished.resultCount() == 0)
+                                          return; // the check itself was cancelled: no result to show
+                                      const TimeCheckState result = finished.result();
+                                      if (isEnabled()) {
+                                          setState(result);
+                                          record(result);
+                                      }
+                                      if (then)
+                                          then();
+                                  });
 }
 
 void TimeCheckController::checkIfDue(double minimumInterval)

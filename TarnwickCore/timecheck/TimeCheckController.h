@@ -2,10 +2,10 @@
 // check, publishes the outcome and the correction to apply, and keeps the last good result.
 #pragma once
 
+#include "async/WaitScheduler.h"
 #include "timecheck/SavedTimeCheck.h"
 #include "timecheck/TimeCheckClocks.h"
 #include "timecheck/TimeCheckState.h"
-#include "async/WaitScheduler.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -42,7 +42,8 @@ public:
     // Restores a saved result when the switch is on; starts nothing. `preferences` and `source` must
     // outlive the controller.
     TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& preferences, const TimeSource& source,
-        TimeCheckClocks clocks = TimeCheckClocks::system(), Platform platform = {}, QObject* parent = nullptr);
+                        TimeCheckClocks clocks = TimeCheckClocks::system(), Platform platform = {},
+                        QObject* parent = nullptr);
     ~TimeCheckController() override;
 
     TimeCheckState state() const { return m_state; }

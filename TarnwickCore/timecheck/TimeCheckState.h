@@ -60,23 +60,38 @@ public:
     TimeCheckState() : m_value(Checking{}) {}
     TimeCheckState(Value value) : m_value(std::move(value)) {}
     // One case, built in place (moving a whole variant in makes GCC 12 warn about the other cases).
-    template <typename Case>
-        requires std::is_constructible_v<Value, Case>
-    TimeCheckState(Case value) : m_value(std::in_place_type<Case>, std::move(value))
+    template<typename Case>
+    requires std::is_constructible_v<Value, Case> TimeCheckState(Case value)
+        : m_value(std::in_place_type<Case>, std::move(value))
     {
     }
 
-    static TimeCheckState verified(TimeSample sample, double checkedAt) { return TimeCheckState(Verified{std::move(sample), checkedAt}); }
-    static TimeCheckState corrected(TimeSample sample, double checkedAt) { return TimeCheckState(Corrected{std::move(sample), checkedAt}); }
-    static TimeCheckState unavailable(TimeCheckFailure failure, double checkedAt) { return TimeCheckState(Unavailable{failure, checkedAt}); }
+    static TimeCheckState verified(TimeSample sample, double checkedAt)
+    {
+        return TimeCheckState(Verified{std::move(sample), checkedAt});
+    }
+    static TimeCheckState corrected(TimeSample sample, double checkedAt)
+    {
+        return TimeCheckState(Corrected{std::move(sample), checkedAt});
+    }
+    static TimeCheckState unavailable(TimeCheckFailure failure, double checkedAt)
+    {
+        return TimeCheckState(Unavailable{failure, checkedAt});
+    }
     static TimeCheckState off() { return TimeCheckState(Off{}); }
     static TimeCheckState checking() { return TimeCheckState(Checking{}); }
 
     const Value& value() const { return m_value; }
-    template <typename Case>
-    bool is() const { return std::holds_alternative<Case>(m_value); }
-    template <typename Case>
-    const Case* get() const { return std::get_if<Case>(&m_value); }
+    template<typename Case>
+    bool is() const
+    {
+        return std::holds_alternative<Case>(m_value);
+    }
+    template<typename Case>
+    const Case* get() const
+    {
+        return std::get_if<Case>(&m_value);
+    }
 
     // Seconds to add to the system time: the sample's offset when corrected, otherwise 0.
     double correction() const

@@ -2,23 +2,25 @@
 // the one with the shortest round trip.
 #pragma once
 
-#include "timecheck/TimeSource.h"
 #include "platform/WallClock.h"
+#include "timecheck/TimeSource.h"
 
 #include <functional>
 
 class UDPTimeSource : public TimeSource {
 public:
-    int sampleCount = 4;                 // request/reply exchanges per host (0 or more)
-    double spacing = 0.25;               // seconds of pause before every exchange but the first
-    int replyTimeoutMilliseconds = 1500; // how long one receive waits for a reply
+    int sampleCount = 4;                  // request/reply exchanges per host (0 or more)
+    double spacing = 0.25;                // seconds of pause before every exchange but the first
+    int replyTimeoutMilliseconds = 1500;  // how long one receive waits for a reply
     QString port = QStringLiteral("123"); // the NTP service; tests point it at a loopback server
     // Where T1 and T4 come from; tests script it to make round trips exact.
     std::function<double()> wallClock = WallClock::now;
 
     UDPTimeSource() = default;
     UDPTimeSource(int sampleCount, double spacing, int replyTimeoutMilliseconds)
-        : sampleCount(sampleCount), spacing(spacing), replyTimeoutMilliseconds(replyTimeoutMilliseconds)
+        : sampleCount(sampleCount)
+        , spacing(spacing)
+        , replyTimeoutMilliseconds(replyTimeoutMilliseconds)
     {
     }
 

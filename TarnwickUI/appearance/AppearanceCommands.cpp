@@ -6,15 +6,14 @@
 
 #include <QtWidgets/QMenu>
 
-AppearanceCommands::AppearanceCommands(QMenu* viewMenu, Preferences& preferences,
-                                       const std::optional<QLocale>& locale, QAction* before)
+AppearanceCommands::AppearanceCommands(QMenu* viewMenu, Preferences& preferences, const std::optional<QLocale>& locale,
+                                       QAction* before)
     : QObject(viewMenu)
     , m_preferences(preferences)
 {
     m_menu = new QMenu(UIStrings::text(QStringLiteral("appearance.title"), locale), viewMenu);
-    m_picker = new AppearancePicker(m_menu, locale, false, [this](AppearanceSetting chosen) {
-        AppearanceSettings::store(chosen, m_preferences);
-    });
+    m_picker = new AppearancePicker(
+        m_menu, locale, false, [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); });
     viewMenu->insertMenu(before, m_menu);
     viewMenu->insertSeparator(before);
     connect(&m_preferences, &Preferences::changed, this, &AppearanceCommands::sync);

@@ -1,8 +1,8 @@
 #include "appearance/AppearanceFollower.h"
 
 #include "appearance/AppearancePalettes.h"
-#include "preferences/Preferences.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -18,17 +18,20 @@ constexpr uint prefersLight = 2;
 } // namespace
 
 AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSettings* desktop, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_desktop(desktop)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_desktop(desktop)
 {
     // Fusion draws every palette faithfully, so the forced looks look the same on every desktop.
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     connect(&m_preferences, &Preferences::changed, this, &AppearanceFollower::apply);
     if (m_desktop) {
-        connect(m_desktop, &DesktopPortalSettings::valueChanged, this, [this](const QString& group, const QString& key) {
-            if (group == colorSchemeGroup && key == colorSchemeKey)
-                apply();
-        });
+        connect(m_desktop, &DesktopPortalSettings::valueChanged, this,
+                [this](const QString& group, const QString& key) {
+                    if (group == colorSchemeGroup && key == colorSchemeKey)
+                        apply();
+                });
         m_desktop->watch(colorSchemeGroup, colorSchemeKey);
     }
     apply();

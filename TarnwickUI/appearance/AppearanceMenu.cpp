@@ -1,8 +1,8 @@
 #include "appearance/AppearanceMenu.h"
 
 #include "appearance/AppearancePicker.h"
-#include "widgets/Symbols.h"
 #include "strings/UIStrings.h"
+#include "widgets/Symbols.h"
 
 #include <QtWidgets/QMenu>
 

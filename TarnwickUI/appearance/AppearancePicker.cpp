@@ -1,7 +1,7 @@
 #include "appearance/AppearancePicker.h"
 
-#include "widgets/Symbols.h"
 #include "strings/UIStrings.h"
+#include "widgets/Symbols.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>

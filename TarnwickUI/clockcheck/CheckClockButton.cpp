@@ -4,8 +4,8 @@
 
 #include <utility>
 
-CheckClockButton::CheckClockButton(bool isDisabled, const std::optional<QLocale>& locale,
-                                   std::function<void()> action, QObject* parent)
+CheckClockButton::CheckClockButton(bool isDisabled, const std::optional<QLocale>& locale, std::function<void()> action,
+                                   QObject* parent)
     : QAction(title(locale), parent)
 {
     setEnabled(!isDisabled);

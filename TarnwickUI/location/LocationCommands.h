@@ -24,8 +24,8 @@ public:
     // whenever the menu opens and whenever the active window changes; `recents` fills the recents
     // submenu each time it opens.
     LocationCommands(QMenuBar* menuBar, const QString& useTitle, const QString& editTitle,
-                     const std::optional<QLocale>& locale, ActionsProvider actions,
-                     std::function<void(QMenu*)> recents, QAction* before = nullptr);
+                     const std::optional<QLocale>& locale, ActionsProvider actions, std::function<void(QMenu*)> recents,
+                     QAction* before = nullptr);
 
     QMenu* menu() const { return m_menu; }
     QMenu* recentsMenu() const { return m_recents; }

@@ -28,8 +28,8 @@ QString message(const QString& existingName, double distance, const std::optiona
     return UIStrings::text(QStringLiteral("refine.message"), locale).arg(existingName, metres(distance));
 }
 
-QMessageBox* open(QWidget* parent, const QString& existingName, double distance,
-                  const std::optional<QLocale>& locale, Answers answers)
+QMessageBox* open(QWidget* parent, const QString& existingName, double distance, const std::optional<QLocale>& locale,
+                  Answers answers)
 {
     auto* box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,14 +37,14 @@ QMessageBox* open(QWidget* parent, const QString& existingName, double distance,
     box->setWindowTitle(title(existingName, locale));
     box->setText(title(existingName, locale));
     box->setInformativeText(message(existingName, distance, locale));
-    QPushButton* refine = box->addButton(UIStrings::text(QStringLiteral("refine.refine"), locale),
-                                         QMessageBox::AcceptRole);
+    QPushButton* refine =
+        box->addButton(UIStrings::text(QStringLiteral("refine.refine"), locale), QMessageBox::AcceptRole);
     refine->setObjectName(QStringLiteral("refine"));
-    QPushButton* separately = box->addButton(UIStrings::text(QStringLiteral("refine.separately"), locale),
-                                             QMessageBox::AcceptRole);
+    QPushButton* separately =
+        box->addButton(UIStrings::text(QStringLiteral("refine.separately"), locale), QMessageBox::AcceptRole);
     separately->setObjectName(QStringLiteral("separately"));
-    QPushButton* cancel = box->addButton(UIStrings::text(QStringLiteral("refine.cancel"), locale),
-                                         QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box->addButton(UIStrings::text(QStringLiteral("refine.cancel"), locale), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
     box->setDefaultButton(refine);
     box->setEscapeButton(cancel);

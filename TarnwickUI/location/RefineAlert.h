@@ -29,11 +29,11 @@ QString message(const QString& existingName, double distance, const std::optiona
 
 // Opens the alert window-modally over `parent` without blocking and returns it (it deletes itself
 // once closed).
-QMessageBox* open(QWidget* parent, const QString& existingName, double distance,
-                  const std::optional<QLocale>& locale, Answers answers);
+QMessageBox* open(QWidget* parent, const QString& existingName, double distance, const std::optional<QLocale>& locale,
+                  Answers answers);
 
 // The same for an owner's item type: the name, distance and answers are taken from `item`.
-template <typename T>
+template<typename T>
 QMessageBox* open(QWidget* parent, const T& item, const std::optional<QLocale>& locale,
                   const std::function<QString(const T&)>& existingName, const std::function<double(const T&)>& distance,
                   const std::function<void(const T&)>& refine, const std::function<void(const T&)>& saveSeparately,

@@ -2,9 +2,9 @@
 
 #include "recents/DefaultBadge.h"
 #include "recents/InUseBadge.h"
+#include "strings/UIStrings.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/TextStyles.h"
-#include "strings/UIStrings.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QHBoxLayout>

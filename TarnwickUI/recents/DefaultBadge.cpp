@@ -1,7 +1,7 @@
 #include "recents/DefaultBadge.h"
 
-#include "widgets/TextStyles.h"
 #include "strings/UIStrings.h"
+#include "widgets/TextStyles.h"
 
 DefaultBadge::DefaultBadge(const std::optional<QLocale>& locale, QWidget* parent)
     : SecondaryLabel(UIStrings::text(QStringLiteral("default.badge"), locale),

@@ -1,7 +1,7 @@
 #include "recents/InUseBadge.h"
 
-#include "widgets/TextStyles.h"
 #include "strings/UIStrings.h"
+#include "widgets/TextStyles.h"
 
 InUseBadge::InUseBadge(const std::optional<QLocale>& locale, QWidget* parent)
     : SecondaryLabel(UIStrings::text(QStringLiteral("default.inUse"), locale),

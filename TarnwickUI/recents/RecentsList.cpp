@@ -27,9 +27,7 @@ constexpr int emptySymbolSize = 44;
 // The empty state's large symbol, painted on every repaint so it follows the palette.
 class EmptyStateSymbol : public QWidget {
 public:
-    explicit EmptyStateSymbol(QWidget* parent)
-        : QWidget(parent)
-        , m_icon(Symbols::icon(QStringLiteral("clock")))
+    explicit EmptyStateSymbol(QWidget* parent) : QWidget(parent), m_icon(Symbols::icon(QStringLiteral("clock")))
     {
         setFixedSize(emptySymbolSize, emptySymbolSize);
     }
@@ -74,9 +72,9 @@ QAction* makeToolbarAction(const QString& symbol, const QString& title, const QS
 
 } // namespace
 
-RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAction,
-                         RecentsSubtitleStyle subtitleStyle, QString clearMessage, std::optional<QLocale> locale,
-                         Actions actions, QWidget* leading, QWidget* parent)
+RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAction, RecentsSubtitleStyle subtitleStyle,
+                         QString clearMessage, std::optional<QLocale> locale, Actions actions, QWidget* leading,
+                         QWidget* parent)
     : QWidget(parent)
     , m_rows(std::move(rows))
     , m_subtitleStyle(subtitleStyle)
@@ -128,8 +126,7 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
                 m_actions.add();
         });
     }
-    m_removeAction =
-        makeToolbarAction(QStringLiteral("minus"), m_wording.removeTitle(), m_wording.removeHelp(), this);
+    m_removeAction = makeToolbarAction(QStringLiteral("minus"), m_wording.removeTitle(), m_wording.removeHelp(), this);
     connect(m_removeAction, &QAction::triggered, this, &RecentsList::removeSelected);
     m_clearAction = makeToolbarAction(QStringLiteral("trash"), m_wording.clearTitle(), m_wording.clearHelp(), this);
     connect(m_clearAction, &QAction::triggered, this, &RecentsList::confirmClear);

@@ -1,7 +1,7 @@
 #include "recents/RecentsMenu.h"
 
-#include "widgets/Symbols.h"
 #include "strings/UIStrings.h"
+#include "widgets/Symbols.h"
 
 #include <QtWidgets/QMenu>
 

@@ -1,7 +1,7 @@
 #include "recents/RecentsMenuContent.h"
 
-#include "widgets/Symbols.h"
 #include "strings/UIStrings.h"
+#include "widgets/Symbols.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>

@@ -37,13 +37,13 @@ RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style
         line->addWidget(new InUseBadge(wording.locale, this));
     if (row.isDefault)
         line->addWidget(new DefaultBadge(wording.locale, this));
-    line->addWidget(new SymbolButton(primaryActionSymbol(wording.action), wording.rowPrimaryHelp(),
-                                     [this] { Q_EMIT useRequested(); }, this));
+    line->addWidget(new SymbolButton(
+        primaryActionSymbol(wording.action), wording.rowPrimaryHelp(), [this] { Q_EMIT useRequested(); }, this));
     if (canEdit)
-        line->addWidget(new SymbolButton(QStringLiteral("pencil"), wording.rowEditHelp(),
-                                         [this] { Q_EMIT editRequested(); }, this));
-    line->addWidget(new SymbolButton(QStringLiteral("minus.circle"), wording.removeTitle(),
-                                     [this] { Q_EMIT removeRequested(); }, this));
+        line->addWidget(new SymbolButton(
+            QStringLiteral("pencil"), wording.rowEditHelp(), [this] { Q_EMIT editRequested(); }, this));
+    line->addWidget(new SymbolButton(
+        QStringLiteral("minus.circle"), wording.removeTitle(), [this] { Q_EMIT removeRequested(); }, this));
 }
 
 void RecentsRowView::setSelected(bool selected)

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 Popover::Popover(QWidget* content, QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_content(content)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    , m_content(content)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_content->setParent(this);
@@ -27,9 +28,9 @@ void Popover::refit()
 {
     // A content of fixed width keeps it; any other takes its preferred width.
     const int width = m_content->minimumWidth() == m_content->maximumWidth() ? m_content->minimumWidth()
-                                                                              : m_content->sizeHint().width();
-    const int contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
-                                                              : m_content->sizeHint().height();
+                                                                             : m_content->sizeHint().width();
+    const int contentHeight =
+        m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
     const QSize size(width, contentHeight + arrowHeight);
 
     const QRect anchorRect = anchorOnScreen();

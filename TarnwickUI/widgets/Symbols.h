@@ -2,8 +2,8 @@
 // desktop's icon theme where it has a matching icon, else the library's own tinted SVG.
 #pragma once
 
-#include <QtGui/QIcon>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 
 namespace Symbols {
 

@@ -8,10 +8,7 @@
 
 #include <utility>
 
-TintedSymbolEngine::TintedSymbolEngine(QString svgPath)
-    : m_svgPath(std::move(svgPath))
-{
-}
+TintedSymbolEngine::TintedSymbolEngine(QString svgPath) : m_svgPath(std::move(svgPath)) {}
 
 TintedSymbolEngine::~TintedSymbolEngine() = default;
 

@@ -7,7 +7,10 @@
 #include <QtWidgets/QWidget>
 
 WindowSetup::WindowSetup(QWidget* window, const QString& autosaveName, Preferences& preferences)
-    : QObject(window), m_window(window), m_autosaveName(autosaveName), m_preferences(preferences)
+    : QObject(window)
+    , m_window(window)
+    , m_autosaveName(autosaveName)
+    , m_preferences(preferences)
 {
     m_recordSoon.setSingleShot(true);
     m_recordSoon.setInterval(recordDelayMs);

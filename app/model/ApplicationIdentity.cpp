@@ -18,7 +18,8 @@ void apply(QCoreApplication& app)
 
     // English is the source language; a catalogue for the user's language replaces it when shipped.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/Velmora/translations")))
+    if (translator->load(QLocale(), QStringLiteral("velmora"), QStringLiteral("_"),
+                         QStringLiteral(":/Velmora/translations")))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

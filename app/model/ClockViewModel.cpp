@@ -1,22 +1,22 @@
 #include "ClockViewModel.h"
 
-#include "readouts/ClockDigits.h"
-#include "coordinates/CoordinateText.h"
-#include "strings/CopyText.h"
-#include "locations/DeviceLocationProvider.h"
+#include "VelmoraBuildInfo.h"
 #include "async/FutureCallbacks.h"
+#include "coordinates/CoordinateText.h"
+#include "locations/DeviceLocationProvider.h"
 #include "locations/LocationAccess.h"
 #include "locations/LocationManaging.h"
-#include "places/PlaceNaming.h"
 #include "locations/PositioningLocationManager.h"
-#include "preferences/Preferences.h"
-#include "recents/RecentsRules.h"
-#include "sidereal/SiderealMath.h"
-#include "timecheck/TimeCheck.h"
-#include "VelmoraBuildInfo.h"
-#include "platform/WallClock.h"
+#include "places/PlaceNaming.h"
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/SystemEvents.h"
+#include "platform/WallClock.h"
+#include "preferences/Preferences.h"
+#include "readouts/ClockDigits.h"
+#include "recents/RecentsRules.h"
+#include "sidereal/SiderealMath.h"
+#include "strings/CopyText.h"
+#include "timecheck/TimeCheck.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -39,7 +39,7 @@ Preferences& storeOf(const ClockViewModel::Dependencies& dependencies)
 }
 
 // Assigns and notifies only when the value changes, so observers redraw only what did.
-template <typename T>
+template<typename T>
 void publish(ClockViewModel* model, T& member, const T& value, void (ClockViewModel::*changed)())
 {
     if (member == value)
@@ -49,7 +49,7 @@ void publish(ClockViewModel* model, T& member, const T& value, void (ClockViewMo
 }
 
 // A finished future's result; none when it was cancelled or failed.
-template <typename T>
+template<typename T>
 std::optional<T> resultOf(const QFuture<T>& finished)
 {
     if (finished.isCanceled() || finished.resultCount() == 0)
@@ -127,7 +127,8 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
     if (!manager && startServices)
         manager = std::make_unique<PositioningLocationManager>();
     if (manager)
-        m_locationProvider = std::make_unique<DeviceLocationProvider>(std::move(manager), dependencies.locationRetryDelay);
+        m_locationProvider =
+            std::make_unique<DeviceLocationProvider>(std::move(manager), dependencies.locationRetryDelay);
     m_placeNamer = std::move(dependencies.placeNamer);
     if (!m_placeNamer && startServices)
         m_placeNamer = PlaceNamer([](const QGeoCoordinate& position) { return PlaceNaming::geocoderName(position); });
@@ -270,8 +271,8 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
 {
     if (m_locationSource.isDevice()) {
         if (!m_deviceLocation) {
-            const AwaitingTexts& texts = awaitingTexts(
-                DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now));
+            const AwaitingTexts& texts =
+                awaitingTexts(DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now));
             m_readouts->setLstString(ClockDigits::placeholder());
             setWindowTitle(applicationName());
             setWindowSubtitle(texts.subtitle);
@@ -390,7 +391,8 @@ std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, 
     const auto neighbour = RecentsRules::nearest(candidate, m_savedLocations);
     if (!neighbour)
         return std::nullopt;
-    return RefineRequest{QUuid::createUuid(), neighbour->existing, Place{name, latitude, longitude}, neighbour->distance};
+    return RefineRequest{QUuid::createUuid(), neighbour->existing, Place{name, latitude, longitude},
+                         neighbour->distance};
 }
 
 SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, double longitude)
@@ -546,19 +548,19 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
     }
     m_nameLookupInFlight = true;
     FutureCallbacks::whenFinished((*m_placeNamer)(location), this,
-                                   [this, location](const QFuture<std::optional<QString>>& finished) {
-                                       const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
-                                       m_nameLookupInFlight = false;
-                                       if (name && !name->isEmpty()) {
-                                           m_namedDeviceLocation = location;
-                                           setDeviceName(name);
-                                       }
-                                       if (m_rememberWhenNamed) {
-                                           m_rememberWhenNamed = false;
-                                           rememberDeviceLocation(location, name);
-                                       }
-                                       tick(m_now());
-                                   });
+                                  [this, location](const QFuture<std::optional<QString>>& finished) {
+                                      const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
+                                      m_nameLookupInFlight = false;
+                                      if (name && !name->isEmpty()) {
+                                          m_namedDeviceLocation = location;
+                                          setDeviceName(name);
+                                      }
+                                      if (m_rememberWhenNamed) {
+                                          m_rememberWhenNamed = false;
+                                          rememberDeviceLocation(location, name);
+                                      }
+                                      tick(m_now());
+                                  });
 }
 
 void ClockViewModel::rememberDeviceLocation(const QGeoCoordinate& location, const std::optional<QString>& name)
@@ -665,16 +667,17 @@ std::optional<QString> ClockViewModel::copyTimes(double now, const QTimeZone& ti
     if (!place)
         return std::nullopt;
     const ShownInstant shown = shownInstant(now);
-    const QString sidereal
-        = SiderealMath::clockText(SiderealMath::localSiderealHours(shown.greenwichHours, place->longitude));
+    const QString sidereal =
+        SiderealMath::clockText(SiderealMath::localSiderealHours(shown.greenwichHours, place->longitude));
 
     const QList<CopyText::Line> lines{
         //: Copy Times report label
         {tr("Local time"), reportDateTime(shown.instant, timeZone)},
         {shown.kind == SiderealTimeKind::apparent ?
-             //: Copy Times report label
-             tr("Apparent local sidereal time") :
-             //: Copy Times report label
+                                                  //: Copy Times report label
+             tr("Apparent local sidereal time")
+                                                  :
+                                                  //: Copy Times report label
              tr("Mean local sidereal time"),
          sidereal},
         //: Copy Times report label: Coordinated Universal Time

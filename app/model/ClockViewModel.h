@@ -3,21 +3,21 @@
 // computer's clock against time servers, publishing each value only when it changes.
 #pragma once
 
-#include "readouts/ClockReadouts.h"
-#include "recents/DefaultLocationStore.h"
-#include "locations/DeviceLocationProvider.h"
+#include "async/WaitScheduler.h"
 #include "location/DeviceLocationStatus.h"
+#include "locations/DeviceLocationProvider.h"
 #include "locations/LocationManaging.h"
 #include "locations/LocationSource.h"
-#include "readouts/ReadoutFormatter.h"
 #include "locations/RefineRequest.h"
 #include "locations/SavedLocation.h"
 #include "locations/SavedLocationStore.h"
+#include "readouts/ClockReadouts.h"
+#include "readouts/ReadoutFormatter.h"
+#include "recents/DefaultLocationStore.h"
 #include "sidereal/SiderealTimeKind.h"
 #include "timecheck/TimeCheckState.h"
 #include "timecheck/TimeSource.h"
 #include "timecheck/UDPTimeSource.h"
-#include "async/WaitScheduler.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QList>
@@ -72,12 +72,12 @@ public:
     // Starts calling `fire` every 50 ms on the calling thread; destroying the handle stops it.
     using TickTimer = std::function<std::unique_ptr<QObject>(std::function<void()> fire)>;
 
-    static constexpr double tickInterval = 0.05;       // seconds between ticks
-    static constexpr double tickTolerance = 0.005;     // seconds a tick may come late
-    static constexpr double checkInterval = 900;       // seconds between clock checks
-    static constexpr double retryCheckInterval = 60;   // seconds after a check that could not finish
-    static constexpr double renameDistance = 1000;     // metres the device moves before it is named again
-    static constexpr double locationAccuracy = 1000;   // metres asked of the location service
+    static constexpr double tickInterval = 0.05;     // seconds between ticks
+    static constexpr double tickTolerance = 0.005;   // seconds a tick may come late
+    static constexpr double checkInterval = 900;     // seconds between clock checks
+    static constexpr double retryCheckInterval = 60; // seconds after a check that could not finish
+    static constexpr double renameDistance = 1000;   // metres the device moves before it is named again
+    static constexpr double locationAccuracy = 1000; // metres asked of the location service
 
     // What the model talks to; whatever is left empty is the real one.
     struct Dependencies {

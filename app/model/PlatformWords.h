@@ -8,7 +8,7 @@ namespace PlatformWords {
 
 // Whose settings the advice texts describe.
 enum class Desktop {
-    mac,   // macOS System Settings
+    mac,          // macOS System Settings
     linuxDesktop, // a Linux desktop's Settings (GNOME, KDE and the like)
 };
 

@@ -22,10 +22,11 @@ struct CliRun {
 CliRun checkClock(const QStringList& arguments)
 {
     QProcess cli;
-    cli.start(QStringLiteral(VELMORA_CLI_PATH), QStringList {QStringLiteral("check-clock")} + arguments);
+    cli.start(QStringLiteral(VELMORA_CLI_PATH), QStringList{QStringLiteral("check-clock")} + arguments);
     if (!cli.waitForFinished(30000))
         return {};
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
 }
 
 QString on(const LoopbackNtpResponder& responder)
@@ -49,7 +50,7 @@ TEST(CheckClockCommand, agreeingServersThatAreAheadGiveACorrectedVerdict)
     LoopbackNtpResponder first(ahead(2.0, 2));
     LoopbackNtpResponder second(ahead(2.0, 2));
     const CliRun run = checkClock({QStringLiteral("--server"), on(first), QStringLiteral("--server"), on(second),
-        QStringLiteral("--samples"), QStringLiteral("2")});
+                                   QStringLiteral("--samples"), QStringLiteral("2")});
 
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
     const QStringList lines = run.out.split(u'\n');
@@ -68,7 +69,7 @@ TEST(CheckClockCommand, aSilentServerIsReportedAndTheOtherStillVerifies)
     LoopbackNtpResponder answering(ahead(0));
     LoopbackNtpResponder silent;
     const CliRun run = checkClock({QStringLiteral("--server"), on(answering), QStringLiteral("--server"), on(silent),
-        QStringLiteral("--samples"), QStringLiteral("1"), QStringLiteral("--json")});
+                                   QStringLiteral("--samples"), QStringLiteral("1"), QStringLiteral("--json")});
 
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
     const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -85,8 +86,9 @@ TEST(CheckClockCommand, aSilentServerIsReportedAndTheOtherStillVerifies)
 TEST(CheckClockCommand, noReplyAtAllIsExitStatusOne)
 {
     LoopbackNtpResponder silent;
-    const CliRun run = checkClock({QStringLiteral("--server"), on(silent), QStringLiteral("--server"),
-        QStringLiteral("[::1]:") + silent.port(), QStringLiteral("--samples"), QStringLiteral("1")});
+    const CliRun run =
+        checkClock({QStringLiteral("--server"), on(silent), QStringLiteral("--server"),
+                    QStringLiteral("[::1]:") + silent.port(), QStringLiteral("--samples"), QStringLiteral("1")});
 
     EXPECT_EQ(run.exitCode, 1) << qPrintable(run.err);
     EXPECT_TRUE(run.out.contains(on(silent) + QStringLiteral("  no reply"))) << qPrintable(run.out);
@@ -99,7 +101,10 @@ TEST(CheckClockCommand, noReplyAtAllIsExitStatusOne)
 
 TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
 {
-    struct Case { QStringList arguments; const char* said; };
+    struct Case {
+        QStringList arguments;
+        const char* said;
+    };
     for (const Case& c : {
              Case{{QStringLiteral("--samples"), QStringLiteral("0")}, "--samples takes a whole number"},
              Case{{QStringLiteral("--samples"), QStringLiteral("many")}, "--samples takes a whole number"},
@@ -125,7 +130,7 @@ TEST(CheckClockCommand, aRealServerOnThisComputerVerifiesItsClock)
     ChronyServer chrony;
     ASSERT_TRUE(chrony.isServing()) << qPrintable(chrony.failure());
     const CliRun run = checkClock({QStringLiteral("--server"), chrony.host() + u':' + chrony.port(),
-        QStringLiteral("--samples"), QStringLiteral("2"), QStringLiteral("--json")});
+                                   QStringLiteral("--samples"), QStringLiteral("2"), QStringLiteral("--json")});
 
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
     const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();

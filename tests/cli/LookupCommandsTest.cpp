@@ -35,7 +35,8 @@ protected:
         process.start();
         EXPECT_TRUE(TestSupport::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000));
         return CommandRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                   QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+                          QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError())};
     }
 
     QUrlQuery lastQuery() const
@@ -126,8 +127,8 @@ TEST_F(LookupCommandsTest, BadInputIsRefusedWithTheFormsMessagesBeforeAnyRequest
         EXPECT_THAT(result.err.toStdString(), HasSubstr(message)) << arguments.join(' ').toStdString();
     }
     const CommandRun badEndpoint = run({QStringLiteral("find"), QStringLiteral("Chur"), QStringLiteral("--geocoder"),
-                                 QStringLiteral("file:///etc/passwd")},
-                                false);
+                                        QStringLiteral("file:///etc/passwd")},
+                                       false);
     EXPECT_EQ(badEndpoint.exitCode, 2);
     EXPECT_THAT(badEndpoint.err.toStdString(), HasSubstr("not an http or https URL"));
     EXPECT_TRUE(server.requests().isEmpty());

@@ -33,13 +33,14 @@ CliRun runNow(const QStringList& arguments, const QString& zone = QStringLiteral
 TEST(NowCommand, printsTheFourReadoutsOfTheWindow)
 {
     const CliRun run = runNow({QStringLiteral("--longitude"), QStringLiteral("-96.7"), QStringLiteral("--at"),
-                            QStringLiteral("2023-11-14T22:13:20Z")},
-                           QStringLiteral("America/Chicago"));
+                               QStringLiteral("2023-11-14T22:13:20Z")},
+                              QStringLiteral("America/Chicago"));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "LOCAL TIME (CST)          16:13:20  NOV 14 2023\n"
-                                     "MEAN LOCAL SIDEREAL TIME  19:21:33\n"
-                                     "UTC                       22:13:20  NOV 14 2023\n"
-                                     "JULIAN DATE               2460263.42593\n");
+    EXPECT_EQ(run.out.toStdString(),
+              "LOCAL TIME (CST)          16:13:20  NOV 14 2023\n"
+              "MEAN LOCAL SIDEREAL TIME  19:21:33\n"
+              "UTC                       22:13:20  NOV 14 2023\n"
+              "JULIAN DATE               2460263.42593\n");
     EXPECT_EQ(run.err, QString());
 }
 
@@ -50,7 +51,8 @@ TEST(NowCommand, unixSecondsAndIsoTimesNameTheSameInstant)
     const CliRun unix = runNow(common + QStringList{QStringLiteral("--at=1717121703.25")});
     EXPECT_EQ(iso.exitCode, 0) << iso.err.toStdString();
     EXPECT_EQ(iso.out, unix.out);
-    EXPECT_TRUE(iso.out.contains(QStringLiteral("LOCAL TIME (CEST)             04:15:03  MAY 31 2024"))) << iso.out.toStdString();
+    EXPECT_TRUE(iso.out.contains(QStringLiteral("LOCAL TIME (CEST)             04:15:03  MAY 31 2024")))
+        << iso.out.toStdString();
     EXPECT_TRUE(iso.out.contains(QStringLiteral("APPARENT LOCAL SIDEREAL TIME  "))) << iso.out.toStdString();
 }
 
@@ -58,7 +60,8 @@ TEST(NowCommand, anIsoTimeWithAnOffsetNamesTheSameInstantAsItsUtcForm)
 {
     const QStringList common{QStringLiteral("--longitude"), QStringLiteral("-96.7")};
     const CliRun utc = runNow(common + QStringList{QStringLiteral("--at"), QStringLiteral("2023-11-14T22:13:20Z")});
-    for (const char* shifted : {"2023-11-15T00:13:20+02:00", "2023-11-14T16:43:20.000-05:30", "2023-11-14T22:13:20+00:00"}) {
+    for (const char* shifted :
+         {"2023-11-15T00:13:20+02:00", "2023-11-14T16:43:20.000-05:30", "2023-11-14T22:13:20+00:00"}) {
         const CliRun run = runNow(common + QStringList{QStringLiteral("--at"), QString::fromLatin1(shifted)});
         EXPECT_EQ(run.exitCode, 0) << shifted << ": " << run.err.toStdString();
         EXPECT_EQ(run.out, utc.out) << shifted;
@@ -68,15 +71,16 @@ TEST(NowCommand, anIsoTimeWithAnOffsetNamesTheSameInstantAsItsUtcForm)
 TEST(NowCommand, jsonCarriesTheTextsAndTheRawNumbers)
 {
     const CliRun run = runNow({QStringLiteral("--longitude"), QStringLiteral("180"), QStringLiteral("--at"),
-                            QStringLiteral("1700000000"), QStringLiteral("--apparent"), QStringLiteral("--json")},
-                           QStringLiteral("Asia/Tokyo"));
+                               QStringLiteral("1700000000"), QStringLiteral("--apparent"), QStringLiteral("--json")},
+                              QStringLiteral("Asia/Tokyo"));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
     EXPECT_EQ(object.value(QStringLiteral("localTime")).toString(), QStringLiteral("07:13:20"));
     EXPECT_EQ(object.value(QStringLiteral("localZone")).toString(), QStringLiteral("JST"));
-    EXPECT_EQ(object.value(QStringLiteral("localDate")).toObject().value(QStringLiteral("day")).toString(), QStringLiteral("15"));
+    EXPECT_EQ(object.value(QStringLiteral("localDate")).toObject().value(QStringLiteral("day")).toString(),
+              QStringLiteral("15"));
     EXPECT_EQ(object.value(QStringLiteral("utcDate")).toObject().value(QStringLiteral("monthName")).toString(),
               QStringLiteral("November"));
     EXPECT_EQ(object.value(QStringLiteral("localSiderealTime")).toString(), QStringLiteral("13:48:20"));
@@ -106,9 +110,11 @@ TEST(NowCommand, badArgumentsExplainThemselvesAndExitWithTwo)
         {{QStringLiteral("--longitude=inf")}, "not a finite number"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("yesterday")},
          "cannot read the time 'yesterday'"},
-        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("2024-02-30T00:00:00Z")},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"),
+          QStringLiteral("2024-02-30T00:00:00Z")},
          "cannot read the time"},
-        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("2024-05-31T02:15:03")},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"),
+          QStringLiteral("2024-05-31T02:15:03")},
          "cannot read the time"}, // no zone: not a UTC time
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1e300")},
          "cannot read the time"},
@@ -117,7 +123,8 @@ TEST(NowCommand, badArgumentsExplainThemselvesAndExitWithTwo)
         {{QStringLiteral("--longitude"), QStringLiteral("1,000")}, "not a finite number"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("1,700,000,000")},
          "cannot read the time"},
-        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral("2024-05-31T02:15:03+24:00")},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"),
+          QStringLiteral("2024-05-31T02:15:03+24:00")},
          "cannot read the time"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("here")}, "unexpected argument 'here'"},

@@ -2,8 +2,8 @@
 // a real clock check against a loopback time server.
 #include "ClockViewModel.h"
 #include "LoopbackNtpResponder.h"
-#include "preferences/Preferences.h"
 #include "locations/SavedLocationStore.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,7 +15,7 @@
 namespace {
 
 const QString zone = QStringLiteral("America/Chicago");
-const QStringList home{QStringLiteral("--name"), QStringLiteral("Home"), QStringLiteral("--latitude"),
+const QStringList home{QStringLiteral("--name"),  QStringLiteral("Home"),        QStringLiteral("--latitude"),
                        QStringLiteral("44.9778"), QStringLiteral("--longitude"), QStringLiteral("-93.265")};
 
 struct CliRun {
@@ -87,8 +87,8 @@ TEST_F(ReportCommand, FindsTheUsersRecentByNameWhateverItsCase)
 {
     saveUserRecents({SavedLocation::create(QStringLiteral("Cabin"), 47.5, -94.9),
                      SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265)});
-    const CliRun run = report({QStringLiteral("--recent"), QStringLiteral("HOME"), QStringLiteral("--at"),
-                               QStringLiteral("1717121703")});
+    const CliRun run = report(
+        {QStringLiteral("--recent"), QStringLiteral("HOME"), QStringLiteral("--at"), QStringLiteral("1717121703")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("Velmora\nHome (")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("Mean local sidereal time: 12:38:18\n"));
@@ -100,12 +100,14 @@ TEST_F(ReportCommand, MissingOrAmbiguousRecentIsABadArgument)
                      SavedLocation::create(QStringLiteral("home "), 40, -90)}); // only a hand-edited file has this
     const CliRun missing = report({QStringLiteral("--recent"), QStringLiteral("Office")});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("no saved location is named 'Office'"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("no saved location is named 'Office'")))
+        << missing.err.toStdString();
     EXPECT_TRUE(missing.out.isEmpty());
 
     const CliRun ambiguous = report({QStringLiteral("--recent"), QStringLiteral("home")});
     EXPECT_EQ(ambiguous.exitCode, 2);
-    EXPECT_TRUE(ambiguous.err.contains(QStringLiteral("2 saved locations are named 'home'"))) << ambiguous.err.toStdString();
+    EXPECT_TRUE(ambiguous.err.contains(QStringLiteral("2 saved locations are named 'home'")))
+        << ambiguous.err.toStdString();
 }
 
 TEST_F(ReportCommand, RefusesArgumentsThatDoNotNameOnePlace)
@@ -143,9 +145,10 @@ TEST_F(ReportCommand, CheckedClockCarriesTheVerdictAndTheCorrection)
     ahead.transmitAfter = 100;
     LoopbackNtpResponder server(QList<LoopbackNtpResponder::Reply>(4, ahead));
     ASSERT_TRUE(server.isListening());
-    const CliRun run = report(home + QStringList{QStringLiteral("--at"), QStringLiteral("1717121703.5"),
-                                                 QStringLiteral("--check-clock"), QStringLiteral("--server"),
-                                                 QStringLiteral("127.0.0.1:") + server.port()});
+    const CliRun run =
+        report(home
+               + QStringList{QStringLiteral("--at"), QStringLiteral("1717121703.5"), QStringLiteral("--check-clock"),
+                             QStringLiteral("--server"), QStringLiteral("127.0.0.1:") + server.port()});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("UTC: 2024-05-31 02:16:43\n")) << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith("Clock: corrected"));
@@ -157,9 +160,10 @@ TEST_F(ReportCommand, SilentServerLeavesTheClockUnverified)
     LoopbackNtpResponder::Reply silent;
     silent.silent = true;
     LoopbackNtpResponder server(QList<LoopbackNtpResponder::Reply>(4, silent));
-    const CliRun run = report(home + QStringList{QStringLiteral("--at"), QStringLiteral("1717121703"),
-                                                 QStringLiteral("--check-clock"), QStringLiteral("--server"),
-                                                 QStringLiteral("127.0.0.1:") + server.port()});
+    const CliRun run =
+        report(home
+               + QStringList{QStringLiteral("--at"), QStringLiteral("1717121703"), QStringLiteral("--check-clock"),
+                             QStringLiteral("--server"), QStringLiteral("127.0.0.1:") + server.port()});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("UTC: 2024-05-31 02:15:03\n")) << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith("Clock: not verified"));

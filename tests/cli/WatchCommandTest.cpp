@@ -13,8 +13,8 @@
 
 namespace {
 
-const QStringList fargo{QStringLiteral("watch"),     QStringLiteral("--name"),      QStringLiteral("Fargo"),
-                        QStringLiteral("--latitude"), QStringLiteral("46.8772"),    QStringLiteral("--longitude"),
+const QStringList fargo{QStringLiteral("watch"),      QStringLiteral("--name"),  QStringLiteral("Fargo"),
+                        QStringLiteral("--latitude"), QStringLiteral("46.8772"), QStringLiteral("--longitude"),
                         QStringLiteral("-96.7898")};
 
 // A pseudo-terminal for the command's standard output, passing its bytes through untouched.

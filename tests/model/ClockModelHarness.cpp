@@ -17,7 +17,6 @@ private:
     std::shared_ptr<bool> m_alive;
 };
 
-
 } // namespace
 
 ClockModelHarness::ClockModelHarness() : systemEvents(quietSystemEvents())
@@ -86,7 +85,6 @@ void ClockModelHarness::settle()
     for (int round = 0; round < 8; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
-
 
 void ClockModelHarness::answerChecks(double offset)
 {

@@ -5,10 +5,10 @@
 
 #include "ClockViewModel.h"
 #include "ManualWaitScheduler.h"
-#include "preferences/Preferences.h"
 #include "ScriptedLocationManager.h"
 #include "ScriptedTimeSource.h"
 #include "platform/SystemEvents.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QPromise>
 

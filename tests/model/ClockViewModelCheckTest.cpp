@@ -67,7 +67,7 @@ TEST_F(ClockChecks, SwitchingTheCheckOffMidCheckDropsItsResult)
     answerAll(2.5);
     EXPECT_TRUE(model.timeCheck().is<TimeCheckState::Off>());
     EXPECT_EQ(model.checksRunning(), 0);
-    EXPECT_TRUE(pendingWaits().isEmpty()); // the loop ended
+    EXPECT_TRUE(pendingWaits().isEmpty());                                          // the loop ended
     EXPECT_EQ(model.readouts()->greenwichTimeString(), QStringLiteral("22:13:20")); // no correction
 
     // Switched on again: a check at once.
@@ -98,7 +98,7 @@ TEST_F(ClockChecks, UnrelatedSettingsDoNotRestartTheCheck)
     ClockViewModel& model = harness.start();
     harness.preferences.setBoolean(QStringLiteral("useApparentSiderealTime"), true);
     harness.preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers.at(0)), true); // same choice
-    model.addRecent(QStringLiteral("Home"), 10, 10); // the model's own writes
+    model.addRecent(QStringLiteral("Home"), 10, 10);                                      // the model's own writes
     EXPECT_EQ(servers().asked().size(), 3);
     EXPECT_EQ(model.checksRunning(), 1);
 }

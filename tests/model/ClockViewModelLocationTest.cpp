@@ -1,11 +1,11 @@
 // The location half of the clock model: what the window shows while it waits for the device
 // position, naming that position, the recents operations and the default location.
-#include "readouts/ClockDigits.h"
 #include "ClockModelHarness.h"
 #include "coordinates/CoordinateText.h"
-#include "recents/DefaultLocationStore.h"
 #include "location/DeviceLocationStatus.h"
 #include "locations/SavedLocationStore.h"
+#include "readouts/ClockDigits.h"
+#include "recents/DefaultLocationStore.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ Window window(const ClockViewModel& model)
 
 Window waiting(DeviceLocationStatus status)
 {
-    return {QStringLiteral("Velmora"), status.subtitle().value_or(QString()), status.notice(), ClockDigits::placeholder()};
+    return {QStringLiteral("Velmora"), status.subtitle().value_or(QString()), status.notice(),
+            ClockDigits::placeholder()};
 }
 
 class ClockLocation : public ::testing::Test {
@@ -126,7 +127,7 @@ TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
     ClockViewModel& model = harness.start();
     harness.location->deliver(fargo);
     harness.location->deliver(north(fargo, 5000)); // arrives during the lookup: not named now
-    model.useDeviceLocation();                    // forced, but a lookup is running
+    model.useDeviceLocation();                     // forced, but a lookup is running
     EXPECT_EQ(harness.lookupsAsked, 1);
 
     harness.answerLookup(QStringLiteral("Fargo"));
@@ -220,8 +221,8 @@ TEST_F(ClockLocation, EnteredLocationIsSavedAndShownUnlessARecentIsNear)
     EXPECT_EQ(request->existing, home);
     EXPECT_EQ(model.savedLocations(), QList<SavedLocation>{home});
 
-    const SavedLocation refined = model.refineRecent(home, request->place.name, request->place.latitude,
-                                                     request->place.longitude);
+    const SavedLocation refined =
+        model.refineRecent(home, request->place.name, request->place.latitude, request->place.longitude);
     EXPECT_EQ(refined.id, home.id);
     EXPECT_EQ(refined.name, QStringLiteral("Home"));
     EXPECT_DOUBLE_EQ(refined.latitude, 44.9781);

@@ -1,11 +1,11 @@
 // The clock model's tick: what it publishes for an instant, the clock-check correction, the
 // sidereal kind setting, and when it ticks by itself.
-#include "readouts/ClockDigits.h"
 #include "ClockModelHarness.h"
 #include "QuietSystemEvents.h"
-#include "locations/SavedLocationStore.h"
-#include "sidereal/SiderealMath.h"
 #include "TestSupport.h"
+#include "locations/SavedLocationStore.h"
+#include "readouts/ClockDigits.h"
+#include "sidereal/SiderealMath.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -38,8 +38,8 @@ struct Shown {
 Shown shown(const ClockViewModel& model)
 {
     const ClockReadouts& r = *model.readouts();
-    return {r.julianDate(), r.lstString(), r.localTimeString(), r.greenwichTimeString(), r.localDate(), r.utcDate(),
-            model.localZoneName()};
+    return {r.julianDate(), r.lstString(), r.localTimeString(),  r.greenwichTimeString(),
+            r.localDate(),  r.utcDate(),   model.localZoneName()};
 }
 
 // What an uncorrected clock shows at `instant` for the same place.

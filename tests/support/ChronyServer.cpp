@@ -1,7 +1,7 @@
 #include "ChronyServer.h"
 
-#include "timecheck/NTP.h"
 #include "platform/WallClock.h"
+#include "timecheck/NTP.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
@@ -42,9 +42,9 @@ QString ChronyServer::executable()
     // chronyd lives in sbin, which a normal user's PATH often lacks.
     QString found = QStandardPaths::findExecutable(QStringLiteral("chronyd"));
     if (found.isEmpty())
-        found = QStandardPaths::findExecutable(QStringLiteral("chronyd"),
-                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                QStringLiteral("/usr/local/sbin")});
+        found = QStandardPaths::findExecutable(
+            QStringLiteral("chronyd"),
+            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/local/sbin")});
     return found;
 }
 
@@ -67,19 +67,18 @@ ChronyServer::ChronyServer()
         m_failure = QStringLiteral("cannot write ") + configPath;
         return;
     }
-    const QString lines = QStringLiteral(
-        "local stratum 8\n"
-        "port %1\n"
-        "bindaddress 127.0.0.1\n"
-        "cmdport 0\n"
-        "bindcmdaddress /\n"
-        "allow 127.0.0.1\n"
-        "driftfile %2/drift\n"
-        "pidfile %2/chronyd.pid\n"
-        "dumpdir %2\n"
-        "ntsdumpdir %2\n")
-        .arg(m_port)
-        .arg(m_folder.path());
+    const QString lines = QStringLiteral("local stratum 8\n"
+                                         "port %1\n"
+                                         "bindaddress 127.0.0.1\n"
+                                         "cmdport 0\n"
+                                         "bindcmdaddress /\n"
+                                         "allow 127.0.0.1\n"
+                                         "driftfile %2/drift\n"
+                                         "pidfile %2/chronyd.pid\n"
+                                         "dumpdir %2\n"
+                                         "ntsdumpdir %2\n")
+                              .arg(m_port)
+                              .arg(m_folder.path());
     config.write(lines.toUtf8());
     config.close();
 
@@ -143,8 +142,7 @@ bool ChronyServer::answers() const
         char reply[128] = {};
         const ssize_t received = recv(probe, reply, sizeof reply, 0);
         // Before it serves, chronyd may answer as unsynchronised: that is no answer yet.
-        synchronised = received > 0
-                       && NTP::parseReply(QByteArray(reply, received), *request, WallClock::now(), host());
+        synchronised = received > 0 && NTP::parseReply(QByteArray(reply, received), *request, WallClock::now(), host());
     }
     close(probe);
     return synchronised;

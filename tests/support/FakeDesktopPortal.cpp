@@ -17,8 +17,8 @@ FakeDesktopPortal::FakeDesktopPortal(QDBusConnection bus, bool onlyRead) : m_bus
 {
     // Exported signals are matched by type name, known only once registered.
     qRegisterMetaType<QDBusVariant>();
-    m_registered = m_bus.registerObject(portalPath, this,
-                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+    m_registered =
+        m_bus.registerObject(portalPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
         && m_bus.registerService(portalService);
 }
 

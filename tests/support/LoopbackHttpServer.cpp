@@ -47,7 +47,9 @@ std::optional<LoopbackHttpServer::Request> parseHead(const QByteArray& head)
 } // namespace
 
 LoopbackHttpServer::LoopbackHttpServer()
-    : m_handler([](const Request&) { return Response{404, "not found", "text/plain", 0}; })
+    : m_handler([](const Request&) {
+        return Response{404, "not found", "text/plain", 0};
+    })
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
 }
@@ -91,8 +93,8 @@ void LoopbackHttpServer::accept()
             QTimer::singleShot(response.delayMs, this, [target, response] {
                 if (!target)
                     return;
-                QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                                    reasonPhrase(response.status) + "\r\n";
+                QByteArray answer =
+                    "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
                 answer += "Content-Type: " + response.contentType + "\r\n";
                 answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 for (const QByteArray& line : response.headerLines)

@@ -10,8 +10,7 @@
 
 #include <chrono>
 
-LoopbackNtpResponder::LoopbackNtpResponder(QList<Reply> script)
-    : m_script(std::move(script))
+LoopbackNtpResponder::LoopbackNtpResponder(QList<Reply> script) : m_script(std::move(script))
 {
     m_socket = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
@@ -71,8 +70,8 @@ void LoopbackNtpResponder::serve()
         char buffer[512];
         sockaddr_storage client{};
         socklen_t clientLength = sizeof client;
-        const ssize_t received = recvfrom(m_socket, buffer, sizeof buffer, 0,
-                                          reinterpret_cast<sockaddr*>(&client), &clientLength);
+        const ssize_t received =
+            recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &clientLength);
         if (received < 0)
             continue;
         const int index = m_requests++;

@@ -60,8 +60,9 @@ void ManualWaitScheduler::advance(double seconds)
 {
     const double end = m_state->now + seconds;
     for (;;) {
-        const auto next = std::min_element(m_state->pending.cbegin(), m_state->pending.cend(),
-            [](const State::Pending& a, const State::Pending& b) { return a.due < b.due; });
+        const auto next =
+            std::min_element(m_state->pending.cbegin(), m_state->pending.cend(),
+                             [](const State::Pending& a, const State::Pending& b) { return a.due < b.due; });
         if (next == m_state->pending.cend() || next->due > end)
             break;
         m_state->now = std::max(m_state->now, next->due);
@@ -75,7 +76,7 @@ void ManualWaitScheduler::advance(double seconds)
 bool ManualWaitScheduler::advanceToNext()
 {
     const auto next = std::min_element(m_state->pending.cbegin(), m_state->pending.cend(),
-        [](const State::Pending& a, const State::Pending& b) { return a.due < b.due; });
+                                       [](const State::Pending& a, const State::Pending& b) { return a.due < b.due; });
     if (next == m_state->pending.cend())
         return false;
     advance(std::max(next->due - m_state->now, 0.0));

@@ -8,7 +8,7 @@ void ScriptedTimeSource::answer(const QString& host, std::optional<TimeSample> s
 void ScriptedTimeSource::answerAll(double offset, double roundTrip)
 {
     m_answers.clear();
-    m_answerAll = std::pair {offset, roundTrip};
+    m_answerAll = std::pair{offset, roundTrip};
 }
 
 void ScriptedTimeSource::answerNone()
@@ -31,7 +31,7 @@ std::optional<TimeSample> ScriptedTimeSource::answerFor(const QString& host) con
     if (const auto found = m_answers.constFind(host); found != m_answers.cend())
         return *found;
     if (m_answerAll)
-        return TimeSample {m_answerAll->first, m_answerAll->second, host};
+        return TimeSample{m_answerAll->first, m_answerAll->second, host};
     return std::nullopt;
 }
 

@@ -57,7 +57,8 @@ QStringList mismatches(const QString& folder)
             else if (!reference->contains(entry.key()))
                 problems << path + QStringLiteral(": ") + entry.key() + QStringLiteral(" is not in en.json");
             else if (placeholders(entry.value().toString()) != placeholders(reference->value(entry.key()).toString()))
-                problems << path + QStringLiteral(": ") + entry.key() + QStringLiteral(" has other placeholders than in en.json");
+                problems << path + QStringLiteral(": ") + entry.key()
+                        + QStringLiteral(" has other placeholders than in en.json");
         }
         if (language == english)
             continue;

@@ -1,7 +1,7 @@
 #include "clockcheck/ClockCheckWording.h"
 
-#include "timecheck/TimeCheck.h"
 #include "VelmoraBuildInfo.h"
+#include "timecheck/TimeCheck.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -65,43 +65,56 @@ QString message(const TimeCheckState& state, const QString& deviceWord)
 {
     if (const auto* verified = state.get<TimeCheckState::Verified>()) {
         //: %1 is the word for the computer (Mac, computer); %2 an amount such as "12 milliseconds behind"
-        return QCoreApplication::translate("ClockCheckWording", "Your %1's clock agrees with the time servers to within 50 milliseconds, and is %2 them. "
-                  "The times shown are your %1's, with no correction.")
+        return QCoreApplication::translate(
+                   "ClockCheckWording",
+                   "Your %1's clock agrees with the time servers to within 50 milliseconds, and is %2 them. "
+                   "The times shown are your %1's, with no correction.")
             .arg(deviceWord, amount(verified->sample.offset));
     }
     if (const auto* corrected = state.get<TimeCheckState::Corrected>()) {
         //: %1 is the word for the computer; %2 an amount such as "2.5 seconds ahead of"; %3 the application's name
-        return QCoreApplication::translate("ClockCheckWording", "Your %1's clock is %2 the time servers. %3 has corrected the times it shows by that amount, "
-                  "so they are accurate.")
+        return QCoreApplication::translate(
+                   "ClockCheckWording",
+                   "Your %1's clock is %2 the time servers. %3 has corrected the times it shows by that amount, "
+                   "so they are accurate.")
             .arg(deviceWord, amount(corrected->sample.offset), QString::fromUtf8(VelmoraBuildInfo::name));
     }
     if (const auto* unavailable = state.get<TimeCheckState::Unavailable>()) {
         switch (unavailable->failure) {
         case TimeCheckFailure::noReply:
             //: %1 is the word for the computer (Mac, computer)
-            return QCoreApplication::translate("ClockCheckWording", "No time server could be reached, so the clock shows your %1's time as it is. "
-                      "It will try again soon.")
+            return QCoreApplication::translate(
+                       "ClockCheckWording",
+                       "No time server could be reached, so the clock shows your %1's time as it is. "
+                       "It will try again soon.")
                 .arg(deviceWord);
         case TimeCheckFailure::serversDisagree:
             //: %1 is the word for the computer (Mac, computer)
-            return QCoreApplication::translate("ClockCheckWording", "The time servers did not agree with each other, so the clock cannot be verified. "
-                      "It shows your %1's time as it is, and will try again soon.")
+            return QCoreApplication::translate(
+                       "ClockCheckWording",
+                       "The time servers did not agree with each other, so the clock cannot be verified. "
+                       "It shows your %1's time as it is, and will try again soon.")
                 .arg(deviceWord);
         case TimeCheckFailure::tooImprecise:
             //: %1 is the word for the computer (Mac, computer)
-            return QCoreApplication::translate("ClockCheckWording", "The network connection is too slow to measure the clock to within 50 milliseconds. "
-                      "It shows your %1's time as it is, and will try again soon.")
+            return QCoreApplication::translate(
+                       "ClockCheckWording",
+                       "The network connection is too slow to measure the clock to within 50 milliseconds. "
+                       "It shows your %1's time as it is, and will try again soon.")
                 .arg(deviceWord);
         }
     }
     if (state.is<TimeCheckState::Off>()) {
         //: %1 is the word for the computer (Mac, computer)
-        return QCoreApplication::translate("ClockCheckWording", "The clock shows your %1's time as it is. Turn on the time check in Settings to compare it "
-                  "with a time server.")
+        return QCoreApplication::translate(
+                   "ClockCheckWording",
+                   "The clock shows your %1's time as it is. Turn on the time check in Settings to compare it "
+                   "with a time server.")
             .arg(deviceWord);
     }
     //: %1 is the word for the computer (Mac, computer)
-    return QCoreApplication::translate("ClockCheckWording", "Comparing your %1's clock with a time server.").arg(deviceWord);
+    return QCoreApplication::translate("ClockCheckWording", "Comparing your %1's clock with a time server.")
+        .arg(deviceWord);
 }
 
 std::optional<QString> detail(const TimeCheckState& state)
@@ -122,8 +135,9 @@ QString amount(double offset)
 {
     const double size = std::fabs(offset);
     // The millisecond form is chosen before rounding: 0.9996 s is "1000 milliseconds".
-    const QString said = size < 1 ? wholeMilliseconds(std::round(size * 1000))
-                                  : QCoreApplication::translate("ClockCheckWording", "%1 seconds").arg(QString::asprintf("%.1f", size));
+    const QString said = size < 1
+        ? wholeMilliseconds(std::round(size * 1000))
+        : QCoreApplication::translate("ClockCheckWording", "%1 seconds").arg(QString::asprintf("%.1f", size));
     if (offset >= 0) {
         //: A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers
         return QCoreApplication::translate("ClockCheckWording", "%1 behind").arg(said);
@@ -150,20 +164,25 @@ std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceW
         return std::nullopt;
     Advice advice;
     //: Heading of numbered steps; %1 is the word for the computer (Mac, computer)
-    advice.heading = QCoreApplication::translate("ClockCheckWording", "To keep your %1's clock right on its own:").arg(deviceWord);
+    advice.heading =
+        QCoreApplication::translate("ClockCheckWording", "To keep your %1's clock right on its own:").arg(deviceWord);
     if (desktop == PlatformWords::Desktop::mac) {
         advice.steps = {
             QCoreApplication::translate("ClockCheckWording", "Open System Settings, then General, then Date & Time."),
             QCoreApplication::translate("ClockCheckWording", "Turn on “Set time and date automatically”."),
             //: %1 is the host name of Apple's time service
-            QCoreApplication::translate("ClockCheckWording", "Next to Source, choose %1. The Mac needs an internet connection for this.").arg(TimeCheck::servers.first()),
+            QCoreApplication::translate("ClockCheckWording",
+                                        "Next to Source, choose %1. The Mac needs an internet connection for this.")
+                .arg(TimeCheck::servers.first()),
         };
     } else {
         advice.steps = {
             QCoreApplication::translate("ClockCheckWording", "Open your desktop's Settings, then Date & Time."),
             QCoreApplication::translate("ClockCheckWording", "Turn on “Automatic Date & Time”."),
             //: %1 is the word for the computer (computer)
-            QCoreApplication::translate("ClockCheckWording", "Your %1 needs an internet connection for this; its time service then keeps the clock right.")
+            QCoreApplication::translate(
+                "ClockCheckWording",
+                "Your %1 needs an internet connection for this; its time service then keeps the clock right.")
                 .arg(deviceWord),
         };
     }

@@ -38,7 +38,7 @@ struct Advice {
     bool operator==(const Advice&) const = default;
 };
 std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceWord,
-    PlatformWords::Desktop desktop = PlatformWords::current());
+                             PlatformWords::Desktop desktop = PlatformWords::current());
 
 // The legend of the status dot's three colours.
 QString legendVerified();

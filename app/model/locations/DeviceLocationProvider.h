@@ -3,8 +3,8 @@
 #pragma once
 
 #include "async/DelayedWork.h"
-#include "locations/LocationAccess.h"
 #include "location/LocationManagerDelegate.h"
+#include "locations/LocationAccess.h"
 #include "locations/LocationManaging.h"
 
 #include <QtCore/QObject>
@@ -39,8 +39,7 @@ public:
     void locationManagerDidChangeAuthorization(LocationServiceManaging& manager) override;
     void locationManagerDidUpdateLocations(LocationServiceManaging& manager,
                                            const QList<QGeoCoordinate>& locations) override;
-    void locationManagerDidFailWithError(LocationServiceManaging& manager,
-                                         const LocationServiceError& error) override;
+    void locationManagerDidFailWithError(LocationServiceManaging& manager, const LocationServiceError& error) override;
 
 private:
     std::unique_ptr<LocationManaging> m_manager;

@@ -1,7 +1,7 @@
 #include "locations/SavedLocationStore.h"
 
-#include "recents/IdentifierCoding.h"
 #include "preferences/Preferences.h"
+#include "recents/IdentifierCoding.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -32,7 +32,11 @@ std::optional<SavedLocation> decodeEntry(const QJsonValue& value)
 
 } // namespace
 
-SavedLocationStore::SavedLocationStore(Preferences& preferences, QString key) : m_preferences(&preferences), m_key(std::move(key)) {}
+SavedLocationStore::SavedLocationStore(Preferences& preferences, QString key)
+    : m_preferences(&preferences)
+    , m_key(std::move(key))
+{
+}
 
 QList<SavedLocation> SavedLocationStore::load() const
 {

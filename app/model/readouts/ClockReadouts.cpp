@@ -5,7 +5,7 @@
 namespace {
 
 // Assigns and reports whether anything changed, so each setter notifies only on a real change.
-template <typename T>
+template<typename T>
 bool assign(T& field, const T& value)
 {
     if (field == value)

@@ -10,9 +10,9 @@ namespace {
 // The en_US_POSIX calendar's month symbols (they never change with the user's locale).
 constexpr std::array<const char16_t*, 12> abbreviatedMonths{u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                                             u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
-constexpr std::array<const char16_t*, 12> monthNames{u"January", u"February", u"March",     u"April",
-                                                     u"May",     u"June",     u"July",      u"August",
-                                                     u"September", u"October", u"November", u"December"};
+constexpr std::array<const char16_t*, 12> monthNames{u"January",   u"February", u"March",    u"April",
+                                                     u"May",       u"June",     u"July",     u"August",
+                                                     u"September", u"October",  u"November", u"December"};
 
 } // namespace
 

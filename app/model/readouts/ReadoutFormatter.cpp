@@ -89,8 +89,8 @@ const ReadoutFormatter::Reading& ReadoutFormatter::local(double instant)
         return m_local.reading;
     if (!localtime_r(&seconds, &fields))
         return unknown();
-    update(m_local, seconds, fields.tm_gmtoff, fields.tm_zone, fields.tm_year + 1900, fields.tm_mon + 1,
-           fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+    update(m_local, seconds, fields.tm_gmtoff, fields.tm_zone, fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
+           fields.tm_hour, fields.tm_min, fields.tm_sec);
     return m_local.reading;
 }
 
@@ -126,8 +126,8 @@ QString ReadoutFormatter::julianDate(double julianDate)
         // where rounding of this computation (or a tie) could decide otherwise.
         bool parsed = false;
         const double printed = m_julian.text.toDouble(&parsed);
-        const double margin
-            = julianEdgeUlps * (std::nextafter(julianDate, std::numeric_limits<double>::infinity()) - julianDate);
+        const double margin =
+            julianEdgeUlps * (std::nextafter(julianDate, std::numeric_limits<double>::infinity()) - julianDate);
         if (parsed) {
             m_julian.low = printed - julianHalfStep + margin;
             m_julian.high = printed + julianHalfStep - margin;

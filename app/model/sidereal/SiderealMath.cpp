@@ -65,7 +65,8 @@ double equationOfEquinoxes(double julianDate)
 
     const double deltaPsi = psiTwoNode * std::sin(twoNode)
         + (psiTwoMoon * std::sin(twoMoon) + (psiTwoSun * std::sin(twoSun) + psiNode * std::sin(node)));
-    const double deltaEpsilon = (epsTwoMoon * std::cos(twoMoon) + (epsTwoSun * std::cos(twoSun) + epsNode * std::cos(node)))
+    const double deltaEpsilon =
+        (epsTwoMoon * std::cos(twoMoon) + (epsTwoSun * std::cos(twoSun) + epsNode * std::cos(node)))
         + epsTwoNode * std::cos(twoNode);
     const double meanObliquity = obliquityAtJ2000 + t * obliquityRate;
     const double trueObliquity = deltaEpsilon / arcsecondsPerDegree + meanObliquity;

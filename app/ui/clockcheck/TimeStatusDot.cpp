@@ -1,18 +1,22 @@
 #include "clockcheck/TimeStatusDot.h"
 
 #include "clockcheck/ClockCheckWording.h"
-#include "widgets/Popover.h"
 #include "clockcheck/TimeStatusPopover.h"
 #include "clockcheck/TimeStatusSymbol.h"
+#include "widgets/Popover.h"
 
 #include <QtGui/QPainter>
 
 #include <cmath>
 #include <utility>
 
-TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, double size,
-                             std::function<void()> checkNow, QWidget* parent)
-    : QAbstractButton(parent), m_state(state), m_isChecking(isChecking), m_size(size), m_checkNow(std::move(checkNow))
+TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, double size, std::function<void()> checkNow,
+                             QWidget* parent)
+    : QAbstractButton(parent)
+    , m_state(state)
+    , m_isChecking(isChecking)
+    , m_size(size)
+    , m_checkNow(std::move(checkNow))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // No focus ring on the clock face; the View menu's clock-check command serves the keyboard.

@@ -2,9 +2,9 @@
 // whose click opens the explaining popover below it.
 #pragma once
 
-#include "widgets/Popover.h"
-#include "timecheck/TimeCheckState.h"
 #include "clockcheck/TimeStatusSymbol.h"
+#include "timecheck/TimeCheckState.h"
+#include "widgets/Popover.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>

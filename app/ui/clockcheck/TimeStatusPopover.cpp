@@ -1,11 +1,11 @@
 #include "clockcheck/TimeStatusPopover.h"
 
-#include "widgets/BusyIndicator.h"
-#include "clockcheck/ClockCheckWording.h"
 #include "PlatformWords.h"
+#include "clockcheck/ClockCheckWording.h"
+#include "clockcheck/TimeStatusSymbol.h"
+#include "widgets/BusyIndicator.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/TextStyles.h"
-#include "clockcheck/TimeStatusSymbol.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -43,7 +43,9 @@ QHBoxLayout* row()
 
 TimeStatusPopover::TimeStatusPopover(const TimeCheckState& state, bool isChecking, std::function<void()> checkNow,
                                      QWidget* parent)
-    : QWidget(parent), m_state(state), m_isChecking(isChecking)
+    : QWidget(parent)
+    , m_state(state)
+    , m_isChecking(isChecking)
 {
     setFixedWidth(fixedWidth);
     setFont(TextStyles::font(TextStyles::Style::callout));

@@ -33,8 +33,7 @@ double TimeStatusSymbol::outlineWidth(double size)
     return std::max(outlineFraction * size, thinnestOutline);
 }
 
-void TimeStatusSymbol::paint(QPainter& painter, const QPointF& topLeft, double size, Look look,
-                             const QPalette& palette)
+void TimeStatusSymbol::paint(QPainter& painter, const QPointF& topLeft, double size, Look look, const QPalette& palette)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -47,14 +46,18 @@ void TimeStatusSymbol::paint(QPainter& painter, const QPointF& topLeft, double s
         painter.drawEllipse(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(look == Look::filledGreen ? NamedColors::systemGreen(palette) : NamedColors::systemRed(palette));
+        painter.setBrush(look == Look::filledGreen ? NamedColors::systemGreen(palette)
+                                                   : NamedColors::systemRed(palette));
         painter.drawEllipse(square);
     }
     painter.restore();
 }
 
 TimeStatusSymbol::TimeStatusSymbol(const TimeCheckState& state, bool isChecking, double size, QWidget* parent)
-    : QWidget(parent), m_state(state), m_isChecking(isChecking), m_size(size)
+    : QWidget(parent)
+    , m_state(state)
+    , m_isChecking(isChecking)
+    , m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -10,7 +10,10 @@
 #include <cstdlib>
 
 AspectLock::AspectLock(QWidget* window, QWidget* content, const QSizeF& shape)
-    : QObject(window), m_window(window), m_content(content), m_shape(shape)
+    : QObject(window)
+    , m_window(window)
+    , m_content(content)
+    , m_shape(shape)
 {
     m_content->setMinimumSize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
     m_content->installEventFilter(this);
@@ -66,6 +69,7 @@ void AspectLock::correct()
             wanted = QSize(int(std::lround(room.height() * ratio)), room.height());
     }
     wanted = wanted.expandedTo(m_content->minimumSize());
-    if (std::abs(wanted.width() - content.width()) > tolerance || std::abs(wanted.height() - content.height()) > tolerance)
+    if (std::abs(wanted.width() - content.width()) > tolerance
+        || std::abs(wanted.height() - content.height()) > tolerance)
         m_window->resize(windowSizeFor(wanted));
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-QAction* command(const QString& title, const QList<QKeySequence>& shortcuts, QObject* parent,
-                 std::function<void()> run)
+QAction* command(const QString& title, const QList<QKeySequence>& shortcuts, QObject* parent, std::function<void()> run)
 {
     auto* action = new QAction(title, parent);
     action->setShortcuts(shortcuts);
@@ -25,7 +24,7 @@ QAction* command(const QString& title, const QList<QKeySequence>& shortcuts, QOb
     return action;
 }
 
-template <bool (ClockWindow::*zoom)()>
+template<bool (ClockWindow::*zoom)()>
 void zoomActiveClockWindow()
 {
     if (ClockWindow* window = ClockCommands::activeClockWindow())

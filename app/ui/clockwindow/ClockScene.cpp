@@ -1,13 +1,13 @@
 #include "clockwindow/ClockScene.h"
 
+#include "ClockViewModel.h"
 #include "clockcheck/CheckClockButton.h"
-#include "widgets/Clipboard.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
-#include "ClockViewModel.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ClockWindowControls.h"
 #include "readouts/ReadoutsView.h"
+#include "widgets/Clipboard.h"
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QAction>
@@ -17,8 +17,11 @@
 
 ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
                        std::function<void()> openRecents, QObject* parent)
-    : QObject(parent), m_model(model), m_preferences(preferences), m_reduceMotion(reduceMotion),
-      m_openRecents(std::move(openRecents))
+    : QObject(parent)
+    , m_model(model)
+    , m_preferences(preferences)
+    , m_reduceMotion(reduceMotion)
+    , m_openRecents(std::move(openRecents))
 {
     m_commands = new ClockCommands({.openClockWindow = [this] { open(); },
                                     .copyTimes = [this] { copyTimes(); },

@@ -10,7 +10,8 @@
 #include <QtGui/QScreen>
 
 ClockWindow::ClockWindow(ReadoutsView* readouts, Preferences& preferences, const ClockLayout& layout, QWidget* parent)
-    : QMainWindow(parent), m_layout(layout)
+    : QMainWindow(parent)
+    , m_layout(layout)
 {
     setWindowTitle(QStringLiteral("Velmora"));
     // A window without a saved frame opens at its content's ideal size, 1.25 times the grid.

@@ -1,18 +1,18 @@
 #include "clockwindow/ClockWindowControls.h"
 
+#include "ClockViewModel.h"
+#include "PlatformWords.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
-#include "preferences/AppearanceSetting.h"
 #include "clockwindow/ClockRecentsMenu.h"
-#include "ClockViewModel.h"
 #include "location/LocationArrowButton.h"
 #include "location/LocationCommands.h"
-#include "locations/LocationEditorView.h"
 #include "location/LocationPinButton.h"
-#include "PlatformWords.h"
+#include "locations/LocationEditorView.h"
+#include "locations/RefinePrompt.h"
+#include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "recents/RecentsMenu.h"
-#include "locations/RefinePrompt.h"
 
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
@@ -42,17 +42,19 @@ ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& mo
 
     //: Tooltip of the toolbar's device-location button; %1 is the word for the computer (Mac, computer)
     const QString arrowHelp = tr("Use this %1's location").arg(PlatformWords::device());
-    m_arrow = new LocationArrowButton(tr("Use Device Location"), arrowHelp, m_model.locationSource().isDevice(), false,
-                                      [this] { m_model.useDeviceLocation(); }, m_toolbar);
+    m_arrow = new LocationArrowButton(
+        tr("Use Device Location"), arrowHelp, m_model.locationSource().isDevice(), false,
+        [this] { m_model.useDeviceLocation(); }, m_toolbar);
     m_toolbar->addWidget(m_arrow);
-    m_pin = new LocationPinButton(tr("Add Location"), tr("Add a location"), [this] { showEditor(); }, m_toolbar);
+    m_pin = new LocationPinButton(
+        tr("Add Location"), tr("Add a location"), [this] { showEditor(); }, m_toolbar);
     m_toolbar->addWidget(m_pin);
     m_recents = new RecentsMenu([this] { return ClockRecentsMenu::content(m_model, m_openRecents); },
                                 tr("Switch to a recent location, or manage your recents"), std::nullopt, m_toolbar);
     m_toolbar->addWidget(m_recents);
-    m_appearance = new AppearanceMenu(AppearanceSettings::stored(m_preferences), std::nullopt,
-                                      [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); },
-                                      m_toolbar);
+    m_appearance = new AppearanceMenu(
+        AppearanceSettings::stored(m_preferences), std::nullopt,
+        [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); }, m_toolbar);
     m_toolbar->addWidget(m_appearance);
     window->addToolBar(Qt::TopToolBarArea, m_toolbar);
 
@@ -95,14 +97,14 @@ void ClockWindowControls::showEditor()
         m_editor->raise();
         return;
     }
-    m_editor = new LocationEditorView(m_model, tr("Add Location"), std::nullopt,
-                                      [this](const Place& place) -> std::optional<QString> {
-                                          if (const auto request = m_model.useEnteredLocation(place.name, place.latitude,
-                                                                                              place.longitude))
-                                              m_refine->ask(PendingRefine::asking(*request, true));
-                                          return std::nullopt;
-                                      },
-                                      m_window);
+    m_editor = new LocationEditorView(
+        m_model, tr("Add Location"), std::nullopt,
+        [this](const Place& place) -> std::optional<QString> {
+            if (const auto request = m_model.useEnteredLocation(place.name, place.latitude, place.longitude))
+                m_refine->ask(PendingRefine::asking(*request, true));
+            return std::nullopt;
+        },
+        m_window);
     m_editor->open();
 }
 

@@ -8,7 +8,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 ContentView::ContentView(ReadoutsView* readouts, const QSize& idealSize, QWidget* parent)
-    : QWidget(parent), m_readouts(readouts), m_idealSize(idealSize)
+    : QWidget(parent)
+    , m_readouts(readouts)
+    , m_idealSize(idealSize)
 {
     // The background is the palette's window colour, set to "AppBackground" for this content.
     // Widgets that fill their own background with it (the digits) are then opaque, so a tick

@@ -1,11 +1,11 @@
 #include "locations/LocationEditorView.h"
 
-#include "widgets/BusyIndicator.h"
 #include "ClockViewModel.h"
-#include "async/FutureCallbacks.h"
-#include "appearance/NamedColors.h"
-#include "places/PlaceLookup.h"
 #include "PlatformWords.h"
+#include "appearance/NamedColors.h"
+#include "async/FutureCallbacks.h"
+#include "places/PlaceLookup.h"
+#include "widgets/BusyIndicator.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/Symbols.h"
 #include "widgets/TextStyles.h"
@@ -163,8 +163,8 @@ QWidget* LocationEditorView::makeFindSection()
     connect(m_searchField, &QLineEdit::textChanged, this, [this] { showState(); });
     row->addWidget(m_searchField, 1, Qt::AlignVCenter);
 
-    m_searchButtonStack = buttonOrBusy(m_searchButton, QStringLiteral("searchButton"), QStringLiteral("magnifyingglass"),
-                                       tr("Search"), section);
+    m_searchButtonStack = buttonOrBusy(m_searchButton, QStringLiteral("searchButton"),
+                                       QStringLiteral("magnifyingglass"), tr("Search"), section);
     connect(m_searchButton, &QToolButton::clicked, this, &LocationEditorView::search);
     row->addWidget(m_searchButtonStack, 0, Qt::AlignVCenter);
     m_locationButtonStack = buttonOrBusy(m_locationButton, QStringLiteral("locationButton"),
@@ -222,19 +222,17 @@ QWidget* LocationEditorView::makeFormSection()
     rows->addRow(tr("Coordinate Format"), modes);
 
     m_latitudeStack = new QStackedWidget(section);
-    m_latitudeStack->addWidget(makeDecimalField(m_latitudeField, tr("Decimal degrees (N positive)"),
-                                                QStringLiteral("latitudeField")));
-    m_latitudeStack->addWidget(makeDMSField<LatitudeHemisphere>(m_latDegreesField, m_latMinutesField,
-                                                                m_latSecondsField, m_latHemisphereBox,
-                                                                QStringLiteral("lat")));
+    m_latitudeStack->addWidget(
+        makeDecimalField(m_latitudeField, tr("Decimal degrees (N positive)"), QStringLiteral("latitudeField")));
+    m_latitudeStack->addWidget(makeDMSField<LatitudeHemisphere>(m_latDegreesField, m_latMinutesField, m_latSecondsField,
+                                                                m_latHemisphereBox, QStringLiteral("lat")));
     rows->addRow(tr("Latitude"), m_latitudeStack);
 
     m_longitudeStack = new QStackedWidget(section);
-    m_longitudeStack->addWidget(makeDecimalField(m_longitudeField, tr("Decimal degrees (E positive)"),
-                                                 QStringLiteral("longitudeField")));
-    m_longitudeStack->addWidget(makeDMSField<LongitudeHemisphere>(m_lonDegreesField, m_lonMinutesField,
-                                                                  m_lonSecondsField, m_lonHemisphereBox,
-                                                                  QStringLiteral("lon")));
+    m_longitudeStack->addWidget(
+        makeDecimalField(m_longitudeField, tr("Decimal degrees (E positive)"), QStringLiteral("longitudeField")));
+    m_longitudeStack->addWidget(makeDMSField<LongitudeHemisphere>(
+        m_lonDegreesField, m_lonMinutesField, m_lonSecondsField, m_lonHemisphereBox, QStringLiteral("lon")));
     rows->addRow(tr("Longitude"), m_longitudeStack);
     return section;
 }
@@ -252,7 +250,7 @@ QWidget* LocationEditorView::makeDecimalField(QLineEdit*& field, const QString& 
     return box;
 }
 
-template <typename Hemisphere>
+template<typename Hemisphere>
 QWidget* LocationEditorView::makeDMSField(QLineEdit*& degrees, QLineEdit*& minutes, QLineEdit*& seconds,
                                           QComboBox*& hemisphere, const QString& prefix)
 {

@@ -67,7 +67,7 @@ private:
     QWidget* makeFindSection();
     QWidget* makeFormSection();
     QWidget* makeDecimalField(QLineEdit*& field, const QString& placeholder, const QString& name);
-    template <typename Hemisphere>
+    template<typename Hemisphere>
     QWidget* makeDMSField(QLineEdit*& degrees, QLineEdit*& minutes, QLineEdit*& seconds, QComboBox*& hemisphere,
                           const QString& prefix);
     QWidget* makeButtonRow();

@@ -1,13 +1,13 @@
 #include "locations/RecentsView.h"
 
 #include "ClockViewModel.h"
-#include "coordinates/CoordinateText.h"
-#include "recents/CurrentLocationRow.h"
-#include "locations/LocationEditorView.h"
 #include "PlatformWords.h"
+#include "coordinates/CoordinateText.h"
+#include "locations/LocationEditorView.h"
 #include "locations/RecentIdentifiers.h"
-#include "recents/RecentsList.h"
 #include "locations/RefinePrompt.h"
+#include "recents/CurrentLocationRow.h"
+#include "recents/RecentsList.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -22,9 +22,7 @@ bool deviceIsDefault(const ClockViewModel& model)
 
 } // namespace
 
-RecentsView::RecentsView(ClockViewModel& model, QWidget* parent)
-    : QWidget(parent)
-    , m_model(model)
+RecentsView::RecentsView(ClockViewModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
     const auto withRecent = [this](auto act) {
         return [this, act](const QString& id) {
@@ -86,28 +84,29 @@ void RecentsView::showAdd()
 {
     if (m_editor)
         return;
-    openEditor(new LocationEditorView(m_model, tr("Add Location"), std::nullopt,
-                                      [this](const Place& place) -> std::optional<QString> {
-                                          if (const auto request = m_model.refineRequest(place.name, place.latitude,
-                                                                                         place.longitude))
-                                              m_refine->ask(PendingRefine::asking(*request, false));
-                                          else
-                                              m_model.addRecent(place.name, place.latitude, place.longitude);
-                                          return std::nullopt;
-                                      },
-                                      window()));
+    openEditor(new LocationEditorView(
+        m_model, tr("Add Location"), std::nullopt,
+        [this](const Place& place) -> std::optional<QString> {
+            if (const auto request = m_model.refineRequest(place.name, place.latitude, place.longitude))
+                m_refine->ask(PendingRefine::asking(*request, false));
+            else
+                m_model.addRecent(place.name, place.latitude, place.longitude);
+            return std::nullopt;
+        },
+        window()));
 }
 
 void RecentsView::edit(const SavedLocation& recent)
 {
     if (m_editor)
         return;
-    openEditor(new LocationEditorView(m_model, tr("Edit Location"), Place{recent.name, recent.latitude, recent.longitude},
-                                      [this, recent](const Place& place) -> std::optional<QString> {
-                                          m_model.updateRecent(recent, place.name, place.latitude, place.longitude);
-                                          return std::nullopt;
-                                      },
-                                      window()));
+    openEditor(new LocationEditorView(
+        m_model, tr("Edit Location"), Place{recent.name, recent.latitude, recent.longitude},
+        [this, recent](const Place& place) -> std::optional<QString> {
+            m_model.updateRecent(recent, place.name, place.latitude, place.longitude);
+            return std::nullopt;
+        },
+        window()));
 }
 
 void RecentsView::openEditor(LocationEditorView* editor)

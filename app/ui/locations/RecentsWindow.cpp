@@ -1,14 +1,13 @@
 #include "locations/RecentsWindow.h"
 
-#include "recents/RecentsList.h"
 #include "locations/RecentsView.h"
+#include "recents/RecentsList.h"
 #include "windows/WindowSetup.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-RecentsWindow::RecentsWindow(ClockViewModel& model, Preferences& preferences, QWidget* parent)
-    : QMainWindow(parent)
+RecentsWindow::RecentsWindow(ClockViewModel& model, Preferences& preferences, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("recents"));
     setAttribute(Qt::WA_DeleteOnClose);

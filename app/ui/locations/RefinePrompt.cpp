@@ -6,10 +6,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 
-RefinePrompt::RefinePrompt(QWidget* window, ClockViewModel& model)
-    : QObject(window)
-    , m_window(window)
-    , m_model(model)
+RefinePrompt::RefinePrompt(QWidget* window, ClockViewModel& model) : QObject(window), m_window(window), m_model(model)
 {
 }
 
@@ -30,17 +27,16 @@ void RefinePrompt::present()
         m_alert->close();
     }
     const PendingRefine question = *m_pending;
-    m_alert = RefineAlert::open(
-        m_window, question.request.existing.name, question.request.distance, std::nullopt,
-        RefineAlert::Answers{
-            [this, question] { question.refine(m_model); },
-            [this, question] { question.saveSeparately(m_model); },
-            [this, id = question.id] {
-                if (m_pending && m_pending->id == id) {
-                    m_pending.reset();
-                    Q_EMIT finished();
-                }
-            },
-        });
+    m_alert = RefineAlert::open(m_window, question.request.existing.name, question.request.distance, std::nullopt,
+                                RefineAlert::Answers{
+                                    [this, question] { question.refine(m_model); },
+                                    [this, question] { question.saveSeparately(m_model); },
+                                    [this, id = question.id] {
+                                        if (m_pending && m_pending->id == id) {
+                                            m_pending.reset();
+                                            Q_EMIT finished();
+                                        }
+                                    },
+                                });
     m_alert->setProperty("question", question.id);
 }

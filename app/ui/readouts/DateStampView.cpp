@@ -1,7 +1,7 @@
 #include "readouts/DateStampView.h"
 
-#include "clockwindow/ClockFonts.h"
 #include "appearance/NamedColors.h"
+#include "clockwindow/ClockFonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -32,7 +32,9 @@ QString DateStampView::accessibleText(const DateStamp& date)
 }
 
 DateStampView::DateStampView(const ClockLayout& layout, QWidget* parent)
-    : QWidget(parent), m_layout(layout), m_font(fontAt(m_scale))
+    : QWidget(parent)
+    , m_layout(layout)
+    , m_font(fontAt(m_scale))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     placeLines();

@@ -16,9 +16,9 @@ class DateStampView : public QWidget {
 public:
     // Where things go at one scale, in device-independent pixels from the widget's top left.
     struct Geometry {
-        QSizeF size;            // dateStampWidth x (2 + readout cap height), times the scale
-        qreal firstBaseline;    // baseline of "30 MAY"
-        qreal secondBaseline;   // baseline of "2024"
+        QSizeF size;             // dateStampWidth x (2 + readout cap height), times the scale
+        qreal firstBaseline;     // baseline of "30 MAY"
+        qreal secondBaseline;    // baseline of "2024"
         qreal alignmentBaseline; // aligns with the digits' baseline: the height less one scale unit
         friend bool operator==(const Geometry&, const Geometry&) = default;
     };
@@ -51,7 +51,7 @@ private:
     DateStamp m_date;
     double m_scale = 1;
     QFont m_font;
-    QPointF m_dayOrigin;   // baseline origins of the day, the month and the year
+    QPointF m_dayOrigin; // baseline origins of the day, the month and the year
     QPointF m_monthOrigin;
     QPointF m_yearOrigin;
 };

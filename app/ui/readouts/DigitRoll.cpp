@@ -1,7 +1,7 @@
 #include "readouts/DigitRoll.h"
 
-#include "preferences/Preferences.h"
 #include "appearance/ReduceMotion.h"
+#include "preferences/Preferences.h"
 
 namespace DigitRoll {
 

@@ -1,19 +1,19 @@
 #include "readouts/ReadoutsView.h"
 
+#include "appearance/NamedColors.h"
+#include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockFonts.h"
+#include "preferences/Preferences.h"
 #include "readouts/ClockReadouts.h"
 #include "readouts/DateStampView.h"
 #include "readouts/DigitRoll.h"
-#include "appearance/NamedColors.h"
-#include "preferences/Preferences.h"
 #include "readouts/ReadoutLabels.h"
 #include "readouts/RollingText.h"
 #include "widgets/TextStyles.h"
-#include "clockcheck/TimeStatusDot.h"
 
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
 
 #include <algorithm>
@@ -50,7 +50,11 @@ QFont noticeFont(double pixels)
 
 ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, ReduceMotion* reduceMotion,
                            std::function<void()> checkNow, const ClockLayout& layout, QWidget* parent)
-    : QWidget(parent), m_readouts(readouts), m_preferences(preferences), m_reduceMotion(reduceMotion), m_layout(layout)
+    : QWidget(parent)
+    , m_readouts(readouts)
+    , m_preferences(preferences)
+    , m_reduceMotion(reduceMotion)
+    , m_layout(layout)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     for (Cell cell : allCells) {
@@ -340,8 +344,8 @@ ReadoutsView::NoticeLayout ReadoutsView::layOutNotice(const QRectF& frame, doubl
     }
     // Even the smallest size needs more room: the second line takes the rest, cut with an ellipsis.
     if (secondLineStart >= 0 && result.lines.size() == noticeMaximumLines)
-        result.lines.last() = QFontMetricsF(result.font)
-                                  .elidedText(text.mid(secondLineStart).trimmed(), Qt::ElideRight, frame.width());
+        result.lines.last() =
+            QFontMetricsF(result.font).elidedText(text.mid(secondLineStart).trimmed(), Qt::ElideRight, frame.width());
     return result;
 }
 
@@ -365,9 +369,10 @@ void ReadoutsView::relayout()
     for (Cell cell : allCells) {
         const CellGeometry& c = g.cells[index(cell)];
         m_labelFonts[index(cell)] = ClockFonts::label(s * c.labelScale);
-        const double room = c.labelRow.right() - c.labelOrigin.x()
-            - (cell == Cell::localTime ? (labelToDot + dotSize) * s : 0);
-        m_labelTexts[index(cell)] = QFontMetricsF(m_labelFonts[index(cell)]).elidedText(label(cell), Qt::ElideRight, room);
+        const double room =
+            c.labelRow.right() - c.labelOrigin.x() - (cell == Cell::localTime ? (labelToDot + dotSize) * s : 0);
+        m_labelTexts[index(cell)] =
+            QFontMetricsF(m_labelFonts[index(cell)]).elidedText(label(cell), Qt::ElideRight, room);
     }
     m_dot->setSymbolSize(dotSize * s);
     m_dot->setGeometry(snapped(g.dot));

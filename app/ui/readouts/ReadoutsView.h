@@ -42,10 +42,10 @@ public:
 
     // Where everything goes for one size of the view, in its own coordinates.
     struct CellGeometry {
-        QRectF labelRow;     // the label row's full extent
-        QPointF labelOrigin; // left end of the label's baseline
+        QRectF labelRow;       // the label row's full extent
+        QPointF labelOrigin;   // left end of the label's baseline
         double labelScale = 1; // below 1 when the label had to shrink
-        QRectF value;        // the line of digits
+        QRectF value;          // the line of digits
         std::optional<QRectF> dateStamp;
         bool operator==(const CellGeometry&) const = default;
     };

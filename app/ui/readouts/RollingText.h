@@ -57,6 +57,6 @@ private:
     qreal advance(QChar c);
     void endRoll();
 
-    qint64 m_rollStart = 0; // on the RollClock
+    qint64 m_rollStart = 0;   // on the RollClock
     qreal m_rollProgress = 0; // from 0 (old characters in place) to 1
 };

@@ -15,7 +15,8 @@ TEST(FutureCallbacks, theCallbackRunsOnTheOwnersThreadOnceTheFutureFinishes)
     QPromise<int> promise;
     promise.start();
     std::optional<int> got;
-    FutureCallbacks::whenFinished(promise.future(), &owner, [&](const QFuture<int>& finished) { got = finished.result(); });
+    FutureCallbacks::whenFinished(promise.future(), &owner,
+                                  [&](const QFuture<int>& finished) { got = finished.result(); });
     TestSupport::spinEventLoop(20);
     EXPECT_FALSE(got);
     promise.addResult(7);
@@ -47,7 +48,7 @@ TEST(FutureCallbacks, aCancelledFutureIsReportedWithoutAResult)
     promise.start();
     std::optional<int> resultCount;
     FutureCallbacks::whenFinished(promise.future(), &owner,
-        [&](const QFuture<int>& finished) { resultCount = finished.resultCount(); });
+                                  [&](const QFuture<int>& finished) { resultCount = finished.resultCount(); });
     promise.future().cancel();
     promise.finish();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return resultCount.has_value(); }));

@@ -21,8 +21,9 @@ public:
         if (!m_folder.isValid())
             return;
         const QString name = QStringLiteral("de_DE.UTF-8");
-        if (QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                                                          QStringLiteral("UTF-8"), m_folder.filePath(name)})
+        if (QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                               QStringLiteral("UTF-8"), m_folder.filePath(name)})
             != 0)
             return;
         const char* previousPath = std::getenv("LOCPATH");

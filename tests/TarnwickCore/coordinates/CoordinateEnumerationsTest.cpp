@@ -21,10 +21,14 @@ TEST(Hemisphere, lettersSignsAndLocalizedSymbols)
         QString english, spanish;
         QString (*symbol)(const QLocale&);
     } cases[] = {
-        {"N", false, "N", "N", [](const QLocale& l) { return LatitudeHemisphere(LatitudeHemisphere::north).localizedSymbol(l); }},
-        {"S", true, "S", "S", [](const QLocale& l) { return LatitudeHemisphere(LatitudeHemisphere::south).localizedSymbol(l); }},
-        {"E", false, "E", "E", [](const QLocale& l) { return LongitudeHemisphere(LongitudeHemisphere::east).localizedSymbol(l); }},
-        {"W", true, "W", "O", [](const QLocale& l) { return LongitudeHemisphere(LongitudeHemisphere::west).localizedSymbol(l); }},
+        {"N", false, "N", "N",
+         [](const QLocale& l) { return LatitudeHemisphere(LatitudeHemisphere::north).localizedSymbol(l); }},
+        {"S", true, "S", "S",
+         [](const QLocale& l) { return LatitudeHemisphere(LatitudeHemisphere::south).localizedSymbol(l); }},
+        {"E", false, "E", "E",
+         [](const QLocale& l) { return LongitudeHemisphere(LongitudeHemisphere::east).localizedSymbol(l); }},
+        {"W", true, "W", "O",
+         [](const QLocale& l) { return LongitudeHemisphere(LongitudeHemisphere::west).localizedSymbol(l); }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.symbol(english), c.english) << c.rawValue.toStdString();
@@ -75,5 +79,6 @@ TEST(CoordinateFormError, everyCaseHasItsOwnMessageInEveryShippedLanguage)
     }
     EXPECT_NE(CoordinateFormError(CoordinateFormError::badLatitude).message(english),
               CoordinateFormError(CoordinateFormError::badLatitude).message(spanish));
-    EXPECT_EQ(QSet<CoordinateFormError>({CoordinateFormError::badLatitude, CoordinateFormError::badLatitude}).size(), 1);
+    EXPECT_EQ(QSet<CoordinateFormError>({CoordinateFormError::badLatitude, CoordinateFormError::badLatitude}).size(),
+              1);
 }

@@ -97,8 +97,8 @@ TEST(CoordinateForm, elevationIsReadOnlyWhenAskedFor)
     const struct {
         const char16_t* text;
         std::optional<double> elevation;
-    } cases[] = {{u"-12.5", -12.5}, {u"8848", 8848.0}, {u"", std::nullopt}, {u" 5", std::nullopt},
-                 {u"inf", std::nullopt}, {u"nan", std::nullopt}};
+    } cases[] = {{u"-12.5", -12.5},     {u"8848", 8848.0},      {u"", std::nullopt},
+                 {u" 5", std::nullopt}, {u"inf", std::nullopt}, {u"nan", std::nullopt}};
     for (const auto& c : cases) {
         form.elevationText = QString::fromUtf16(c.text);
         const auto result = form.validated(CoordinateFormNameRule::required, true);

@@ -1,6 +1,6 @@
+#include "coordinates/CoordinateText.h"
 #include "coordinates/CommaDecimalLocale.h"
 #include "coordinates/CoordinateFormatting.h"
-#include "coordinates/CoordinateText.h"
 
 #include <gtest/gtest.h>
 

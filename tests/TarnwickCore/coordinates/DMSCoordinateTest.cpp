@@ -64,25 +64,20 @@ TEST(DMSCoordinate, parsesThreeTextsWithoutCheckingRanges)
         bool isNegative;
         std::optional<double> decimal;
     } cases[] = {
-        {"10", "75", "0", false, 11.25},
-        {"46", "52", "19.56", false, 46.8721},
-        {"46", "52", "19.56", true, -46.8721},
-        {"+10", "-30", "1.8e2", false, 9.55},
-        {"-10", "30", "0", false, -9.5},
-        {"", "0", "0", false, std::nullopt},
-        {"10", "", "0", false, std::nullopt},
-        {"10", "0", "", false, std::nullopt},
-        {"10.5", "0", "0", false, std::nullopt},
-        {"10", "1.0", "0", false, std::nullopt},
-        {" 10", "0", "0", false, std::nullopt},
-        {"10", "0", "0,5", false, std::nullopt},
+        {"10", "75", "0", false, 11.25},         {"46", "52", "19.56", false, 46.8721},
+        {"46", "52", "19.56", true, -46.8721},   {"+10", "-30", "1.8e2", false, 9.55},
+        {"-10", "30", "0", false, -9.5},         {"", "0", "0", false, std::nullopt},
+        {"10", "", "0", false, std::nullopt},    {"10", "0", "", false, std::nullopt},
+        {"10.5", "0", "0", false, std::nullopt}, {"10", "1.0", "0", false, std::nullopt},
+        {" 10", "0", "0", false, std::nullopt},  {"10", "0", "0,5", false, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto parsed = DMSCoordinate::fromTexts(QString::fromLatin1(c.degrees), QString::fromLatin1(c.minutes),
                                                      QString::fromLatin1(c.seconds), c.isNegative);
         ASSERT_EQ(parsed.has_value(), c.decimal.has_value()) << c.degrees << " " << c.minutes << " " << c.seconds;
         if (parsed) {
-            EXPECT_NEAR(parsed->decimalDegrees(), *c.decimal, 1e-12) << c.degrees << " " << c.minutes << " " << c.seconds;
+            EXPECT_NEAR(parsed->decimalDegrees(), *c.decimal, 1e-12)
+                << c.degrees << " " << c.minutes << " " << c.seconds;
         }
     }
 }

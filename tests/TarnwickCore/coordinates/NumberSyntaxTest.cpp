@@ -1,5 +1,5 @@
-#include "coordinates/CommaDecimalLocale.h"
 #include "coordinates/NumberSyntax.h"
+#include "coordinates/CommaDecimalLocale.h"
 
 #include <QtCore/QString>
 

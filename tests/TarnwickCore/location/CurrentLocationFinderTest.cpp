@@ -35,12 +35,11 @@ protected:
     {
         auto manager = std::make_unique<ScriptedOneShotManager>();
         service = manager.get();
-        finder = std::make_unique<CurrentLocationFinder>(
-            std::move(manager), CurrentLocationFinder::defaultRetryDelay,
-            [this](double delay, std::function<void()> work) {
-                sleeps.push_back(delay);
-                pendingWake = std::move(work);
-            });
+        finder = std::make_unique<CurrentLocationFinder>(std::move(manager), CurrentLocationFinder::defaultRetryDelay,
+                                                         [this](double delay, std::function<void()> work) {
+                                                             sleeps.push_back(delay);
+                                                             pendingWake = std::move(work);
+                                                         });
     }
 
     void fail(int code) { finder->locationManagerDidFailWithError(*service, {code, QStringLiteral("scripted")}); }
@@ -56,7 +55,8 @@ protected:
     static CurrentLocationFinder::Result resultOf(const QFuture<CurrentLocationFinder::Result>& future)
     {
         EXPECT_TRUE(future.isFinished());
-        return future.isFinished() ? future.result() : CurrentLocationFinder::Result(CurrentLocationFinder::LocationError::unavailable);
+        return future.isFinished() ? future.result()
+                                   : CurrentLocationFinder::Result(CurrentLocationFinder::LocationError::unavailable);
     }
 
     ScriptedOneShotManager* service = nullptr;
@@ -71,10 +71,12 @@ constexpr int locationUnknown = static_cast<int>(LocationErrorCode::locationUnkn
 
 TEST_F(CurrentLocationFinderTest, RefusedAccessFailsAtOnceWithoutAskingForAuthorization)
 {
-    for (LocationAuthorizationStatus status : {LocationAuthorizationStatus::denied, LocationAuthorizationStatus::restricted}) {
+    for (LocationAuthorizationStatus status :
+         {LocationAuthorizationStatus::denied, LocationAuthorizationStatus::restricted}) {
         service->status = status;
         const auto future = finder->currentLocation();
-        EXPECT_EQ(resultOf(future), CurrentLocationFinder::Result(CurrentLocationFinder::LocationError::permissionDenied));
+        EXPECT_EQ(resultOf(future),
+                  CurrentLocationFinder::Result(CurrentLocationFinder::LocationError::permissionDenied));
     }
     EXPECT_EQ(service->authorizationRequests, 0);
     EXPECT_EQ(service->locationRequests, 0);
@@ -123,7 +125,8 @@ TEST_F(CurrentLocationFinderTest, LocationUnknownIsTriedSevenTimesInAllThenPasse
     EXPECT_EQ(sleeps.size(), 6u);
 
     fail(locationUnknown);
-    EXPECT_EQ(resultOf(future), CurrentLocationFinder::Result(LocationServiceError{locationUnknown, QStringLiteral("scripted")}));
+    EXPECT_EQ(resultOf(future),
+              CurrentLocationFinder::Result(LocationServiceError{locationUnknown, QStringLiteral("scripted")}));
     EXPECT_EQ(service->locationRequests, 7);
 }
 

@@ -16,12 +16,9 @@ struct EvaluateCase {
 TEST(DeviceLocationStatus, EvaluatePrefersAPositionThenADenialThenThePatience)
 {
     const EvaluateCase cases[] = {
-        {false, false, 0.0, DeviceLocationStatus::acquiring},
-        {false, false, 14.9, DeviceLocationStatus::acquiring},
-        {false, false, 15.0, DeviceLocationStatus::noFixYet},
-        {false, true, 0.0, DeviceLocationStatus::denied},
-        {false, true, 60.0, DeviceLocationStatus::denied},
-        {true, true, 60.0, DeviceLocationStatus::found},
+        {false, false, 0.0, DeviceLocationStatus::acquiring}, {false, false, 14.9, DeviceLocationStatus::acquiring},
+        {false, false, 15.0, DeviceLocationStatus::noFixYet}, {false, true, 0.0, DeviceLocationStatus::denied},
+        {false, true, 60.0, DeviceLocationStatus::denied},    {true, true, 60.0, DeviceLocationStatus::found},
         {true, false, 0.0, DeviceLocationStatus::found},
     };
     const double start = 1'700'000'000.0;
@@ -39,8 +36,10 @@ TEST(DeviceLocationStatus, TextsComeFromTheCoreTableInTheForcedLanguage)
     EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::found).subtitle(english), std::nullopt);
     EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::found).notice(english), std::nullopt);
     EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::acquiring).notice(english), std::nullopt);
-    EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::acquiring).subtitle(english), QStringLiteral("Finding your location…"));
-    EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::noFixYet).subtitle(spanish), QStringLiteral("Aún no hay posición"));
+    EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::acquiring).subtitle(english),
+              QStringLiteral("Finding your location…"));
+    EXPECT_EQ(DeviceLocationStatus(DeviceLocationStatus::noFixYet).subtitle(spanish),
+              QStringLiteral("Aún no hay posición"));
 
     for (DeviceLocationStatus status : {DeviceLocationStatus::noFixYet, DeviceLocationStatus::denied}) {
         for (const QLocale& locale : {english, spanish}) {

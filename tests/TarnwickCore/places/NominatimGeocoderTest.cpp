@@ -25,9 +25,10 @@ const QByteArray streetInTown =
     R"({"place_id":3,"lat":"46.8507","lon":"9.5320","name":"Bahnhofstrasse 3",
         "address":{"road":"Bahnhofstrasse","city":"Chur","country":"Schweiz"},
         "extratags":{"timezone":"Europe/Zurich"}})";
-const QByteArray spotOutsideTowns = R"({"place_id":4,"lat":"46.5","lon":"9.9","name":"Piz Nair","address":{"peak":"Piz Nair"}})";
+const QByteArray spotOutsideTowns =
+    R"({"place_id":4,"lat":"46.5","lon":"9.9","name":"Piz Nair","address":{"peak":"Piz Nair"}})";
 
-template <typename T>
+template<typename T>
 T await(const QFuture<T>& future)
 {
     EXPECT_TRUE(TestSupport::waitUntil([&] { return future.isFinished(); }, 10000));
@@ -78,7 +79,10 @@ TEST_F(NominatimGeocoderTest, AForwardLookupSendsTheTextIntactAndTakesTheFirstMa
 TEST_F(NominatimGeocoderTest, EveryLookupReachesTheServiceWithoutCookies)
 {
     server.setHandler([](const LoopbackHttpServer::Request&) {
-        return LoopbackHttpServer::Response{200, twoPlaces, "application/json", 0,
+        return LoopbackHttpServer::Response{200,
+                                            twoPlaces,
+                                            "application/json",
+                                            0,
                                             {"Set-Cookie: session=tracked; Path=/", "Cache-Control: max-age=3600"}};
     });
     NominatimGeocoder geocoder(settings(), unpaced);
@@ -122,7 +126,8 @@ TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
     EXPECT_EQ(await(PlaceNaming::geocoderName(QGeoCoordinate(0, -150), geocoder)), std::nullopt);
 
     server.enqueue({200, R"({"lat":"1","lon":"2","address":{}})"});
-    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{std::nullopt, std::nullopt}));
+    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+              (PlaceLookup::Place{std::nullopt, std::nullopt}));
 }
 
 TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
@@ -130,12 +135,16 @@ TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
     NominatimGeocoder geocoder(settings(), unpaced);
     // The first would open a real zone file through "../"; the second would read this process's
     // standard input and wait on it.
-    for (const char* zone : {"../zoneinfo/Europe/Zurich", "../../../proc/self/fd/0", "/etc/localtime", "Europe//Zurich"}) {
+    for (const char* zone :
+         {"../zoneinfo/Europe/Zurich", "../../../proc/self/fd/0", "/etc/localtime", "Europe//Zurich"}) {
         SCOPED_TRACE(zone);
-        server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":")" + QByteArray(zone) + R"("}})"});
-        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)), (PlaceLookup::Place{QStringLiteral("Spot"), std::nullopt}));
+        server.enqueue(
+            {200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":")" + QByteArray(zone) + R"("}})"});
+        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+                  (PlaceLookup::Place{QStringLiteral("Spot"), std::nullopt}));
     }
-    server.enqueue({200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":"America/Argentina/Buenos_Aires"}})"});
+    server.enqueue(
+        {200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":"America/Argentina/Buenos_Aires"}})"});
     EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
               (PlaceLookup::Place{QStringLiteral("Spot"), QTimeZone("America/Argentina/Buenos_Aires")}));
 }

@@ -50,7 +50,8 @@ TEST(PlaceLookupDeathTest, ALookupPendingWhenTheApplicationEndsFinishesQuietly)
                 }),
                 testing::ExitedWithCode(0), "");
     // A geocoder that drops its work (its network manager deleted) cancels the futures.
-    EXPECT_EXIT(endApplicationThen([](HeldGeocoder& geocoder) { geocoder.promises.clear(); }), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(endApplicationThen([](HeldGeocoder& geocoder) { geocoder.promises.clear(); }),
+                testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "platform/DesktopPortalSettings.h"
 #include "FakeDesktopPortal.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
-#include "platform/DesktopPortalSettings.h"
 
 #include <QtTest/QSignalSpy>
 

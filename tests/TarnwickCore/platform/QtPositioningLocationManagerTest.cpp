@@ -3,8 +3,8 @@
 
 #include "platform/QtPositioningLocationManager.h"
 
-#include "location/LocationManagerDelegate.h"
 #include "TestSupport.h"
+#include "location/LocationManagerDelegate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,7 +141,8 @@ TEST_F(QtPositioningLocationManagerTest, ASilentSourceIsReportedAsLocationUnknow
 
     manager.stopUpdatingLocation();
     manager.startUpdatingLocation();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.errors.size() == 2; }, 2000)) << "a restart searches again";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.errors.size() == 2; }, 2000))
+        << "a restart searches again";
 }
 
 TEST_F(QtPositioningLocationManagerTest, SourceErrorsMapToDeniedOrLocationUnknown)
@@ -153,9 +154,12 @@ TEST_F(QtPositioningLocationManagerTest, SourceErrorsMapToDeniedOrLocationUnknow
     };
     const Case cases[] = {
         {QGeoPositionInfoSource::AccessError, LocationErrorCode::denied, LocationAuthorizationStatus::denied},
-        {QGeoPositionInfoSource::ClosedError, LocationErrorCode::locationUnknown, LocationAuthorizationStatus::authorizedAlways},
-        {QGeoPositionInfoSource::UnknownSourceError, LocationErrorCode::locationUnknown, LocationAuthorizationStatus::authorizedAlways},
-        {QGeoPositionInfoSource::UpdateTimeoutError, LocationErrorCode::locationUnknown, LocationAuthorizationStatus::authorizedAlways},
+        {QGeoPositionInfoSource::ClosedError, LocationErrorCode::locationUnknown,
+         LocationAuthorizationStatus::authorizedAlways},
+        {QGeoPositionInfoSource::UnknownSourceError, LocationErrorCode::locationUnknown,
+         LocationAuthorizationStatus::authorizedAlways},
+        {QGeoPositionInfoSource::UpdateTimeoutError, LocationErrorCode::locationUnknown,
+         LocationAuthorizationStatus::authorizedAlways},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.error);

@@ -27,7 +27,11 @@ SystemEvents::Sources scriptedSleep(const double& slept)
 // Counts warnings while it lives, so a test can state that something stays silent.
 class WarningCounter {
 public:
-    WarningCounter() { s_count = 0; m_previous = qInstallMessageHandler(&WarningCounter::handle); }
+    WarningCounter()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
     ~WarningCounter() { qInstallMessageHandler(m_previous); }
     int count() const { return s_count; }
 
@@ -57,11 +61,13 @@ public:
     void prepareForSleep(bool goingToSleep)
     {
         auto signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
+                                                 QStringLiteral("org.freedesktop.login1.Manager"),
+                                                 QStringLiteral("PrepareForSleep"));
         signal << goingToSleep;
         m_bus.send(signal);
-        m_bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        m_bus.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"),
             QStringLiteral("GetId"))); // a round trip, so the signal is on its way before we return
     }
 
@@ -80,7 +86,10 @@ TEST(SystemEvents, theDetectorReportsAGrowthOfTheSleepTimeAboveOneSecondOnce)
     SystemEvents events(scriptedSleep(slept));
     QSignalSpy woke(&events, &SystemEvents::didWake);
 
-    struct Look { double slept; int wakesSoFar; };
+    struct Look {
+        double slept;
+        int wakesSoFar;
+    };
     for (const Look& look : {Look{10.5, 0}, Look{11.0, 0}, Look{11.9, 0}, Look{13.0, 1}, Look{13.0, 1}, Look{300, 2}}) {
         slept = look.slept;
         events.lookForSleep();

@@ -17,7 +17,8 @@ TEST(AppearanceSetting, casesRawValuesKeysAndSymbols)
     for (std::size_t i = 0; i < allCases.size(); ++i) {
         EXPECT_EQ(AppearanceSettings::rawValue(allCases[i]), QString::fromLatin1(raws[i]));
         EXPECT_EQ(AppearanceSettings::fromRawValue(QString::fromLatin1(raws[i])), allCases[i]);
-        EXPECT_EQ(AppearanceSettings::titleKey(allCases[i]), QStringLiteral("appearance.") + QString::fromLatin1(raws[i]));
+        EXPECT_EQ(AppearanceSettings::titleKey(allCases[i]),
+                  QStringLiteral("appearance.") + QString::fromLatin1(raws[i]));
         EXPECT_EQ(AppearanceSettings::symbol(allCases[i]), QString::fromLatin1(symbols[i]));
     }
     EXPECT_EQ(AppearanceSettings::fromRawValue(QStringLiteral("Dark")), std::nullopt);

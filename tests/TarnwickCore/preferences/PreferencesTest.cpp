@@ -6,8 +6,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLoggingCategory>
-#include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,8 @@ TEST_P(DamagedPreferencesFile, isMovedAsideAndTheStoreStartsEmpty)
 
     Preferences store(path);
     EXPECT_EQ(store.object(QStringLiteral("appearance")), std::nullopt);
-    const QStringList aside = QDir(QFileInfo(path).absolutePath())
-                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    const QStringList aside =
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -130,11 +130,12 @@ TEST_P(DamagedPreferencesFile, isMovedAsideAndTheStoreStartsEmpty)
 
 INSTANTIATE_TEST_SUITE_P(
     Preferences, DamagedPreferencesFile,
-    testing::Values(
-        DamagedFile{"truncated", "{\"format\":\"tarnwick-preferences\",\"version\":1,\"values\":{\"appearance\":\"da"},
-        DamagedFile{"notJson", "not json at all"}, DamagedFile{"empty", ""}, DamagedFile{"array", "[1,2,3]"},
-        DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
-        DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
+    testing::Values(DamagedFile{"truncated",
+                                "{\"format\":\"tarnwick-preferences\",\"version\":1,\"values\":{\"appearance\":\"da"},
+                    DamagedFile{"notJson", "not json at all"}, DamagedFile{"empty", ""},
+                    DamagedFile{"array", "[1,2,3]"},
+                    DamagedFile{"foreignObject", "{\"values\":{\"appearance\":\"dark\"}}"},
+                    DamagedFile{"binary", QByteArray("\x00\x01\x02", 3)}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
 TEST(Preferences, damagedFilesInTheSameSecondAreEachMovedAsideAndTheStoreStillSaves)
@@ -147,8 +148,8 @@ TEST(Preferences, damagedFilesInTheSameSecondAreEachMovedAsideAndTheStoreStillSa
         store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_TRUE(store.isPersisted()) << damage;
     }
-    const QStringList aside = QDir(QFileInfo(path).absolutePath())
-                                  .entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+    const QStringList aside =
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
     EXPECT_EQ(aside.size(), 3) << aside.join(u' ').toStdString();
 }
 
@@ -156,8 +157,9 @@ TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
 {
     QTemporaryDir dir;
     const QString path = preferencesPath(dir);
-    writeFile(path, "{\"format\":\"tarnwick-preferences\",\"version\":2,\"values\":"
-                    "{\"zoom\":1.5,\"future\":[1,2],\"appearance\":\"dark\"}}");
+    writeFile(path,
+              "{\"format\":\"tarnwick-preferences\",\"version\":2,\"values\":"
+              "{\"zoom\":1.5,\"future\":[1,2],\"appearance\":\"dark\"}}");
     {
         Preferences store(path);
         EXPECT_EQ(store.object(QStringLiteral("zoom")), std::nullopt);
@@ -166,7 +168,8 @@ TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject();
+    const QJsonObject values =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject();
     EXPECT_EQ(values.value(QStringLiteral("zoom")).toDouble(), 1.5);
     EXPECT_EQ(values.value(QStringLiteral("future")).toArray().size(), 2);
     EXPECT_EQ(values.value(QStringLiteral("animateDigits")).toBool(true), false);

@@ -1,6 +1,6 @@
+#include "preferences/Preferences.h"
 #include "product/AppVersion.h"
 #include "product/LibraryInfo.h"
-#include "preferences/Preferences.h"
 #include "product/SplashRecord.h"
 
 #include <QtCore/QCoreApplication>

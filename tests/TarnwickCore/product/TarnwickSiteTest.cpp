@@ -22,7 +22,8 @@ TEST(TarnwickSite, addressesLieUnderTheBaseFolder)
     EXPECT_EQ(TarnwickSite::baseURL().toString(), base);
     EXPECT_EQ(TarnwickSite::group().toString(), base + QStringLiteral("index.html"));
     EXPECT_EQ(TarnwickSite::homepage(App::velmora).toString(), base + QStringLiteral("velmora/index.html"));
-    EXPECT_EQ(TarnwickSite::downloadPage(App::quenfield).toString(), base + QStringLiteral("quenfield/index.html#download"));
+    EXPECT_EQ(TarnwickSite::downloadPage(App::quenfield).toString(),
+              base + QStringLiteral("quenfield/index.html#download"));
     EXPECT_EQ(TarnwickSite::versionFile(App::velmora).toString(), base + QStringLiteral("velmora/version.txt"));
     EXPECT_EQ(TarnwickSite::privacyPolicy(App::velmora).toString(), base + QStringLiteral("privacy.html#velmora"));
     for (const App app : TarnwickSite::allApps) {

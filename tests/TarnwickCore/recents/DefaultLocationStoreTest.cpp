@@ -35,7 +35,7 @@ struct FlakyID {
 
 } // namespace
 
-template <>
+template<>
 struct IdentifierCoding<FlakyID> {
     static std::optional<QJsonValue> encode(const FlakyID& id)
     {
@@ -123,8 +123,9 @@ TEST_F(DefaultLocationStoreTest, aStoredValueThatIsNotDataReadsAsNoDefaultAndSta
 
 TEST(DefaultLocationChoice, namesTheWrongNumberOfKeys)
 {
-    for (const QJsonObject& object : {QJsonObject(), QJsonObject{{QStringLiteral("currentLocation"), QJsonObject()},
-                                                                 {QStringLiteral("recent"), QJsonObject()}}}) {
+    for (const QJsonObject& object :
+         {QJsonObject(),
+          QJsonObject{{QStringLiteral("currentLocation"), QJsonObject()}, {QStringLiteral("recent"), QJsonObject()}}}) {
         const auto decoded = Choice::fromJson(object);
         const auto* error = std::get_if<DecodingError>(&decoded);
         ASSERT_NE(error, nullptr);

@@ -22,7 +22,9 @@ TEST(GreatCircle, agreesWithKnownDistancesToWithinAMetre)
         {"the same point", 46.8721, -96.7898, 46.8721, -96.7898, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(GreatCircle::distance(c.latitude1, c.longitude1, c.latitude2, c.longitude2), c.meters, 1.0) << c.what;
-        EXPECT_NEAR(GreatCircle::distance(c.latitude2, c.longitude2, c.latitude1, c.longitude1), c.meters, 1.0) << c.what;
+        EXPECT_NEAR(GreatCircle::distance(c.latitude1, c.longitude1, c.latitude2, c.longitude2), c.meters, 1.0)
+            << c.what;
+        EXPECT_NEAR(GreatCircle::distance(c.latitude2, c.longitude2, c.latitude1, c.longitude1), c.meters, 1.0)
+            << c.what;
     }
 }

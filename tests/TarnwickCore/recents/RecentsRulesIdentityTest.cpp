@@ -12,7 +12,10 @@ struct PlainRecent {
     double latitude = 0;
     double longitude = 0;
 
-    bool isSameSpot(const PlainRecent& other) const { return latitude == other.latitude && longitude == other.longitude; }
+    bool isSameSpot(const PlainRecent& other) const
+    {
+        return latitude == other.latitude && longitude == other.longitude;
+    }
     PlainRecent withCoordinates(const PlainRecent& other) const { return {id, name, other.latitude, other.longitude}; }
 };
 

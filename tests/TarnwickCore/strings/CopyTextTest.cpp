@@ -1,6 +1,6 @@
 // The layout of the Copy Times report.
-#include "coordinates/CoordinateFormatting.h"
 #include "strings/CopyText.h"
+#include "coordinates/CoordinateFormatting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,10 @@ TEST(CopyTextReport, NamesThePlaceThenOneLinePerReadoutJoinedWithoutATrailingLin
                                             {{QStringLiteral("UTC"), QStringLiteral("2024-05-31 02:15:03")},
                                              {QStringLiteral("Clock"), QStringLiteral("verified")}},
                                             english);
-    EXPECT_EQ(report, QStringLiteral("Velmora\nHome (") + CoordinateFormatting::formatLatitude(44.9778, english)
-                          + QStringLiteral(", ") + CoordinateFormatting::formatLongitude(-93.265, english)
-                          + QStringLiteral(")\nUTC: 2024-05-31 02:15:03\nClock: verified"));
+    EXPECT_EQ(report,
+              QStringLiteral("Velmora\nHome (") + CoordinateFormatting::formatLatitude(44.9778, english)
+                  + QStringLiteral(", ") + CoordinateFormatting::formatLongitude(-93.265, english)
+                  + QStringLiteral(")\nUTC: 2024-05-31 02:15:03\nClock: verified"));
 }
 
 TEST(CopyTextReport, WithoutLinesIsTwoLines)

@@ -1,6 +1,6 @@
-#include "strings/LibraryLanguage.h"
 #include "strings/LibraryStrings.h"
 #include "StringTableCheck.h"
+#include "strings/LibraryLanguage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -31,7 +31,8 @@ TEST(LibraryLanguage, hostLocalizationsChooseTheFirstShippedLanguage)
         {{QStringLiteral("en-GB"), QStringLiteral("es")}, "en"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LibraryLanguage::resolve(std::nullopt, c.host), QString::fromLatin1(c.language)) << c.host.join(u',').toStdString();
+        EXPECT_EQ(LibraryLanguage::resolve(std::nullopt, c.host), QString::fromLatin1(c.language))
+            << c.host.join(u',').toStdString();
 }
 
 TEST(LibraryLanguage, aForcedLocaleWinsOverTheHostLocalizations)
@@ -50,7 +51,8 @@ TEST(LibraryStrings, findsTheTextInTheResolvedLanguageAndElseGivesTheKey)
     EXPECT_EQ(LibraryStrings::string(versionLine, core, std::nullopt, {QStringLiteral("fr"), QStringLiteral("es-MX")}),
               QStringLiteral("Versión %1 (%2)"));
     EXPECT_EQ(LibraryStrings::string(versionLine, core, french), QStringLiteral("Version %1 (%2)"));
-    EXPECT_EQ(LibraryStrings::string(QStringLiteral("no.such.key"), core, mexicanSpanish), QStringLiteral("no.such.key"));
+    EXPECT_EQ(LibraryStrings::string(QStringLiteral("no.such.key"), core, mexicanSpanish),
+              QStringLiteral("no.such.key"));
 }
 
 TEST(LibraryStrings, aMissingLanguageTableGivesEveryKeyBackUnchanged)
@@ -62,17 +64,20 @@ TEST(LibraryStrings, aMissingLanguageTableGivesEveryKeyBackUnchanged)
     english.close();
     const LibraryBundle onlyEnglish{folder.path()};
 
-    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, QLocale(QLocale::English)), QStringLiteral("Hello"));
+    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, QLocale(QLocale::English)),
+              QStringLiteral("Hello"));
     // No Spanish table: the key itself, not the English text.
-    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, mexicanSpanish), QStringLiteral("greeting"));
+    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, mexicanSpanish),
+              QStringLiteral("greeting"));
     const LibraryBundle empty{folder.filePath(QStringLiteral("nothing-here"))};
-    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), empty, QLocale(QLocale::English)), QStringLiteral("greeting"));
+    EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), empty, QLocale(QLocale::English)),
+              QStringLiteral("greeting"));
 }
 
 TEST(LibraryStrings, formatFillsEachPlaceholderOnce)
 {
-    EXPECT_EQ(LibraryStrings::format(QStringLiteral("about.versionLine"), LibraryBundle::core(), QLocale(QLocale::English),
-                                     QStringLiteral("%2"), QStringLiteral("7")),
+    EXPECT_EQ(LibraryStrings::format(QStringLiteral("about.versionLine"), LibraryBundle::core(),
+                                     QLocale(QLocale::English), QStringLiteral("%2"), QStringLiteral("7")),
               QStringLiteral("Version %2 (7)"));
 }
 

@@ -1,9 +1,9 @@
 // The NTP client against a real server: chronyd on loopback.
 #include "ChronyServer.h"
 #include "async/FutureCallbacks.h"
+#include "platform/WallClock.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
-#include "platform/WallClock.h"
 
 #include "TestSupport.h"
 
@@ -33,7 +33,8 @@ TEST_F(AgainstChrony, aServerOfOurOwnClockMeasuresNearZeroOffset)
 {
     QObject context;
     std::optional<std::optional<TimeSample>> result;
-    FutureCallbacks::whenFinished(source.sample(server->host()), &context,
+    FutureCallbacks::whenFinished(
+        source.sample(server->host()), &context,
         [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 10000));
 
@@ -50,7 +51,7 @@ TEST_F(AgainstChrony, aCheckAgainstItVerifiesTheClock)
     QObject context;
     std::optional<TimeCheckState> state;
     FutureCallbacks::whenFinished(TimeCheck::run({server->host()}, source, WallClock::now), &context,
-        [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
+                                  [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }, 10000));
 
     const auto* verified = state->get<TimeCheckState::Verified>();

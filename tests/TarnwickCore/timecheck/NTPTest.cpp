@@ -63,7 +63,10 @@ TEST(NTP, aTimestampThatDoesNotFitReadsAsUnset)
 // stamped 1900 or 2036 would be answered and measured as if it were true.
 TEST(NTP, instantsOutsideTheEraAreNeverWritten)
 {
-    const double refused[] = {eraStart - 0.001, eraEnd + 1, -1e300, 1e300,
+    const double refused[] = {eraStart - 0.001,
+                              eraEnd + 1,
+                              -1e300,
+                              1e300,
                               std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity()};
@@ -102,17 +105,25 @@ struct ReplyCase {
     std::optional<TimeSample> expected; // server "host"
 };
 
-void PrintTo(const ReplyCase& testCase, std::ostream* out) { *out << testCase.name; }
-
+void PrintTo(const ReplyCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 TimeSample measured(double offset, double roundTrip)
 {
     return TimeSample{offset, roundTrip, QStringLiteral("host")};
 }
 
-void setT3(QByteArray& reply, double t) { NTP::write(t, reply, NTP::Field::transmitTimestamp); }
+void setT3(QByteArray& reply, double t)
+{
+    NTP::write(t, reply, NTP::Field::transmitTimestamp);
+}
 // A server transmit time that gives the exchange `delay`, its receive time unchanged.
-void setDelay(QByteArray& reply, double delay) { setT3(reply, t2 + ((t4 - t1) - delay)); }
+void setDelay(QByteArray& reply, double delay)
+{
+    setT3(reply, t2 + ((t4 - t1) - delay));
+}
 
 class NTPParseReply : public testing::TestWithParam<ReplyCase> {};
 
@@ -135,51 +146,61 @@ TEST_P(NTPParseReply, checksTheReplyAgainstItsRequest)
     }
 }
 
-auto flags(int value) { return [value](QByteArray& reply, double&) { reply[0] = char(value); }; }
-auto stratum(int value) { return [value](QByteArray& reply, double&) { reply[1] = char(value); }; }
+auto flags(int value)
+{
+    return [value](QByteArray& reply, double&) { reply[0] = char(value); };
+}
+auto stratum(int value)
+{
+    return [value](QByteArray& reply, double&) { reply[1] = char(value); };
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, NTPParseReply, testing::Values(
-    ReplyCase{"aGoodReplyMeasuresTheServer", nullptr, measured(1.0, 0.020)},
-    ReplyCase{"theServerBehindGivesANegativeOffset",
-        [](QByteArray& reply, double&) {
-            NTP::write(t1 - 0.990, reply, NTP::Field::receiveTimestamp);
-            setT3(reply, t1 - 0.985);
-        },
-        measured(-1.0, 0.020)},
-    ReplyCase{"version3IsAccepted", flags(0x1C), measured(1.0, 0.020)},
-    ReplyCase{"aLeapSecondWarningIsAccepted", flags(0x64), measured(1.0, 0.020)},
-    ReplyCase{"version2IsRefused", flags(0x14), std::nullopt},
-    ReplyCase{"version5IsRefused", flags(0x2C), std::nullopt},
-    ReplyCase{"aClientPacketIsRefused", flags(0x23), std::nullopt},
-    ReplyCase{"aBroadcastPacketIsRefused", flags(0x25), std::nullopt},
-    ReplyCase{"anUnsynchronisedServerIsRefused", flags(0xE4), std::nullopt},
-    ReplyCase{"kissOfDeathIsRefused", stratum(0), std::nullopt},
-    ReplyCase{"stratum1IsAccepted", stratum(1), measured(1.0, 0.020)},
-    ReplyCase{"stratum15IsAccepted", stratum(15), measured(1.0, 0.020)},
-    ReplyCase{"stratum16IsRefused", stratum(16), std::nullopt},
-    ReplyCase{"aReplyToAnotherRequestIsRefused",
-        [](QByteArray& reply, double&) { reply[NTP::Field::originTimestamp + 7] = 1; }, std::nullopt},
-    ReplyCase{"aShortReplyIsRefused", [](QByteArray& reply, double&) { reply.chop(1); }, std::nullopt},
-    ReplyCase{"aLongerReplyIsCheckedOnItsHeader",
-        [](QByteArray& reply, double&) { reply.append(QByteArray(80, '\x7F')); }, measured(1.0, 0.020)},
-    ReplyCase{"aZeroReceiveTimestampIsRefused",
-        [](QByteArray& reply, double&) { reply.replace(NTP::Field::receiveTimestamp, 8, QByteArray(8, '\0')); },
-        std::nullopt},
-    ReplyCase{"aZeroTransmitTimestampIsRefused",
-        [](QByteArray& reply, double&) { reply.replace(NTP::Field::transmitTimestamp, 8, QByteArray(8, '\0')); },
-        std::nullopt},
-    ReplyCase{"aTransmitTimeBefore1970IsRefused",
-        [](QByteArray& reply, double&) { setT3(reply, -5.0); }, std::nullopt},
-    ReplyCase{"aSlightlyNegativeDelayCountsAsNoRoundTrip",
-        [](QByteArray& reply, double&) { setDelay(reply, -0.0005); }, measured(1.01025, 0)},
-    ReplyCase{"aClearlyNegativeDelayIsRefused",
-        [](QByteArray& reply, double&) { setDelay(reply, -0.002); }, std::nullopt},
-    ReplyCase{"aReceiveTimeThatIsNoInstantIsRefused",
-        [](QByteArray&, double& receiveTime) { receiveTime = std::numeric_limits<double>::quiet_NaN(); },
-        std::nullopt},
-    ReplyCase{"anInfiniteReceiveTimeIsRefused",
-        [](QByteArray&, double& receiveTime) { receiveTime = std::numeric_limits<double>::infinity(); },
-        std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NTPParseReply,
+    testing::Values(
+        ReplyCase{"aGoodReplyMeasuresTheServer", nullptr, measured(1.0, 0.020)},
+        ReplyCase{"theServerBehindGivesANegativeOffset",
+                  [](QByteArray& reply, double&) {
+                      NTP::write(t1 - 0.990, reply, NTP::Field::receiveTimestamp);
+                      setT3(reply, t1 - 0.985);
+                  },
+                  measured(-1.0, 0.020)},
+        ReplyCase{"version3IsAccepted", flags(0x1C), measured(1.0, 0.020)},
+        ReplyCase{"aLeapSecondWarningIsAccepted", flags(0x64), measured(1.0, 0.020)},
+        ReplyCase{"version2IsRefused", flags(0x14), std::nullopt},
+        ReplyCase{"version5IsRefused", flags(0x2C), std::nullopt},
+        ReplyCase{"aClientPacketIsRefused", flags(0x23), std::nullopt},
+        ReplyCase{"aBroadcastPacketIsRefused", flags(0x25), std::nullopt},
+        ReplyCase{"anUnsynchronisedServerIsRefused", flags(0xE4), std::nullopt},
+        ReplyCase{"kissOfDeathIsRefused", stratum(0), std::nullopt},
+        ReplyCase{"stratum1IsAccepted", stratum(1), measured(1.0, 0.020)},
+        ReplyCase{"stratum15IsAccepted", stratum(15), measured(1.0, 0.020)},
+        ReplyCase{"stratum16IsRefused", stratum(16), std::nullopt},
+        ReplyCase{"aReplyToAnotherRequestIsRefused",
+                  [](QByteArray& reply, double&) { reply[NTP::Field::originTimestamp + 7] = 1; }, std::nullopt},
+        ReplyCase{"aShortReplyIsRefused", [](QByteArray& reply, double&) { reply.chop(1); }, std::nullopt},
+        ReplyCase{"aLongerReplyIsCheckedOnItsHeader",
+                  [](QByteArray& reply, double&) { reply.append(QByteArray(80, '\x7F')); }, measured(1.0, 0.020)},
+        ReplyCase{
+            "aZeroReceiveTimestampIsRefused",
+            [](QByteArray& reply, double&) { reply.replace(NTP::Field::receiveTimestamp, 8, QByteArray(8, '\0')); },
+            std::nullopt},
+        ReplyCase{
+            "aZeroTransmitTimestampIsRefused",
+            [](QByteArray& reply, double&) { reply.replace(NTP::Field::transmitTimestamp, 8, QByteArray(8, '\0')); },
+            std::nullopt},
+        ReplyCase{"aTransmitTimeBefore1970IsRefused", [](QByteArray& reply, double&) { setT3(reply, -5.0); },
+                  std::nullopt},
+        ReplyCase{"aSlightlyNegativeDelayCountsAsNoRoundTrip",
+                  [](QByteArray& reply, double&) { setDelay(reply, -0.0005); }, measured(1.01025, 0)},
+        ReplyCase{"aClearlyNegativeDelayIsRefused", [](QByteArray& reply, double&) { setDelay(reply, -0.002); },
+                  std::nullopt},
+        ReplyCase{"aReceiveTimeThatIsNoInstantIsRefused",
+                  [](QByteArray&, double& receiveTime) { receiveTime = std::numeric_limits<double>::quiet_NaN(); },
+                  std::nullopt},
+        ReplyCase{"anInfiniteReceiveTimeIsRefused",
+                  [](QByteArray&, double& receiveTime) { receiveTime = std::numeric_limits<double>::infinity(); },
+                  std::nullopt}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 // Whatever a socket delivers, parsing never crashes and a sample it gives is a real measurement.

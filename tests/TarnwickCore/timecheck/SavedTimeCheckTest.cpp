@@ -11,7 +11,7 @@
 
 namespace {
 
-const SavedTimeCheck saved {0.25, 0.031, QStringLiteral("time.example.net"), true, 1700000000.5, 1700000001.0, 4242.5};
+const SavedTimeCheck saved{0.25, 0.031, QStringLiteral("time.example.net"), true, 1700000000.5, 1700000001.0, 4242.5};
 
 QJsonObject objectOf(const QByteArray& json)
 {
@@ -63,7 +63,12 @@ TEST(SavedTimeCheck, aNumberJSONCannotHoldIsNotEncoded)
 
 TEST(SavedTimeCheck, isTrustedWhileBothClocksAdvanceAlike)
 {
-    struct Case { double wallAdvance; double bootAdvance; bool trusted; const char* why; };
+    struct Case {
+        double wallAdvance;
+        double bootAdvance;
+        bool trusted;
+        const char* why;
+    };
     for (const Case& c : {
              Case{3600.1, 3600.1, true, "both advanced alike"},
              Case{3600.3, 3600.0, false, "0.3 s apart exceeds 0.05 + 0.18 s"},
@@ -73,8 +78,8 @@ TEST(SavedTimeCheck, isTrustedWhileBothClocksAdvanceAlike)
              Case{-120, -120, false, "a reboot, even when the wall clock agrees"},
              Case{0.5, 0, false, "the wall clock was set"},
          }) {
-        const TimeCheckClocks clocks {[&] { return saved.wallAtSave + c.wallAdvance; },
-            [&] { return saved.sinceBootAtSave + c.bootAdvance; }};
+        const TimeCheckClocks clocks{[&] { return saved.wallAtSave + c.wallAdvance; },
+                                     [&] { return saved.sinceBootAtSave + c.bootAdvance; }};
         EXPECT_EQ(saved.isTrusted(clocks), c.trusted) << c.why;
     }
 }
@@ -94,8 +99,8 @@ TEST(SavedTimeCheck, garbageDecodesAsNothingOrAsFiniteNumbers)
         if (!record)
             continue;
         ++decoded;
-        for (const double number : {record->offset, record->roundTrip, record->checkedAt, record->wallAtSave,
-                                    record->sinceBootAtSave})
+        for (const double number :
+             {record->offset, record->roundTrip, record->checkedAt, record->wallAtSave, record->sinceBootAtSave})
             ASSERT_TRUE(std::isfinite(number)) << json.constData();
         ASSERT_TRUE(record->toJSON()) << json.constData();
     }

@@ -1,10 +1,10 @@
 #include "timecheck/TimeCheckController.h"
 
 #include "ManualWaitScheduler.h"
-#include "preferences/Preferences.h"
 #include "QuietSystemEvents.h"
 #include "ScriptedTimeSource.h"
 #include "TestSupport.h"
+#include "preferences/Preferences.h"
 #include "timecheck/TimeCheck.h"
 
 #include <QtTest/QSignalSpy>
@@ -24,9 +24,10 @@ class TimeCheckControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<TimeCheckController> makeController(bool enabledDefault = true)
     {
-        return std::make_unique<TimeCheckController>(enabledKey, enabledDefault, preferences, source,
-            TimeCheckClocks {[this] { return wall; }, [this] { return sinceBoot; }},
-            TimeCheckController::Platform {&events, &waits});
+        return std::make_unique<TimeCheckController>(
+            enabledKey, enabledDefault, preferences, source,
+            TimeCheckClocks{[this] { return wall; }, [this] { return sinceBoot; }},
+            TimeCheckController::Platform{&events, &waits});
     }
 
     // Lets virtual time pass on all clocks at once, firing the waits that fall due.
@@ -54,7 +55,7 @@ protected:
     Preferences preferences;
     ScriptedTimeSource source;
     ManualWaitScheduler waits;
-    SystemEvents events {quietSystemEvents()};
+    SystemEvents events{quietSystemEvents()};
     double wall = 1700000000;
     double sinceBoot = 86400;
     std::unique_ptr<TimeCheckController> controller;
@@ -64,7 +65,12 @@ protected:
 
 TEST_F(TimeCheckControllerTest, restoresATrustedResultAndRemovesOneTheClocksNoLongerBackUp)
 {
-    struct Case { double wallAdvance; double bootAdvance; bool restored; const char* why; };
+    struct Case {
+        double wallAdvance;
+        double bootAdvance;
+        bool restored;
+        const char* why;
+    };
     for (const Case& c : {
              Case{3600.1, 3600.1, true, "both clocks advanced alike"},
              Case{3600.3, 3600.0, false, "the wall clock moved 0.3 s more"},

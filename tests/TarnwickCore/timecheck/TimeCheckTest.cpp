@@ -1,8 +1,8 @@
 #include "timecheck/TimeCheck.h"
 
+#include "TestSupport.h"
 #include "async/FutureCallbacks.h"
 #include "preferences/Preferences.h"
-#include "TestSupport.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <QtCore/QHash>
@@ -29,8 +29,10 @@ struct EvaluateCase {
     TimeCheckState expected;
 };
 
-void PrintTo(const EvaluateCase& testCase, std::ostream* out) { *out << testCase.name; }
-
+void PrintTo(const EvaluateCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 constexpr double checkedAt = 1704067200;
 
@@ -41,59 +43,58 @@ TEST_P(TimeCheckEvaluate, judgesTheSamplesTogether)
     EXPECT_EQ(TimeCheck::evaluate(GetParam().samples, checkedAt), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeCheckEvaluate, testing::Values(
-    EvaluateCase{"anOutlierIsOutvotedAndTheBestAgreeingSampleVerifies",
-        {sample(0.010, 0.03, "a"), sample(0.012, 0.02, "b"), sample(3.0, 0.04, "c")},
-        TimeCheckState::verified(sample(0.012, 0.02, "b"), checkedAt)},
-    EvaluateCase{"noStrictMajorityNearTheMedianDisagrees",
-        {sample(0.0, 0.01), sample(1.0, 0.01), sample(2.0, 0.01)},
-        TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
-    EvaluateCase{"twoSamplesFurtherApartThanHalfASecondDisagree",
-        {sample(0.1, 0.01), sample(0.8, 0.02)},
-        TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
-    EvaluateCase{"twoCloseSamplesCorrectWithTheShorterRoundTrip",
-        {sample(0.1, 0.03, "a"), sample(0.5, 0.02, "b")},
-        TimeCheckState::corrected(sample(0.5, 0.02, "b"), checkedAt)},
-    EvaluateCase{"aSmallOffsetWithALongRoundTripIsTooImprecise",
-        {sample(0.03, 0.25)},
-        TimeCheckState::unavailable(Failure::tooImprecise, checkedAt)},
-    EvaluateCase{"aLargeOffsetCorrectsWhateverTheRoundTrip",
-        {sample(0.3, 0.25)},
-        TimeCheckState::corrected(sample(0.3, 0.25), checkedAt)},
-    EvaluateCase{"bothLimitsAreInclusive",
-        {sample(0.05, 0.1)},
-        TimeCheckState::verified(sample(0.05, 0.1), checkedAt)},
-    EvaluateCase{"justAboveTheToleranceCorrects",
-        {sample(-0.0501, 0.01)},
-        TimeCheckState::corrected(sample(-0.0501, 0.01), checkedAt)},
-    // Sorted offsets -0.29, 0.2, 0.3, 0.6: the mean of the middle pair (0.25) drops -0.29 and
-    // keeps three that agree; the lower middle offset alone (0.2) would keep all four and disagree.
-    EvaluateCase{"fourSamplesUseTheMeanOfTheMiddlePair",
-        {sample(0.6, 0.04, "d"), sample(-0.29, 0.01, "a"), sample(0.3, 0.02, "c"), sample(0.2, 0.03, "b")},
-        TimeCheckState::corrected(sample(0.3, 0.02, "c"), checkedAt)},
-    EvaluateCase{"fourSamplesWithOneOutlierKeepTheOtherThree",
-        {sample(0.02, 0.03, "a"), sample(0.03, 0.01, "b"), sample(9.0, 0.001, "c"), sample(0.025, 0.02, "d")},
-        TimeCheckState::verified(sample(0.03, 0.01, "b"), checkedAt)},
-    EvaluateCase{"equalRoundTripsKeepTheEarlierSample",
-        {sample(0.01, 0.02, "first"), sample(0.02, 0.02, "second")},
-        TimeCheckState::verified(sample(0.01, 0.02, "first"), checkedAt)},
-    EvaluateCase{"absentSamplesAreDropped",
-        {std::nullopt, sample(0.01, 0.02), std::nullopt},
-        TimeCheckState::verified(sample(0.01, 0.02), checkedAt)},
-    EvaluateCase{"allAbsentIsNoReply",
-        {std::nullopt, std::nullopt, std::nullopt},
-        TimeCheckState::unavailable(Failure::noReply, checkedAt)},
-    EvaluateCase{"noSamplesAtAllIsNoReply",
-        {},
-        TimeCheckState::unavailable(Failure::noReply, checkedAt)}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeCheckEvaluate,
+    testing::Values(
+        EvaluateCase{"anOutlierIsOutvotedAndTheBestAgreeingSampleVerifies",
+                     {sample(0.010, 0.03, "a"), sample(0.012, 0.02, "b"), sample(3.0, 0.04, "c")},
+                     TimeCheckState::verified(sample(0.012, 0.02, "b"), checkedAt)},
+        EvaluateCase{"noStrictMajorityNearTheMedianDisagrees",
+                     {sample(0.0, 0.01), sample(1.0, 0.01), sample(2.0, 0.01)},
+                     TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
+        EvaluateCase{"twoSamplesFurtherApartThanHalfASecondDisagree",
+                     {sample(0.1, 0.01), sample(0.8, 0.02)},
+                     TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
+        EvaluateCase{"twoCloseSamplesCorrectWithTheShorterRoundTrip",
+                     {sample(0.1, 0.03, "a"), sample(0.5, 0.02, "b")},
+                     TimeCheckState::corrected(sample(0.5, 0.02, "b"), checkedAt)},
+        EvaluateCase{"aSmallOffsetWithALongRoundTripIsTooImprecise",
+                     {sample(0.03, 0.25)},
+                     TimeCheckState::unavailable(Failure::tooImprecise, checkedAt)},
+        EvaluateCase{"aLargeOffsetCorrectsWhateverTheRoundTrip",
+                     {sample(0.3, 0.25)},
+                     TimeCheckState::corrected(sample(0.3, 0.25), checkedAt)},
+        EvaluateCase{
+            "bothLimitsAreInclusive", {sample(0.05, 0.1)}, TimeCheckState::verified(sample(0.05, 0.1), checkedAt)},
+        EvaluateCase{"justAboveTheToleranceCorrects",
+                     {sample(-0.0501, 0.01)},
+                     TimeCheckState::corrected(sample(-0.0501, 0.01), checkedAt)},
+        // Sorted offsets -0.29, 0.2, 0.3, 0.6: the mean of the middle pair (0.25) drops -0.29 and
+        // keeps three that agree; the lower middle offset alone (0.2) would keep all four and disagree.
+        EvaluateCase{"fourSamplesUseTheMeanOfTheMiddlePair",
+                     {sample(0.6, 0.04, "d"), sample(-0.29, 0.01, "a"), sample(0.3, 0.02, "c"), sample(0.2, 0.03, "b")},
+                     TimeCheckState::corrected(sample(0.3, 0.02, "c"), checkedAt)},
+        EvaluateCase{
+            "fourSamplesWithOneOutlierKeepTheOtherThree",
+            {sample(0.02, 0.03, "a"), sample(0.03, 0.01, "b"), sample(9.0, 0.001, "c"), sample(0.025, 0.02, "d")},
+            TimeCheckState::verified(sample(0.03, 0.01, "b"), checkedAt)},
+        EvaluateCase{"equalRoundTripsKeepTheEarlierSample",
+                     {sample(0.01, 0.02, "first"), sample(0.02, 0.02, "second")},
+                     TimeCheckState::verified(sample(0.01, 0.02, "first"), checkedAt)},
+        EvaluateCase{"absentSamplesAreDropped",
+                     {std::nullopt, sample(0.01, 0.02), std::nullopt},
+                     TimeCheckState::verified(sample(0.01, 0.02), checkedAt)},
+        EvaluateCase{"allAbsentIsNoReply",
+                     {std::nullopt, std::nullopt, std::nullopt},
+                     TimeCheckState::unavailable(Failure::noReply, checkedAt)},
+        EvaluateCase{"noSamplesAtAllIsNoReply", {}, TimeCheckState::unavailable(Failure::noReply, checkedAt)}),
     [](const testing::TestParamInfo<EvaluateCase>& info) { return std::string(info.param.name); });
 
 // ---- chosenServers --------------------------------------------------------------------------
 
 TEST(TimeCheck, serversAreOnePerProviderInOrder)
 {
-    EXPECT_EQ(TimeCheck::servers,
-              QStringList({"time.apple.com", "time.nist.gov", "time.cloudflare.com"}));
+    EXPECT_EQ(TimeCheck::servers, QStringList({"time.apple.com", "time.nist.gov", "time.cloudflare.com"}));
     EXPECT_EQ(TimeCheck::serverKey(QStringLiteral("time.nist.gov")), QStringLiteral("timeServer.time.nist.gov"));
 }
 
@@ -191,7 +192,7 @@ TEST(TimeCheckRun, asksEveryHostBeforeAnyAnswers)
     QObject context;
     std::optional<TimeCheckState> state;
     FutureCallbacks::whenFinished(TimeCheck::run({"a", "b", "c"}, source, [] { return checkedAt; }), &context,
-        [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
+                                  [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
     EXPECT_EQ(source.asked, 3);
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }));
@@ -212,7 +213,10 @@ TEST(TimeCheckRun, theCheckEndsWhenItsSourceIsGoneAndNobodyWaits)
     {
         ScriptedTimeSource source;
         source.replies[QStringLiteral("a")] = {50, sample(0.01, 0.01, "a")};
-        TimeCheck::run({"a"}, source, [&] { atCalled = true; return checkedAt; });
+        TimeCheck::run({"a"}, source, [&] {
+            atCalled = true;
+            return checkedAt;
+        });
     }
     EXPECT_TRUE(TestSupport::waitUntil([&] { return atCalled.load(); }));
 }

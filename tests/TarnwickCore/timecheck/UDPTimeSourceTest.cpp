@@ -1,9 +1,9 @@
 #include "timecheck/UDPTimeSource.h"
 
-#include "async/FutureCallbacks.h"
 #include "LoopbackNtpResponder.h"
-#include "timecheck/NTP.h"
 #include "TestSupport.h"
+#include "async/FutureCallbacks.h"
+#include "timecheck/NTP.h"
 
 #include <QtCore/QThreadPool>
 
@@ -47,7 +47,8 @@ std::optional<TimeSample> measure(const UDPTimeSource& source, const QString& ho
 {
     QObject context;
     std::optional<std::optional<TimeSample>> result;
-    FutureCallbacks::whenFinished(source.sample(host), &context,
+    FutureCallbacks::whenFinished(
+        source.sample(host), &context,
         [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
     EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 15000));
     return result.value_or(std::nullopt);
@@ -74,8 +75,8 @@ TEST(UDPTimeSource, keepsTheShortestRoundTripAndTheEarlierOfEqualOnes)
 {
     // The offsets of the tied replies differ by whole seconds, so their round trips are equal to
     // the last bit and only the order decides.
-    LoopbackNtpResponder server({measuringAs(0.1, 0.040), measuringAs(0.2, 0.020), measuringAs(1.2, 0.020),
-                                 measuringAs(0.4, 0.030)});
+    LoopbackNtpResponder server(
+        {measuringAs(0.1, 0.040), measuringAs(0.2, 0.020), measuringAs(1.2, 0.020), measuringAs(0.4, 0.030)});
     ASSERT_TRUE(server.isListening());
 
     expectMeasured(measure(sourceFor(server)), 0.2, 0.020);
@@ -129,8 +130,10 @@ struct ExchangeCase {
     std::optional<double> roundTrip; // absent: no sample
 };
 
-void PrintTo(const ExchangeCase& testCase, std::ostream* out) { *out << testCase.name; }
-
+void PrintTo(const ExchangeCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class UDPTimeSourceExchange : public testing::TestWithParam<ExchangeCase> {};
 
@@ -150,28 +153,32 @@ TEST_P(UDPTimeSourceExchange, measuresOnlyAProperReply)
     EXPECT_EQ(server.requestCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UDPTimeSourceExchange, testing::Values(
-    ExchangeCase{"aProperReply", nullptr, 0.015},
-    ExchangeCase{"version3", [](Reply& r) { r.flags = 0x1C; }, 0.015},
-    ExchangeCase{"version2", [](Reply& r) { r.flags = 0x14; }, std::nullopt},
-    ExchangeCase{"clientMode", [](Reply& r) { r.flags = 0x23; }, std::nullopt},
-    ExchangeCase{"symmetricActiveMode", [](Reply& r) { r.flags = 0x21; }, std::nullopt},
-    ExchangeCase{"leapIndicator3", [](Reply& r) { r.flags = 0xE4; }, std::nullopt},
-    ExchangeCase{"kissOfDeath", [](Reply& r) { r.stratum = 0; }, std::nullopt},
-    ExchangeCase{"stratum16", [](Reply& r) { r.stratum = 16; }, std::nullopt},
-    ExchangeCase{"wrongOrigin",
-        [](Reply& r) { r.mangle = [](QByteArray& bytes) { bytes[NTP::Field::originTimestamp] ^= 1; }; },
-        std::nullopt},
-    ExchangeCase{"shortReply", [](Reply& r) { r.length = 47; }, std::nullopt},
-    ExchangeCase{"longReply", [](Reply& r) { r.length = 200; }, 0.015},
-    ExchangeCase{"zeroReceiveTimestamp",
-        [](Reply& r) {
-            r.mangle = [](QByteArray& bytes) { bytes.replace(NTP::Field::receiveTimestamp, 8, QByteArray(8, '\0')); };
-        },
-        std::nullopt},
-    ExchangeCase{"slightlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.0005); }, 0.0},
-    ExchangeCase{"clearlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.002); }, std::nullopt},
-    ExchangeCase{"noReply", [](Reply& r) { r.silent = true; }, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UDPTimeSourceExchange,
+    testing::Values(ExchangeCase{"aProperReply", nullptr, 0.015},
+                    ExchangeCase{"version3", [](Reply& r) { r.flags = 0x1C; }, 0.015},
+                    ExchangeCase{"version2", [](Reply& r) { r.flags = 0x14; }, std::nullopt},
+                    ExchangeCase{"clientMode", [](Reply& r) { r.flags = 0x23; }, std::nullopt},
+                    ExchangeCase{"symmetricActiveMode", [](Reply& r) { r.flags = 0x21; }, std::nullopt},
+                    ExchangeCase{"leapIndicator3", [](Reply& r) { r.flags = 0xE4; }, std::nullopt},
+                    ExchangeCase{"kissOfDeath", [](Reply& r) { r.stratum = 0; }, std::nullopt},
+                    ExchangeCase{"stratum16", [](Reply& r) { r.stratum = 16; }, std::nullopt},
+                    ExchangeCase{
+                        "wrongOrigin",
+                        [](Reply& r) { r.mangle = [](QByteArray& bytes) { bytes[NTP::Field::originTimestamp] ^= 1; }; },
+                        std::nullopt},
+                    ExchangeCase{"shortReply", [](Reply& r) { r.length = 47; }, std::nullopt},
+                    ExchangeCase{"longReply", [](Reply& r) { r.length = 200; }, 0.015},
+                    ExchangeCase{"zeroReceiveTimestamp",
+                                 [](Reply& r) {
+                                     r.mangle = [](QByteArray& bytes) {
+                                         bytes.replace(NTP::Field::receiveTimestamp, 8, QByteArray(8, '\0'));
+                                     };
+                                 },
+                                 std::nullopt},
+                    ExchangeCase{"slightlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.0005); }, 0.0},
+                    ExchangeCase{"clearlyNegativeDelay", [](Reply& r) { r = measuringAs(0.25, -0.002); }, std::nullopt},
+                    ExchangeCase{"noReply", [](Reply& r) { r.silent = true; }, std::nullopt}),
     [](const testing::TestParamInfo<ExchangeCase>& info) { return std::string(info.param.name); });
 
 TEST(UDPTimeSource, noExchangesMeansNoSampleAndNothingSent)

@@ -1,6 +1,6 @@
+#include "MenuProbe.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
-#include "MenuProbe.h"
 #include "preferences/Preferences.h"
 #include "widgets/Symbols.h"
 

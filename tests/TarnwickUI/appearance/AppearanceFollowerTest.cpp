@@ -1,10 +1,10 @@
 #include "appearance/AppearanceFollower.h"
-#include "appearance/AppearancePalettes.h"
 #include "FakeDesktopPortal.h"
-#include "preferences/Preferences.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
+#include "appearance/AppearancePalettes.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>

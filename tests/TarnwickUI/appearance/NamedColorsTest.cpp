@@ -1,5 +1,5 @@
-#include "appearance/AppearancePalettes.h"
 #include "appearance/NamedColors.h"
+#include "appearance/AppearancePalettes.h"
 
 #include <gtest/gtest.h>
 

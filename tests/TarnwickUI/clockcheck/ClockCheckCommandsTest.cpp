@@ -1,7 +1,7 @@
-#include "clockcheck/CheckClockButton.h"
 #include "clockcheck/ClockCheckCommands.h"
-#include "widgets/Clipboard.h"
 #include "MenuProbe.h"
+#include "clockcheck/CheckClockButton.h"
+#include "widgets/Clipboard.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -15,7 +15,8 @@ TEST(CheckClockButton, isTitledByTheLibraryInTheForcedLanguageAndRunsWhileEnable
     int runs = 0;
     CheckClockButton english(false, QLocale(QLocale::English), [&] { ++runs; });
     EXPECT_EQ(english.text(), QStringLiteral("Check Clock Now"));
-    EXPECT_EQ(CheckClockButton(false, QLocale(QLocale::Spanish), {}).text(), QStringLiteral("Comprobar el reloj ahora"));
+    EXPECT_EQ(CheckClockButton(false, QLocale(QLocale::Spanish), {}).text(),
+              QStringLiteral("Comprobar el reloj ahora"));
     english.trigger();
     EXPECT_EQ(runs, 1);
     english.setDisabled(true);
@@ -31,8 +32,9 @@ TEST(ClockCheckCommands, followTheToolbarCommandsAfterADivider)
     QAction* next = view.addAction(QStringLiteral("Zoom In"));
     CheckClockButton item(false, QLocale(QLocale::English), {});
     ClockCheckCommands::place(&view, &item, next);
-    EXPECT_EQ(MenuProbe::texts(&view), (QStringList{QStringLiteral("Show Toolbar"), QStringLiteral("---"),
-                                                    QStringLiteral("Check Clock Now"), QStringLiteral("Zoom In")}));
+    EXPECT_EQ(MenuProbe::texts(&view),
+              (QStringList{QStringLiteral("Show Toolbar"), QStringLiteral("---"), QStringLiteral("Check Clock Now"),
+                           QStringLiteral("Zoom In")}));
     QMenu end;
     ClockCheckCommands::place(&end, &item);
     EXPECT_EQ(MenuProbe::texts(&end), (QStringList{QStringLiteral("---"), QStringLiteral("Check Clock Now")}));

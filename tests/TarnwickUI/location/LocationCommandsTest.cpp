@@ -1,6 +1,6 @@
-#include "location/DefaultLocationMenuSection.h"
 #include "location/LocationCommands.h"
 #include "MenuProbe.h"
+#include "location/DefaultLocationMenuSection.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,10 @@ namespace {
 
 struct Fixture {
     Fixture()
-        : commands(&bar, QStringLiteral("Use Device Location"), QStringLiteral("Add Location…"), std::nullopt,
-                   [this] { return published; },
-                   [this](QMenu* menu) { menu->addAction(QStringLiteral("Recent A"), [this] { calls << "recent"; }); })
+        : commands(
+            &bar, QStringLiteral("Use Device Location"), QStringLiteral("Add Location…"), std::nullopt,
+            [this] { return published; },
+            [this](QMenu* menu) { menu->addAction(QStringLiteral("Recent A"), [this] { calls << "recent"; }); })
     {
     }
 
@@ -37,9 +38,9 @@ TEST(LocationCommands, withNoWindowOfferingActionsBothItemsAreDisabledButRecents
     EXPECT_EQ(f.commands.menu()->title(), QStringLiteral("Location"));
     EXPECT_EQ(f.bar.actions().last()->menu(), f.commands.menu());
     MenuProbe::openAndClose(f.commands.menu());
-    EXPECT_EQ(MenuProbe::texts(f.commands.menu()), (QStringList{QStringLiteral("Use Device Location"),
-                                                           QStringLiteral("Add Location…"), QStringLiteral("---"),
-                                                           QStringLiteral("Recents")}));
+    EXPECT_EQ(MenuProbe::texts(f.commands.menu()),
+              (QStringList{QStringLiteral("Use Device Location"), QStringLiteral("Add Location…"),
+                           QStringLiteral("---"), QStringLiteral("Recents")}));
     EXPECT_FALSE(f.commands.useAction()->isEnabled());
     EXPECT_FALSE(f.commands.editAction()->isEnabled());
 

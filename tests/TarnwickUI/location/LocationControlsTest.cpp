@@ -1,6 +1,6 @@
-#include "recents/CurrentLocationRow.h"
 #include "location/LocationArrowButton.h"
 #include "location/LocationPinButton.h"
+#include "recents/CurrentLocationRow.h"
 
 #include <gtest/gtest.h>
 

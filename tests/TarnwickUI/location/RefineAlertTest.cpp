@@ -41,9 +41,9 @@ TEST(RefineAlert, distancesAreWholeMetresWithHalvesAwayFromZero)
         double metres;
         const char* shown;
     };
-    for (const Case c : {Case{62.5, "63"}, Case{30, "30"}, Case{99.49, "99"}, Case{0.5, "1"}, Case{0.2, "0"},
-                         Case{-2.5, "-3"}, Case{std::nan(""), "\u2014"},
-                         Case{std::numeric_limits<double>::infinity(), "\u2014"}}) {
+    for (const Case c :
+         {Case{62.5, "63"}, Case{30, "30"}, Case{99.49, "99"}, Case{0.5, "1"}, Case{0.2, "0"}, Case{-2.5, "-3"},
+          Case{std::nan(""), "\u2014"}, Case{std::numeric_limits<double>::infinity(), "\u2014"}}) {
         SCOPED_TRACE(c.metres);
         EXPECT_EQ(RefineAlert::metres(c.metres), QString::fromUtf8(c.shown));
     }
@@ -60,7 +60,8 @@ TEST(RefineAlert, asksAboutTheExistingRecentByNameAndDistance)
     EXPECT_EQ(box->informativeText(),
               QStringLiteral("The new place is 63 m from “Home %2”. Move “Home %2” to the new place, or save the "
                              "place as a separate location?"));
-    EXPECT_EQ(RefineAlert::title(QStringLiteral("Casa"), QLocale(QLocale::Spanish)), QStringLiteral("¿Precisar «Casa»?"));
+    EXPECT_EQ(RefineAlert::title(QStringLiteral("Casa"), QLocale(QLocale::Spanish)),
+              QStringLiteral("¿Precisar «Casa»?"));
     box->close();
 }
 

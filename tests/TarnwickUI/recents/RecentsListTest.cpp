@@ -1,8 +1,8 @@
-#include "recents/CurrentLocationRow.h"
-#include "MenuProbe.h"
 #include "recents/RecentsList.h"
-#include "recents/RecentsRowView.h"
+#include "MenuProbe.h"
 #include "TestSupport.h"
+#include "recents/CurrentLocationRow.h"
+#include "recents/RecentsRowView.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,6 @@ QList<RecentsRow> threeRows()
             {QStringLiteral("c"), QStringLiteral("Charlie"), QStringLiteral("3° N"), false, false}};
 }
 
-
 // Opens a row's context menu the way a right click does and returns the menu on screen.
 QMenu* openContextMenu(QWidget* row)
 {
@@ -157,8 +156,7 @@ TEST(RecentsList, rowsShowTheirBadgesAndButtonsCallTheOwner)
 
     QTest::mouseClick(owner.rowButton(QStringLiteral("a"), QStringLiteral("Use this location")), Qt::LeftButton);
     QTest::mouseClick(owner.rowButton(QStringLiteral("a"), QStringLiteral("Edit this location")), Qt::LeftButton);
-    QTest::mouseDClick(owner.rowView(QStringLiteral("c"))->findChild<QLabel*>(QStringLiteral("title")),
-                       Qt::LeftButton);
+    QTest::mouseDClick(owner.rowView(QStringLiteral("c"))->findChild<QLabel*>(QStringLiteral("title")), Qt::LeftButton);
     EXPECT_EQ(owner.calls, (QStringList{QStringLiteral("use a"), QStringLiteral("edit a"), QStringLiteral("use c")}));
     EXPECT_EQ(owner.list->selection(), QStringLiteral("c"));
 }
@@ -282,8 +280,8 @@ TEST(RecentsList, clearingAllAsksFirstAndOnlyConfirmingClears)
 
 TEST(RecentsList, openInNewWindowRowsSayTheyOpenANewWindow)
 {
-    RecentsList list(threeRows(), RecentsPrimaryAction::openInNewWindow, RecentsSubtitleStyle::caption,
-                     QString(), std::nullopt, {});
+    RecentsList list(threeRows(), RecentsPrimaryAction::openInNewWindow, RecentsSubtitleStyle::caption, QString(),
+                     std::nullopt, {});
     const QStringList expected{QStringLiteral("Open this location in a new window")};
     QStringList tooltips;
     for (const QToolButton* button : list.findChildren<RecentsRowView*>().first()->findChildren<QToolButton*>())

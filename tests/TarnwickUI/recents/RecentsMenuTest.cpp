@@ -1,5 +1,5 @@
-#include "MenuProbe.h"
 #include "recents/RecentsMenu.h"
+#include "MenuProbe.h"
 #include "recents/RecentsMenuContent.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,15 @@ TEST(RecentsMenuContent, anEmptyMenuShowsTheNoneLineTheDividerManageAndTheExtras
     QStringList calls;
     QMenu menu;
     RecentsMenuContent::attach(&menu, [&] {
-        return RecentsMenuContent{{}, std::nullopt, [&] { calls << QStringLiteral("manage"); },
+        return RecentsMenuContent{{},
+                                  std::nullopt,
+                                  [&] { calls << QStringLiteral("manage"); },
                                   [&](QMenu* m) { m->addAction(QStringLiteral("Extra")); }};
     });
     MenuProbe::openAndClose(&menu);
-    EXPECT_EQ(MenuProbe::texts(&menu), (QStringList{QStringLiteral("No Recent Locations"), QStringLiteral("---"),
-                                               QStringLiteral("Manage Recents…"), QStringLiteral("Extra")}));
+    EXPECT_EQ(MenuProbe::texts(&menu),
+              (QStringList{QStringLiteral("No Recent Locations"), QStringLiteral("---"),
+                           QStringLiteral("Manage Recents…"), QStringLiteral("Extra")}));
     EXPECT_FALSE(menu.actions().first()->isEnabled());
     MenuProbe::action(&menu, QStringLiteral("Manage Recents…"))->trigger();
     EXPECT_EQ(calls, QStringList{QStringLiteral("manage")});
@@ -35,8 +38,9 @@ TEST(RecentsMenuContent, itemsAreRebuiltOnEveryOpeningAndMarkTheOneInUse)
     QMenu menu;
     RecentsMenuContent::attach(&menu, [&] { return RecentsMenuContent{items, std::nullopt, {}, {}}; });
     MenuProbe::openAndClose(&menu);
-    EXPECT_EQ(MenuProbe::texts(&menu), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
-                                               QStringLiteral("---"), QStringLiteral("Manage Recents…")}));
+    EXPECT_EQ(MenuProbe::texts(&menu),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("---"),
+                           QStringLiteral("Manage Recents…")}));
     EXPECT_FALSE(MenuProbe::action(&menu, QStringLiteral("Alpha"))->icon().isNull());
     EXPECT_TRUE(MenuProbe::action(&menu, QStringLiteral("Bravo"))->icon().isNull());
     MenuProbe::action(&menu, QStringLiteral("Bravo"))->trigger();
@@ -51,8 +55,11 @@ TEST(RecentsMenuContent, itemsAreRebuiltOnEveryOpeningAndMarkTheOneInUse)
 TEST(RecentsMenu, isALabelledPullDownWithTheRecentsSymbolAndTheOwnersTooltip)
 {
     int manageCalls = 0;
-    RecentsMenu button([&] { return RecentsMenuContent{{}, std::nullopt, [&] { ++manageCalls; }, {}}; },
-                       QStringLiteral("Saved places"), QLocale(QLocale::Spanish));
+    RecentsMenu button(
+        [&] {
+            return RecentsMenuContent{{}, std::nullopt, [&] { ++manageCalls; }, {}};
+        },
+        QStringLiteral("Saved places"), QLocale(QLocale::Spanish));
     EXPECT_EQ(button.text(), QStringLiteral("Recientes"));
     EXPECT_EQ(button.toolTip(), QStringLiteral("Saved places"));
     EXPECT_FALSE(button.icon().isNull());
@@ -60,8 +67,9 @@ TEST(RecentsMenu, isALabelledPullDownWithTheRecentsSymbolAndTheOwnersTooltip)
     ASSERT_NE(button.menu(), nullptr);
     MenuProbe::openAndClose(button.menu());
     // The button's locale wins over the provider's.
-    EXPECT_EQ(MenuProbe::texts(button.menu()), (QStringList{QStringLiteral("No hay ubicaciones recientes"),
-                                                       QStringLiteral("---"), QStringLiteral("Gestionar recientes…")}));
+    EXPECT_EQ(MenuProbe::texts(button.menu()),
+              (QStringList{QStringLiteral("No hay ubicaciones recientes"), QStringLiteral("---"),
+                           QStringLiteral("Gestionar recientes…")}));
     button.menu()->actions().last()->trigger();
     EXPECT_EQ(manageCalls, 1);
 }

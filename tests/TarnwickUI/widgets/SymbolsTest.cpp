@@ -9,12 +9,23 @@
 namespace {
 
 const QStringList allSymbols{
-    QStringLiteral("clock"), QStringLiteral("clock.arrow.circlepath"), QStringLiteral("checkmark"),
-    QStringLiteral("checkmark.circle"), QStringLiteral("pencil"), QStringLiteral("minus.circle"),
-    QStringLiteral("plus"), QStringLiteral("minus"), QStringLiteral("trash"),
-    QStringLiteral("macwindow.badge.plus"), QStringLiteral("location"), QStringLiteral("location.fill"),
-    QStringLiteral("mappin.and.ellipse"), QStringLiteral("circle.lefthalf.filled"),
-    QStringLiteral("sun.max.fill"), QStringLiteral("moon.fill"), QStringLiteral("magnifyingglass"),
+    QStringLiteral("clock"),
+    QStringLiteral("clock.arrow.circlepath"),
+    QStringLiteral("checkmark"),
+    QStringLiteral("checkmark.circle"),
+    QStringLiteral("pencil"),
+    QStringLiteral("minus.circle"),
+    QStringLiteral("plus"),
+    QStringLiteral("minus"),
+    QStringLiteral("trash"),
+    QStringLiteral("macwindow.badge.plus"),
+    QStringLiteral("location"),
+    QStringLiteral("location.fill"),
+    QStringLiteral("mappin.and.ellipse"),
+    QStringLiteral("circle.lefthalf.filled"),
+    QStringLiteral("sun.max.fill"),
+    QStringLiteral("moon.fill"),
+    QStringLiteral("magnifyingglass"),
 };
 
 // The colour of the most opaque pixel: the symbol's ink without antialiasing blend.

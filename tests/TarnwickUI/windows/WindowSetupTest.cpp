@@ -1,7 +1,7 @@
-#include "preferences/Preferences.h"
-#include "TestSupport.h"
-#include "windows/WindowChrome.h"
 #include "windows/WindowSetup.h"
+#include "TestSupport.h"
+#include "preferences/Preferences.h"
+#include "windows/WindowChrome.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>

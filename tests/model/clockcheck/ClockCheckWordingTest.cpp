@@ -49,15 +49,15 @@ constexpr double evening = 1700000000;
 
 TEST(ClockCheckWording, amountsSayTheSizeAndTheDirection)
 {
-    struct Case { double offset; const char* said; };
+    struct Case {
+        double offset;
+        const char* said;
+    };
     for (const Case& c : {
-             Case{0.012, "12 milliseconds behind"},
-             Case{-0.001, "1 millisecond ahead of"},
-             Case{0, "0 milliseconds behind"},
-             Case{-2.46, "2.5 seconds ahead of"},
+             Case{0.012, "12 milliseconds behind"}, Case{-0.001, "1 millisecond ahead of"},
+             Case{0, "0 milliseconds behind"}, Case{-2.46, "2.5 seconds ahead of"},
              Case{0.9996, "1000 milliseconds behind"}, // the millisecond form is chosen before rounding
-             Case{1.0, "1.0 seconds behind"},
-             Case{-0.0005, "1 millisecond ahead of"}, // halves round away from zero
+             Case{1.0, "1.0 seconds behind"}, Case{-0.0005, "1 millisecond ahead of"}, // halves round away from zero
          })
         EXPECT_EQ(ClockCheckWording::amount(c.offset), QString::fromUtf8(c.said)) << c.offset;
 }
@@ -74,45 +74,50 @@ TEST(ClockCheckWording, titlesNameTheState)
     EXPECT_EQ(ClockCheckWording::title(TimeCheckState::verified(sample(0), 0)), QStringLiteral("Clock verified"));
     EXPECT_EQ(ClockCheckWording::title(TimeCheckState::corrected(sample(1), 0)), QStringLiteral("Clock corrected"));
     EXPECT_EQ(ClockCheckWording::title(TimeCheckState::unavailable(TimeCheckFailure::tooImprecise, 0)),
-        QStringLiteral("Clock not verified"));
+              QStringLiteral("Clock not verified"));
     EXPECT_EQ(ClockCheckWording::title(TimeCheckState::off()), QStringLiteral("Time check is off"));
     EXPECT_EQ(ClockCheckWording::title(TimeCheckState::checking()), QStringLiteral("Checking the clock"));
 }
 
 TEST(ClockCheckWording, messagesInsertTheDeviceWordAndTheAmount)
 {
-    struct Case { TimeCheckState state; const char* message; };
+    struct Case {
+        TimeCheckState state;
+        const char* message;
+    };
     for (const Case& c : {
              Case{TimeCheckState::corrected(sample(-1.34), 0),
-                 "Your Mac's clock is 1.3 seconds ahead of the time servers. Velmora has corrected the times it "
-                 "shows by that amount, so they are accurate."},
+                  "Your Mac's clock is 1.3 seconds ahead of the time servers. Velmora has corrected the times it "
+                  "shows by that amount, so they are accurate."},
              Case{TimeCheckState::verified(sample(0.012), 0),
-                 "Your Mac's clock agrees with the time servers to within 50 milliseconds, and is 12 milliseconds "
-                 "behind them. The times shown are your Mac's, with no correction."},
+                  "Your Mac's clock agrees with the time servers to within 50 milliseconds, and is 12 milliseconds "
+                  "behind them. The times shown are your Mac's, with no correction."},
              Case{TimeCheckState::unavailable(TimeCheckFailure::noReply, 0),
-                 "No time server could be reached, so the clock shows your Mac's time as it is. It will try again soon."},
+                  "No time server could be reached, so the clock shows your Mac's time as it is. It will try again "
+                  "soon."},
              Case{TimeCheckState::unavailable(TimeCheckFailure::serversDisagree, 0),
-                 "The time servers did not agree with each other, so the clock cannot be verified. It shows your "
-                 "Mac's time as it is, and will try again soon."},
+                  "The time servers did not agree with each other, so the clock cannot be verified. It shows your "
+                  "Mac's time as it is, and will try again soon."},
              Case{TimeCheckState::unavailable(TimeCheckFailure::tooImprecise, 0),
-                 "The network connection is too slow to measure the clock to within 50 milliseconds. It shows your "
-                 "Mac's time as it is, and will try again soon."},
+                  "The network connection is too slow to measure the clock to within 50 milliseconds. It shows your "
+                  "Mac's time as it is, and will try again soon."},
              Case{TimeCheckState::off(),
-                 "The clock shows your Mac's time as it is. Turn on the time check in Settings to compare it with a "
-                 "time server."},
+                  "The clock shows your Mac's time as it is. Turn on the time check in Settings to compare it with a "
+                  "time server."},
              Case{TimeCheckState::checking(), "Comparing your Mac's clock with a time server."},
          })
         EXPECT_EQ(ClockCheckWording::message(c.state, mac), QString::fromUtf8(c.message));
     EXPECT_EQ(ClockCheckWording::message(TimeCheckState::checking(), QStringLiteral("computer")),
-        QStringLiteral("Comparing your computer's clock with a time server."));
+              QStringLiteral("Comparing your computer's clock with a time server."));
 }
 
 TEST_F(ClockCheckWordingInUTC, detailsTellWhenAndWithWhichServer)
 {
-    EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::corrected(sample(2, 0.0234), evening)),
+    EXPECT_EQ(
+        ClockCheckWording::detail(TimeCheckState::corrected(sample(2, 0.0234), evening)),
         QStringLiteral("Checked at 10:13:20 PM with time.example.net. The network round trip was 23 milliseconds."));
     EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::unavailable(TimeCheckFailure::noReply, evening)),
-        QStringLiteral("Last tried at 10:13:20 PM."));
+              QStringLiteral("Last tried at 10:13:20 PM."));
     EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::off()), std::nullopt);
     EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::checking()), std::nullopt);
 }
@@ -131,17 +136,20 @@ TEST(ClockCheckWording, adviceIsOfferedOnlyForACorrectedClock)
     EXPECT_EQ(ClockCheckWording::advice(TimeCheckState::verified(sample(0), 0), mac), std::nullopt);
     EXPECT_EQ(ClockCheckWording::advice(TimeCheckState::unavailable(TimeCheckFailure::noReply, 0), mac), std::nullopt);
 
-    const auto onMac = ClockCheckWording::advice(TimeCheckState::corrected(sample(1), 0), mac, PlatformWords::Desktop::mac);
+    const auto onMac =
+        ClockCheckWording::advice(TimeCheckState::corrected(sample(1), 0), mac, PlatformWords::Desktop::mac);
     ASSERT_TRUE(onMac);
     EXPECT_EQ(onMac->heading, QStringLiteral("To keep your Mac's clock right on its own:"));
-    EXPECT_EQ(onMac->steps, QStringList({
-                                QStringLiteral("Open System Settings, then General, then Date & Time."),
-                                QStringLiteral("Turn on “Set time and date automatically”."),
-                                QStringLiteral("Next to Source, choose time.apple.com. The Mac needs an internet connection for this."),
-                            }));
+    EXPECT_EQ(
+        onMac->steps,
+        QStringList({
+            QStringLiteral("Open System Settings, then General, then Date & Time."),
+            QStringLiteral("Turn on “Set time and date automatically”."),
+            QStringLiteral("Next to Source, choose time.apple.com. The Mac needs an internet connection for this."),
+        }));
 
     const auto onLinux = ClockCheckWording::advice(TimeCheckState::corrected(sample(1), 0), QStringLiteral("computer"),
-        PlatformWords::Desktop::linuxDesktop);
+                                                   PlatformWords::Desktop::linuxDesktop);
     ASSERT_TRUE(onLinux);
     EXPECT_EQ(onLinux->heading, QStringLiteral("To keep your computer's clock right on its own:"));
     ASSERT_EQ(onLinux->steps.size(), 3);
@@ -169,8 +177,9 @@ TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogue)
     const QString device = PlatformWords::device();
     QCoreApplication::removeTranslator(&spanish);
 
-    EXPECT_EQ(corrected, QStringLiteral("El reloj de tu Mac va 1.3 segundos por delante de los servidores de hora. "
-                                        "Velmora ha corregido las horas que muestra en esa cantidad, así que son exactas."));
+    EXPECT_EQ(corrected,
+              QStringLiteral("El reloj de tu Mac va 1.3 segundos por delante de los servidores de hora. "
+                             "Velmora ha corregido las horas que muestra en esa cantidad, así que son exactas."));
     EXPECT_EQ(title, QStringLiteral("Reloj verificado"));
 #ifndef Q_OS_MACOS
     EXPECT_EQ(device, QStringLiteral("ordenador"));

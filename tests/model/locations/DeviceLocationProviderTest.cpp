@@ -2,10 +2,10 @@
 // when the service is restarted, what is logged.
 
 #include "locations/DeviceLocationProvider.h"
-#include "location/DeviceLocationStatus.h"
-#include "locations/PositioningLocationManager.h"
 #include "TestSupport.h"
 #include "VelmoraBuildInfo.h"
+#include "location/DeviceLocationStatus.h"
+#include "locations/PositioningLocationManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,9 +55,11 @@ protected:
     {
         auto manager = std::make_unique<ScriptedLocationManager>(log);
         service = manager.get();
-        provider = std::make_unique<DeviceLocationProvider>(
-            std::move(manager), DeviceLocationProvider::standardRetryDelay,
-            [this](double delay, std::function<void()> work) { scheduled.push_back({delay, std::move(work)}); });
+        provider =
+            std::make_unique<DeviceLocationProvider>(std::move(manager), DeviceLocationProvider::standardRetryDelay,
+                                                     [this](double delay, std::function<void()> work) {
+                                                         scheduled.push_back({delay, std::move(work)});
+                                                     });
         provider->onLocation = [this](const QGeoCoordinate& location) { locations.append(location); };
         provider->onAccess = [this](LocationAccess access) { accesses.append(access); };
         service->setDelegate(provider.get());
@@ -144,8 +146,9 @@ TEST_F(DeviceLocationProviderTest, LocationUnknownBeforeTheFirstPositionRestarts
     EXPECT_TRUE(log->calls.isEmpty()) << "nothing restarts before the delay";
 
     runScheduled();
-    EXPECT_EQ(log->calls, (QStringList{QStringLiteral("stop"), QStringLiteral("start"), QStringLiteral("stop"),
-                                       QStringLiteral("start")}));
+    EXPECT_EQ(log->calls,
+              (QStringList{QStringLiteral("stop"), QStringLiteral("start"), QStringLiteral("stop"),
+                           QStringLiteral("start")}));
     EXPECT_TRUE(accesses.isEmpty());
 }
 
@@ -190,9 +193,10 @@ TEST_F(DeviceLocationProviderTest, FailuresAreLoggedUnderTheLocationCategory)
     const QtMessageHandler previous = qInstallMessageHandler(recordLocationLog);
     provider->locationManagerDidFailWithError(*service, {locationUnknown, QStringLiteral("No fix")});
     qInstallMessageHandler(previous);
-    EXPECT_THAT(loggedLines, ElementsAre(QStringLiteral("%1.location %2 Location error 0: No fix")
-                                             .arg(QString::fromUtf8(VelmoraBuildInfo::bundleIdentifier))
-                                             .arg(QtWarningMsg)));
+    EXPECT_THAT(loggedLines,
+                ElementsAre(QStringLiteral("%1.location %2 Location error 0: No fix")
+                                .arg(QString::fromUtf8(VelmoraBuildInfo::bundleIdentifier))
+                                .arg(QtWarningMsg)));
 }
 
 TEST(DeviceLocationProviderTiming, TheDefaultScheduleRestartsOnTheMainThreadTimer)

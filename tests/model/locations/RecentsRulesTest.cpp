@@ -37,24 +37,23 @@ TEST(RecentsRules, uniqueNameCountsUpPastClashesOfAnyCase)
         const char* name;
         const char* unique;
     } cases[] = {
-        {"Observatory", "Observatory-3"},
-        {"OBSERVATORY", "OBSERVATORY-3"},
-        {"  Home \n", "Home-2"},
-        {"Field", "Field"},
-        {"  Field\t", "Field"},
-        {"observatory-2", "observatory-2-2"},
+        {"Observatory", "Observatory-3"}, {"OBSERVATORY", "OBSERVATORY-3"},
+        {"  Home \n", "Home-2"},          {"Field", "Field"},
+        {"  Field\t", "Field"},           {"observatory-2", "observatory-2-2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecentsRules::uniqueName(QString::fromUtf8(c.name), list), QString::fromUtf8(c.unique)) << c.name;
 
-    EXPECT_EQ(RecentsRules::uniqueName(QStringLiteral("Home"), list, std::optional(list.at(2).id)), QStringLiteral("Home"));
+    EXPECT_EQ(RecentsRules::uniqueName(QStringLiteral("Home"), list, std::optional(list.at(2).id)),
+              QStringLiteral("Home"));
 }
 
 TEST(RecentsRules, namesCompareByTheFullUnicodeLowerCase)
 {
     // U+0130 lower-cases to "i" followed by a combining dot, in every locale.
     const QList<SavedLocation> list{at("\xC4\xB0stanbul", 41, 29)};
-    EXPECT_EQ(RecentsRules::uniqueName(QString::fromUtf8("i\xCC\x87stanbul"), list), QString::fromUtf8("i\xCC\x87stanbul-2"));
+    EXPECT_EQ(RecentsRules::uniqueName(QString::fromUtf8("i\xCC\x87stanbul"), list),
+              QString::fromUtf8("i\xCC\x87stanbul-2"));
     EXPECT_EQ(RecentsRules::uniqueName(QStringLiteral("istanbul"), list), QStringLiteral("istanbul"));
 }
 
@@ -191,7 +190,8 @@ TEST(RecentsRules, replacingEditsInPlace)
     // Keeping its own name is no clash.
     SavedLocation renamedB = b;
     renamedB.name = QStringLiteral("b");
-    EXPECT_EQ(names(RecentsRules::replacing(b, renamedB, list)), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("C")}));
+    EXPECT_EQ(names(RecentsRules::replacing(b, renamedB, list)),
+              (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("C")}));
 
     EXPECT_EQ(RecentsRules::replacing(at("Gone", 0, 0), edited, list), list);
 }

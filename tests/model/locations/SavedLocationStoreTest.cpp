@@ -1,5 +1,5 @@
-#include "preferences/Preferences.h"
 #include "locations/SavedLocationStore.h"
+#include "preferences/Preferences.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -60,15 +60,18 @@ TEST_F(SavedLocationStoreTest, anythingUnreadableLoadsAsNoRecentsAndStaysStored)
     } cases[] = {
         {"not JSON", "[{"},
         {"not an array", R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF"})"},
-        {"missing latitude", QByteArray("[") + valid + R"(,{"id":"0B0D3E4A-1C2F-4A5B-9C8D-7E6F5A4B3C2D","name":"B","longitude":2}])"},
+        {"missing latitude",
+         QByteArray("[") + valid + R"(,{"id":"0B0D3E4A-1C2F-4A5B-9C8D-7E6F5A4B3C2D","name":"B","longitude":2}])"},
         {"missing name", R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","latitude":1,"longitude":2}])"},
         {"missing id", R"([{"name":"A","latitude":1,"longitude":2}])"},
-        {"latitude as text", R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","latitude":"1","longitude":2}])"},
+        {"latitude as text",
+         R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","latitude":"1","longitude":2}])"},
         {"name as number", R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":5,"latitude":1,"longitude":2}])"},
         {"id in braces", R"([{"id":"{6F9619FF-8B86-D011-B42D-00C04FC964FF}","name":"A","latitude":1,"longitude":2}])"},
         {"id without hyphens", R"([{"id":"6F9619FF8B86D011B42D00C04FC964FF","name":"A","latitude":1,"longitude":2}])"},
         {"element not an object", QByteArray("[") + valid + ",3]"},
-        {"number out of range", R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","latitude":1e400,"longitude":2}])"},
+        {"number out of range",
+         R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","latitude":1e400,"longitude":2}])"},
     };
     for (const auto& c : cases) {
         preferences.setData(store.key(), c.json);
@@ -82,7 +85,8 @@ TEST_F(SavedLocationStoreTest, anythingUnreadableLoadsAsNoRecentsAndStaysStored)
 
 TEST_F(SavedLocationStoreTest, readsMembersInAnyOrderAndIgnoresExtras)
 {
-    storeJson(R"([{"longitude":-96.7898,"extra":null,"latitude":46.8721,"name":"Fargo","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF"}])");
+    storeJson(
+        R"([{"longitude":-96.7898,"extra":null,"latitude":46.8721,"name":"Fargo","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF"}])");
     EXPECT_EQ(store.load(), (QList{SavedLocation{idA, QStringLiteral("Fargo"), 46.8721, -96.7898}}));
 }
 

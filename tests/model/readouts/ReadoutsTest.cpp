@@ -52,7 +52,8 @@ constexpr double may30th2024Noon = 1717070400; // 2024-05-30 12:00:00 UTC
 TEST(SiderealTimeKind, labelsAreTheEnglishTextsAndTheApparentOneIsTheLongest)
 {
     EXPECT_EQ(SiderealTimeKinds::readoutLabel(SiderealTimeKind::mean), QStringLiteral("MEAN LOCAL SIDEREAL TIME"));
-    EXPECT_EQ(SiderealTimeKinds::readoutLabel(SiderealTimeKind::apparent), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
+    EXPECT_EQ(SiderealTimeKinds::readoutLabel(SiderealTimeKind::apparent),
+              QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
     EXPECT_EQ(SiderealTimeKinds::longestReadoutLabel(), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
 }
 
@@ -89,7 +90,8 @@ TEST(DateStamp, nearMidnightEachZoneHasItsOwnDateAcrossTheYearBoundary)
 
 TEST(DateStamp, anInstantWithoutADateHasNoStamp)
 {
-    for (const double instant : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300})
+    for (const double instant :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300})
         EXPECT_EQ(DateStamp::make(instant, QTimeZone::utc()), std::nullopt);
     EXPECT_EQ(DateStamp::make(0, QTimeZone()), std::nullopt); // an invalid zone
 }
@@ -145,7 +147,8 @@ TEST(ReadoutFormatter, instantsWithoutAReadingShowThePlaceholder)
 {
     ReadoutFormatter formatter;
     const ReadoutFormatter::Reading unknown{placeholder, std::nullopt, QString()};
-    for (const double instant : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
+    for (const double instant :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
         EXPECT_EQ(formatter.local(instant), unknown);
         EXPECT_EQ(formatter.utc(instant), unknown);
     }

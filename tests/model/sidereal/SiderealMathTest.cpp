@@ -38,10 +38,29 @@ QString julianDateText(double instant)
 TEST(SiderealMath, knownInstantsGiveThePublishedReadings)
 {
     const std::vector<KnownInstant> cases{
-        {"unixEpoch", 0, "2440587.50000", 100.229637162, 0.280887, 6.681975811, 6.682053835, {{0, "06:40:55", "06:40:55"}}},
-        {"j2000", 946728000, "2451545.00000", 280.46061837, -0.858245, 18.697374558, 18.697136157,
+        {"unixEpoch",
+         0,
+         "2440587.50000",
+         100.229637162,
+         0.280887,
+         6.681975811,
+         6.682053835,
+         {{0, "06:40:55", "06:40:55"}}},
+        {"j2000",
+         946728000,
+         "2451545.00000",
+         280.46061837,
+         -0.858245,
+         18.697374558,
+         18.697136157,
          {{0, "18:41:50", "18:41:49"}, {-90, "12:41:50", "12:41:49"}}},
-        {"november2023", 1700000000, "2460263.42593", 27.087525858, -0.491683, 1.805835057, 1.805698479,
+        {"november2023",
+         1700000000,
+         "2460263.42593",
+         27.087525858,
+         -0.491683,
+         1.805835057,
+         1.805698479,
          {{-96.7, "19:21:33", "19:21:32"},
           {151.2, "11:53:09", "11:53:08"},
           {180, "13:48:21", "13:48:20"},
@@ -81,19 +100,19 @@ TEST(SiderealMath, meanTimeAgreesWithTheSecondsFormOfIau1982)
 {
     const std::vector<double> instants{-2208988800.0, // 1900-01-01
                                        0.0,           632491322.25, 946728000.0, 1700000000.0, 1717121703.5,
-                                       2524608000.0, // 2050-01-01
+                                       2524608000.0,  // 2050-01-01
                                        4102444800.0}; // 2100-01-01
     for (const double instant : instants) {
         SCOPED_TRACE(instant);
         const long double t = (static_cast<long double>(instant) / 86400.0L + 2440587.5L - 2451545.0L) / 36525.0L;
-        long double seconds = 67310.54841L + (876600.0L * 3600.0L + 8640184.812866L) * t + 0.093104L * t * t
-            - 6.2e-6L * t * t * t;
+        long double seconds =
+            67310.54841L + (876600.0L * 3600.0L + 8640184.812866L) * t + 0.093104L * t * t - 6.2e-6L * t * t * t;
         seconds = std::fmod(seconds, 86400.0L);
         if (seconds < 0)
             seconds += 86400.0L;
 
-        const double engineHours = SiderealMath::greenwichSiderealHours(SiderealMath::julianDate(instant),
-                                                                         SiderealTimeKind::mean);
+        const double engineHours =
+            SiderealMath::greenwichSiderealHours(SiderealMath::julianDate(instant), SiderealTimeKind::mean);
         // The degree form rounds the daily rate to 360.98564736629 (within 5e-12 degree per day),
         // which amounts to at most 4.4e-5 s per century from J2000: far inside the shown second.
         EXPECT_NEAR(engineHours * 3600.0, static_cast<double>(seconds), 1e-4);
@@ -101,7 +120,8 @@ TEST(SiderealMath, meanTimeAgreesWithTheSecondsFormOfIau1982)
         // where truncation may fall either side.
         const long double fraction = seconds - std::floor(seconds);
         if (fraction > 1e-4L && fraction < 1 - 1e-4L) {
-            EXPECT_EQ(SiderealMath::clockText(engineHours), SiderealMath::clockText(static_cast<double>(seconds / 3600.0L)));
+            EXPECT_EQ(SiderealMath::clockText(engineHours),
+                      SiderealMath::clockText(static_cast<double>(seconds / 3600.0L)));
         }
     }
 }
@@ -177,8 +197,8 @@ TEST(SiderealMath, clockTextMatchesTheCFormatForEveryFieldValue)
     for (int s = -90000; s <= 90000; s += 7) {
         const double hours = (s + 0.5 * (s >= 0 ? 1 : -1)) / 3600.0;
         const auto whole = static_cast<long long>(hours * 3600.0);
-        const QString expected = QString::asprintf("%02d:%02d:%02d", int((whole / 3600) % 24), int((whole % 3600) / 60),
-                                                   int(whole % 60));
+        const QString expected =
+            QString::asprintf("%02d:%02d:%02d", int((whole / 3600) % 24), int((whole % 3600) / 60), int(whole % 60));
         ASSERT_EQ(SiderealMath::clockText(hours), expected) << s;
     }
 }
@@ -221,10 +241,10 @@ WrittenOrder writtenOrder(double instant)
     const double twoSun = sun + sun;
     const double twoMoon = moon + moon;
     const double twoNode = node + node;
-    const double deltaPsi = 0.21 * std::sin(twoNode)
-        + (-0.23 * std::sin(twoMoon) + (-1.32 * std::sin(twoSun) + (-17.2 * std::sin(node))));
-    const double deltaEpsilon = (0.1 * std::cos(twoMoon) + (0.57 * std::cos(twoSun) + 9.2 * std::cos(node)))
-        + (-0.09 * std::cos(twoNode));
+    const double deltaPsi =
+        0.21 * std::sin(twoNode) + (-0.23 * std::sin(twoMoon) + (-1.32 * std::sin(twoSun) + (-17.2 * std::sin(node))));
+    const double deltaEpsilon =
+        (0.1 * std::cos(twoMoon) + (0.57 * std::cos(twoSun) + 9.2 * std::cos(node))) + (-0.09 * std::cos(twoNode));
     const double meanObliquity = 23.439291 + t * (-0.0130042);
     const double trueObliquity = deltaEpsilon / 3600 + meanObliquity;
     const double equation = std::cos(trueObliquity * pi / 180) * deltaPsi / 15;

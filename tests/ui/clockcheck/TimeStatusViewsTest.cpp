@@ -1,10 +1,10 @@
-#include "clockcheck/ClockCheckWording.h"
 #include "PlatformWords.h"
-#include "widgets/Popover.h"
 #include "Screenshot.h"
+#include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockcheck/TimeStatusPopover.h"
 #include "clockcheck/TimeStatusSymbol.h"
+#include "widgets/Popover.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -19,9 +19,18 @@ using Look = TimeStatusSymbol::Look;
 const TimeSample sample{0.012, 0.0234, QStringLiteral("time.example.org")};
 const double checkedAt = 1717121703;
 
-TimeCheckState verified() { return TimeCheckState::verified(sample, checkedAt); }
-TimeCheckState corrected() { return TimeCheckState::corrected({-1.34, 0.03, QStringLiteral("time.example.org")}, checkedAt); }
-TimeCheckState unavailable() { return TimeCheckState::unavailable(TimeCheckFailure::noReply, checkedAt); }
+TimeCheckState verified()
+{
+    return TimeCheckState::verified(sample, checkedAt);
+}
+TimeCheckState corrected()
+{
+    return TimeCheckState::corrected({-1.34, 0.03, QStringLiteral("time.example.org")}, checkedAt);
+}
+TimeCheckState unavailable()
+{
+    return TimeCheckState::unavailable(TimeCheckFailure::noReply, checkedAt);
+}
 
 } // namespace
 
@@ -85,8 +94,8 @@ TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
         {"first check", TimeCheckState::checking(), true, QStringLiteral("Checking the clock"),
          TimeCheckState::checking(), false, false},
         // A new check keeps the last result's detail but speaks of the check in progress.
-        {"checking after verified", verified(), true, QStringLiteral("Checking the clock"),
-         TimeCheckState::checking(), false, true},
+        {"checking after verified", verified(), true, QStringLiteral("Checking the clock"), TimeCheckState::checking(),
+         false, true},
         {"checking after corrected hides the advice", corrected(), true, QStringLiteral("Checking the clock"),
          TimeCheckState::checking(), false, true},
     };
@@ -101,10 +110,12 @@ TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
         }
         EXPECT_EQ(popover.isCheckNowEnabled(), !c.checking) << c.what;
         EXPECT_EQ(popover.showsProgress(), c.checking) << c.what;
-        EXPECT_EQ(popover.headerSymbol().look(), TimeStatusSymbol::look(TimeStatusSymbol::shownState(c.state, c.checking)))
+        EXPECT_EQ(popover.headerSymbol().look(),
+                  TimeStatusSymbol::look(TimeStatusSymbol::shownState(c.state, c.checking)))
             << c.what;
-        EXPECT_EQ(popover.legend(), (QStringList{ClockCheckWording::legendVerified(), ClockCheckWording::legendCorrected(),
-                                                 ClockCheckWording::legendUnchecked()}))
+        EXPECT_EQ(popover.legend(),
+                  (QStringList{ClockCheckWording::legendVerified(), ClockCheckWording::legendCorrected(),
+                               ClockCheckWording::legendUnchecked()}))
             << c.what;
         EXPECT_EQ(popover.width(), TimeStatusPopover::fixedWidth) << c.what;
     }
@@ -147,7 +158,8 @@ TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStat
 {
     QWidget window;
     window.resize(400, 300);
-    auto* dot = new TimeStatusDot(verified(), false, 10.8, [] {}, &window);
+    auto* dot = new TimeStatusDot(
+        verified(), false, 10.8, [] {}, &window);
     dot->move(100, 40);
     dot->resize(dot->sizeHint());
     window.show();
@@ -177,7 +189,8 @@ TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStat
 TEST(TimeStatusPopover, screenshotOfACorrectedClock)
 {
     QWidget window;
-    auto* dot = new TimeStatusDot(corrected(), false, 10.8, [] {}, &window);
+    auto* dot = new TimeStatusDot(
+        corrected(), false, 10.8, [] {}, &window);
     dot->move(20, 20);
     dot->resize(dot->sizeHint());
     window.resize(420, 80);
@@ -185,5 +198,6 @@ TEST(TimeStatusPopover, screenshotOfACorrectedClock)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     dot->click();
     ASSERT_TRUE(dot->isShowingPopover());
-    EXPECT_FALSE(TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
+    EXPECT_FALSE(
+        TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
 }

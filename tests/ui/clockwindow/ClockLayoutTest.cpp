@@ -1,11 +1,11 @@
-#include "clockwindow/ClockFonts.h"
 #include "clockwindow/ClockLayout.h"
+#include "clockwindow/ClockFonts.h"
 #include "widgets/TextStyles.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetricsF>
-#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
+#include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockWindow.h"
 #include "preferences/Preferences.h"
 #include "readouts/ReadoutsView.h"

@@ -4,21 +4,21 @@
 
 #include "clockwindow/ClockWindowControls.h"
 
+#include "ClockFixture.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "WindowProbe.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
-#include "preferences/AppearanceSetting.h"
-#include "ClockFixture.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "location/LocationArrowButton.h"
 #include "location/LocationCommands.h"
-#include "locations/LocationEditorView.h"
 #include "location/LocationPinButton.h"
-#include "recents/RecentsMenu.h"
+#include "locations/LocationEditorView.h"
 #include "locations/RefinePrompt.h"
-#include "Screenshot.h"
-#include "TestSupport.h"
-#include "WindowProbe.h"
+#include "preferences/AppearanceSetting.h"
+#include "recents/RecentsMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST_F(ClockWindowControlsTest, TheToolbarGroupHoldsTheFourControlsInOrder)
                                controls->appearanceMenu()}));
     EXPECT_EQ(controls->pinButton()->toolTip(), QStringLiteral("Add a location"));
     EXPECT_EQ(controls->arrowButton()->toolTip(), QStringLiteral("Use this computer's location"));
-    EXPECT_EQ(controls->recentsMenu()->toolTip(), QStringLiteral("Switch to a recent location, or manage your recents"));
+    EXPECT_EQ(controls->recentsMenu()->toolTip(),
+              QStringLiteral("Switch to a recent location, or manage your recents"));
 }
 
 TEST_F(ClockWindowControlsTest, TheArrowIsActiveExactlyWhileTheDeviceIsShown)
@@ -164,7 +165,8 @@ TEST_F(ClockWindowControlsTest, TheDevicePositionsRefineQuestionNeverChangesTheS
 
 TEST_F(ClockWindowControlsTest, WithNoRecentsBothRecentsMenusOfferOnlyManagementAndDefaults)
 {
-    const QStringList expected{"No Recent Locations", "---", "Manage Recents…", "---", "Use Current Location by Default"};
+    const QStringList expected{"No Recent Locations", "---", "Manage Recents…", "---",
+                               "Use Current Location by Default"};
     EXPECT_EQ(WindowProbe::texts(controls->recentsMenu()->menu()), expected);
     EXPECT_EQ(WindowProbe::texts(locationMenu->recentsMenu()), expected);
     EXPECT_TRUE(WindowProbe::choose(controls->recentsMenu()->menu(), QStringLiteral("Manage Recents…")));

@@ -1,18 +1,18 @@
-#include "appearance/AppearanceFollower.h"
-#include "appearance/AppearancePalettes.h"
-#include "preferences/AppearanceSetting.h"
-#include "clockwindow/ClockCommands.h"
-#include "clockwindow/ClockLayout.h"
-#include "readouts/ClockReadouts.h"
 #include "clockwindow/ClockWindow.h"
-#include "clockwindow/ClockZoom.h"
-#include "clockwindow/ContentView.h"
-#include "appearance/NamedColors.h"
-#include "preferences/Preferences.h"
-#include "readouts/ReadoutsView.h"
 #include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "appearance/AppearanceFollower.h"
+#include "appearance/AppearancePalettes.h"
+#include "appearance/NamedColors.h"
+#include "clockwindow/ClockCommands.h"
+#include "clockwindow/ClockLayout.h"
+#include "clockwindow/ClockZoom.h"
+#include "clockwindow/ContentView.h"
+#include "preferences/AppearanceSetting.h"
+#include "preferences/Preferences.h"
+#include "readouts/ClockReadouts.h"
+#include "readouts/ReadoutsView.h"
 #include "windows/WindowSetup.h"
 
 #include <QtGui/QScreen>
@@ -26,9 +26,15 @@
 
 namespace {
 
-const ClockLayout& layout() { return ClockLayout::standard(); }
+const ClockLayout& layout()
+{
+    return ClockLayout::standard();
+}
 
-QSize contentAt(double factor) { return ClockZoom::contentSize(layout().gridBaseSize(), factor); }
+QSize contentAt(double factor)
+{
+    return ClockZoom::contentSize(layout().gridBaseSize(), factor);
+}
 
 struct Clock {
     ClockReadouts readouts;
@@ -78,8 +84,8 @@ TEST(ClockZoom, stepsUpAndDownThroughTheZoomStepsWithATolerance)
         std::optional<double> in, out;
     };
     const Case cases[] = {
-        {1.0, 1.25, std::nullopt},   {1.005, 1.25, std::nullopt}, {1.25, 1.5, 1.0}, {1.3, 1.5, 1.25},
-        {2.0, 2.5, 1.5},             {2.995, std::nullopt, 2.5},  {3.0, std::nullopt, 2.5}, {4.0, std::nullopt, 3.0},
+        {1.0, 1.25, std::nullopt}, {1.005, 1.25, std::nullopt}, {1.25, 1.5, 1.0},         {1.3, 1.5, 1.25},
+        {2.0, 2.5, 1.5},           {2.995, std::nullopt, 2.5},  {3.0, std::nullopt, 2.5}, {4.0, std::nullopt, 3.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClockZoom::zoomInTarget(c.current), c.in) << c.current;
@@ -236,8 +242,9 @@ TEST(ClockCommands, placesZoomThenTheClockCheckInTheViewMenu)
     QStringList view;
     for (const QAction* item : menus[2]->menu()->actions())
         view.append(item->isSeparator() ? QStringLiteral("---") : item->text());
-    EXPECT_EQ(view, (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size"),
-                                 QStringLiteral("---"), QStringLiteral("Check Clock Now")}));
+    EXPECT_EQ(view,
+              (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size"),
+                           QStringLiteral("---"), QStringLiteral("Check Clock Now")}));
 }
 
 TEST(ClockWindow, followsTheAppearanceSettingInEveryWindowAtOnce)

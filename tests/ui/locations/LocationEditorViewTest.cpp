@@ -3,11 +3,11 @@
 
 #include "locations/LocationEditorView.h"
 
-#include "coordinates/CoordinateFormError.h"
 #include "appearance/NamedColors.h"
+#include "coordinates/CoordinateFormError.h"
+#include "locations/RecentsView.h"
 #include "places/NominatimGeocoder.h"
 #include "places/PlaceLookup.h"
-#include "locations/RecentsView.h"
 #include "places/RequestPacer.h"
 
 #include "LoopbackHttpServer.h"
@@ -60,7 +60,7 @@ protected:
         return *editor;
     }
 
-    template <typename W>
+    template<typename W>
     W* child(const char* name) const
     {
         W* widget = editor->findChild<W*>(QString::fromLatin1(name));
@@ -346,8 +346,9 @@ TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
     EXPECT_TRUE(labels.contains(QStringLiteral("Buscar por nombre")));
     EXPECT_TRUE(labels.contains(QStringLiteral("Formato de coordenadas")));
     EXPECT_EQ(noMatch, QStringLiteral("No se ha encontrado ninguna ubicación que coincida."));
-    EXPECT_EQ(clear, QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
-                                    "ubicación de este ordenador."));
+    EXPECT_EQ(clear,
+              QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
+                             "ubicación de este ordenador."));
 }
 
 } // namespace

@@ -1,27 +1,27 @@
 // The recents window over a real clock model: what the rows show, the add and edit sheets, the
 // refine question (which never changes what the clock shows), the badges, and the window itself.
 
-#include "locations/RecentsScene.h"
 #include "locations/RecentsView.h"
+#include "locations/RecentsScene.h"
 #include "locations/RecentsWindow.h"
 
 #include "ClockFixture.h"
-#include "recents/CurrentLocationRow.h"
-#include "locations/LocationEditorView.h"
-#include "recents/RecentsList.h"
-#include "recents/RecentsRowView.h"
-#include "locations/RefinePrompt.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "WindowProbe.h"
+#include "locations/LocationEditorView.h"
+#include "locations/RefinePrompt.h"
+#include "recents/CurrentLocationRow.h"
+#include "recents/RecentsList.h"
+#include "recents/RecentsRowView.h"
 #include "windows/WindowSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
-#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolBar>
@@ -135,7 +135,8 @@ TEST_F(RecentsViewTest, APlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows
         QMessageBox* alert = awaitRefineAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->text(), QStringLiteral("Refine “Observatory”?"));
-        EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("30 m"))) << alert->informativeText().toStdString();
+        EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("30 m")))
+            << alert->informativeText().toStdString();
         WindowProbe::answer(alert, c.answer);
 
         EXPECT_EQ(titles(list()), c.titlesAfter);
@@ -175,7 +176,8 @@ TEST_F(RecentsViewTest, RemovingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)
     EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("In Use")));
     EXPECT_FALSE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
 
-    QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Remove")), Qt::LeftButton);
+    QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Remove")),
+                      Qt::LeftButton);
     EXPECT_EQ(titles(list()), QStringList{"Sydney"});
     EXPECT_TRUE(model().locationSource().isDevice());
     EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
@@ -193,7 +195,8 @@ TEST_F(RecentsViewTest, TheDefaultBadgeMovesWithTheDefault)
     EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("Default")));
     EXPECT_FALSE(labels(view()->currentLocationRow()).contains(QStringLiteral("Default")));
 
-    QTest::mouseClick(WindowProbe::button(view()->currentLocationRow(), QStringLiteral("Make Default")), Qt::LeftButton);
+    QTest::mouseClick(WindowProbe::button(view()->currentLocationRow(), QStringLiteral("Make Default")),
+                      Qt::LeftButton);
     ASSERT_TRUE(model().defaultChoice().has_value());
     EXPECT_TRUE(model().defaultChoice()->isCurrentLocation());
     EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("Default")));

@@ -1,6 +1,6 @@
-#include "clockwindow/ClockLayout.h"
 #include "readouts/DateStampView.h"
 #include "Screenshot.h"
+#include "clockwindow/ClockLayout.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "readouts/DigitRoll.h"
-#include "preferences/Preferences.h"
 #include "appearance/ReduceMotion.h"
+#include "preferences/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "clockwindow/ClockLayout.h"
-#include "readouts/ClockReadouts.h"
-#include "readouts/DateStampView.h"
-#include "readouts/DigitRoll.h"
-#include "preferences/Preferences.h"
 #include "readouts/ReadoutsView.h"
 #include "SampleReadouts.h"
 #include "appearance/ReduceMotion.h"
-#include "readouts/RollingText.h"
 #include "clockcheck/TimeStatusDot.h"
+#include "clockwindow/ClockLayout.h"
+#include "preferences/Preferences.h"
+#include "readouts/ClockReadouts.h"
+#include "readouts/DateStampView.h"
+#include "readouts/DigitRoll.h"
+#include "readouts/RollingText.h"
 
 #include <QtTest/QTest>
 
@@ -37,16 +37,14 @@ protected:
     const ClockLayout& layout = ClockLayout::standard();
     // A child is sized exactly as asked; a top-level window would be held to the screen.
     QWidget host;
-    ReadoutsView& view = *new ReadoutsView(readouts, preferences, &reduceMotion, [] {}, ClockLayout::standard(), &host);
+    ReadoutsView& view = *new ReadoutsView(
+        readouts, preferences, &reduceMotion, [] {}, ClockLayout::standard(), &host);
 
     void SetUp() override { host.show(); }
 
     QSize gridBase() const { return layout.gridBaseSize().toSize(); }
 
-    void tick()
-    {
-        showSampleReadouts(readouts);
-    }
+    void tick() { showSampleReadouts(readouts); }
 };
 
 } // namespace
@@ -84,7 +82,7 @@ TEST_F(ReadoutsViewTest, rollsDigitsOnlyWhenAllowedAndAsksAgainAtEveryChange)
         bool animate, respect, reduced, rolls;
     };
     const Case cases[] = {
-        {true, true, false, true},  {true, true, true, false}, {true, false, true, true},
+        {true, true, false, true},   {true, true, true, false},    {true, false, true, true},
         {false, true, false, false}, {false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ TEST(RollClock, overlappingRollsShareFramesAndEachEndsOnTime)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !frames[&first].isEmpty(); }, 1000));
     const qint64 secondEnd = clock.now() + 200;
     track(&second, secondEnd);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !frames[&second].isEmpty() && frames[&second].last() >= secondEnd; }));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return !frames[&second].isEmpty() && frames[&second].last() >= secondEnd; }));
 
     const QList<qint64>& a = frames[&first];
     const QList<qint64>& b = frames[&second];

@@ -1,6 +1,6 @@
-#include "clockwindow/ClockFonts.h"
 #include "readouts/RollingText.h"
 #include "Screenshot.h"
+#include "clockwindow/ClockFonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>

@@ -28,13 +28,6 @@ const QByteArray streetInTown =
 const QByteArray spotOutsideTowns =
     R"({"place_id":4,"lat":"46.5","lon":"9.9","name":"Piz Nair","address":{"peak":"Piz Nair"}})";
 
-template<typename T>
-T await(const QFuture<T>& future)
-{
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return future.isFinished(); }, 10000));
-    return future.result();
-}
-
 class NominatimGeocoderTest : public Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.listen()); }
@@ -59,7 +52,8 @@ TEST_F(NominatimGeocoderTest, AForwardLookupSendsTheTextIntactAndTakesTheFirstMa
     server.enqueue({200, twoPlaces});
     const QString text = QStringLiteral("Chur & Co + 50% #1 =?/ä&limit=9");
 
-    const PlaceLookup::CoordinateResult result = await(PlaceLookup::coordinate(text, geocoder));
+    const PlaceLookup::CoordinateResult result =
+        TestSupport::await(PlaceLookup::coordinate(text, geocoder), 10000).value();
     ASSERT_EQ(server.requests().size(), 1);
     const LoopbackHttpServer::Request& request = server.requests().first();
     EXPECT_EQ(request.url().path(), QStringLiteral("/nominatim/search"));
@@ -86,8 +80,8 @@ TEST_F(NominatimGeocoderTest, EveryLookupReachesTheServiceWithoutCookies)
                                             {"Set-Cookie: session=tracked; Path=/", "Cache-Control: max-age=3600"}};
     });
     NominatimGeocoder geocoder(settings(), unpaced);
-    await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
-    await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
+    TestSupport::await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder), 10000).value();
+    TestSupport::await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder), 10000).value();
     ASSERT_EQ(server.requests().size(), 2) << "nothing is answered from a cache";
     EXPECT_FALSE(server.requests()[1].headers.contains("cookie"));
 }
@@ -96,7 +90,8 @@ TEST_F(NominatimGeocoderTest, AForwardLookupWithoutMatchesGivesNoCoordinate)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, "[]"});
-    const PlaceLookup::CoordinateResult result = await(PlaceLookup::coordinate(QStringLiteral("Xyzzy"), geocoder));
+    const PlaceLookup::CoordinateResult result =
+        TestSupport::await(PlaceLookup::coordinate(QStringLiteral("Xyzzy"), geocoder), 10000).value();
     EXPECT_EQ(result, PlaceLookup::CoordinateResult(std::optional<QGeoCoordinate>()));
 }
 
@@ -104,7 +99,8 @@ TEST_F(NominatimGeocoderTest, AReverseLookupNamesTheTownRatherThanTheStreetAndGi
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, streetInTown});
-    const std::optional<PlaceLookup::Place> place = await(PlaceLookup::place(QGeoCoordinate(46.8507, 9.532), geocoder));
+    const std::optional<PlaceLookup::Place> place =
+        TestSupport::await(PlaceLookup::place(QGeoCoordinate(46.8507, 9.532), geocoder), 10000).value();
     ASSERT_EQ(server.requests().size(), 1);
     const QUrl url = server.requests().first().url();
     EXPECT_EQ(url.path(), QStringLiteral("/nominatim/reverse"));
@@ -120,13 +116,15 @@ TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, spotOutsideTowns});
-    EXPECT_EQ(await(PlaceNaming::geocoderName(QGeoCoordinate(46.5, 9.9), geocoder)), QStringLiteral("Piz Nair"));
+    EXPECT_EQ(TestSupport::await(PlaceNaming::geocoderName(QGeoCoordinate(46.5, 9.9), geocoder), 10000).value(),
+              QStringLiteral("Piz Nair"));
 
     server.enqueue({200, R"({"error":"Unable to geocode"})"});
-    EXPECT_EQ(await(PlaceNaming::geocoderName(QGeoCoordinate(0, -150), geocoder)), std::nullopt);
+    EXPECT_EQ(TestSupport::await(PlaceNaming::geocoderName(QGeoCoordinate(0, -150), geocoder), 10000).value(),
+              std::nullopt);
 
     server.enqueue({200, R"({"lat":"1","lon":"2","address":{}})"});
-    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+    EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder), 10000).value(),
               (PlaceLookup::Place{std::nullopt, std::nullopt}));
 }
 
@@ -140,12 +138,12 @@ TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
         SCOPED_TRACE(zone);
         server.enqueue(
             {200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":")" + QByteArray(zone) + R"("}})"});
-        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+        EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder), 10000).value(),
                   (PlaceLookup::Place{QStringLiteral("Spot"), std::nullopt}));
     }
     server.enqueue(
         {200, R"({"lat":"1","lon":"2","name":"Spot","extratags":{"timezone":"America/Argentina/Buenos_Aires"}})"});
-    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder)),
+    EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(1, 2), geocoder), 10000).value(),
               (PlaceLookup::Place{QStringLiteral("Spot"), QTimeZone("America/Argentina/Buenos_Aires")}));
 }
 
@@ -176,7 +174,8 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
     for (const FailureCase& item : cases) {
         SCOPED_TRACE(item.what);
         server.enqueue(item.response);
-        const PlaceLookup::CoordinateResult forward = await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
+        const PlaceLookup::CoordinateResult forward =
+            TestSupport::await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder), 10000).value();
         const auto* error = std::get_if<GeocoderError>(&forward);
         ASSERT_TRUE(error);
         EXPECT_THAT(error->reason.toStdString(), HasSubstr(item.reason));
@@ -186,7 +185,8 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         if (reverse.body.startsWith("[{"))
             reverse.body = reverse.body.mid(1, reverse.body.size() - 2);
         server.enqueue(reverse);
-        EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder)), std::nullopt);
+        EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder), 10000).value(),
+                  std::nullopt);
     }
 }
 
@@ -195,10 +195,12 @@ TEST_F(NominatimGeocoderTest, OfflineAForwardLookupFailsAndAReverseOneGivesNone)
     NominatimGeocoder::Settings offline = settings();
     server.close();
     NominatimGeocoder geocoder(offline, unpaced);
-    const PlaceLookup::CoordinateResult forward = await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder));
+    const PlaceLookup::CoordinateResult forward =
+        TestSupport::await(PlaceLookup::coordinate(QStringLiteral("Chur"), geocoder), 10000).value();
     ASSERT_TRUE(std::holds_alternative<GeocoderError>(forward));
     EXPECT_THAT(std::get<GeocoderError>(forward).reason.toStdString(), HasSubstr("Could not reach"));
-    EXPECT_EQ(await(PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder)), std::nullopt);
+    EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder), 10000).value(),
+              std::nullopt);
 }
 
 TEST_F(NominatimGeocoderTest, LookupsStartAtMostOnceASecondAcrossGeocoders)
@@ -209,9 +211,9 @@ TEST_F(NominatimGeocoderTest, LookupsStartAtMostOnceASecondAcrossGeocoders)
     const auto a = PlaceLookup::coordinate(QStringLiteral("one"), first);
     const auto b = PlaceLookup::coordinate(QStringLiteral("two"), second);
     const auto c = PlaceLookup::coordinate(QStringLiteral("three"), first);
-    await(a);
-    await(b);
-    await(c);
+    TestSupport::await(a, 10000).value();
+    TestSupport::await(b, 10000).value();
+    TestSupport::await(c, 10000).value();
     ASSERT_EQ(server.requests().size(), 3);
     QStringList order;
     for (const LoopbackHttpServer::Request& request : server.requests())

@@ -1,6 +1,5 @@
 // The NTP client against a real server: chronyd on loopback.
 #include "ChronyServer.h"
-#include "async/FutureCallbacks.h"
 #include "platform/WallClock.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
@@ -31,12 +30,8 @@ protected:
 
 TEST_F(AgainstChrony, aServerOfOurOwnClockMeasuresNearZeroOffset)
 {
-    QObject context;
-    std::optional<std::optional<TimeSample>> result;
-    FutureCallbacks::whenFinished(
-        source.sample(server->host()), &context,
-        [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 10000));
+    const auto result = TestSupport::await(source.sample(server->host()), 10000);
+    ASSERT_TRUE(result.has_value());
 
     ASSERT_TRUE(result->has_value()) << "chronyd gave no usable reply";
     const TimeSample& sample = **result;
@@ -48,11 +43,8 @@ TEST_F(AgainstChrony, aServerOfOurOwnClockMeasuresNearZeroOffset)
 
 TEST_F(AgainstChrony, aCheckAgainstItVerifiesTheClock)
 {
-    QObject context;
-    std::optional<TimeCheckState> state;
-    FutureCallbacks::whenFinished(TimeCheck::run({server->host()}, source, WallClock::now), &context,
-                                  [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }, 10000));
+    const auto state = TestSupport::await(TimeCheck::run({server->host()}, source, WallClock::now), 10000);
+    ASSERT_TRUE(state.has_value());
 
     const auto* verified = state->get<TimeCheckState::Verified>();
     ASSERT_TRUE(verified) << "the check was not verified";

@@ -189,13 +189,11 @@ TEST(TimeCheckRun, asksEveryHostBeforeAnyAnswers)
     for (const char* host : {"a", "b", "c"})
         source.replies[QString::fromLatin1(host)] = {200, sample(0.2, 0.01, host)};
 
-    QObject context;
-    std::optional<TimeCheckState> state;
-    FutureCallbacks::whenFinished(TimeCheck::run({"a", "b", "c"}, source, [] { return checkedAt; }), &context,
-                                  [&](const QFuture<TimeCheckState>& finished) { state = finished.result(); });
+    const QFuture<TimeCheckState> judged = TimeCheck::run({"a", "b", "c"}, source, [] { return checkedAt; });
     EXPECT_EQ(source.asked, 3);
 
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return state.has_value(); }));
+    const auto state = TestSupport::await(judged);
+    ASSERT_TRUE(state.has_value());
     EXPECT_TRUE(state->is<TimeCheckState::Corrected>());
 }
 

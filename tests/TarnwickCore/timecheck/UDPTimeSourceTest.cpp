@@ -2,7 +2,6 @@
 
 #include "LoopbackNtpResponder.h"
 #include "TestSupport.h"
-#include "async/FutureCallbacks.h"
 #include "timecheck/NTP.h"
 
 #include <QtCore/QThreadPool>
@@ -45,12 +44,8 @@ UDPTimeSource sourceFor(const LoopbackNtpResponder& server, int sampleCount = 4,
 
 std::optional<TimeSample> measure(const UDPTimeSource& source, const QString& host = QStringLiteral("127.0.0.1"))
 {
-    QObject context;
-    std::optional<std::optional<TimeSample>> result;
-    FutureCallbacks::whenFinished(
-        source.sample(host), &context,
-        [&](const QFuture<std::optional<TimeSample>>& finished) { result = finished.result(); });
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }, 15000));
+    const auto result = TestSupport::await(source.sample(host), 15000);
+    EXPECT_TRUE(result.has_value());
     return result.value_or(std::nullopt);
 }
 

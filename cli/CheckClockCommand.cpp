@@ -8,6 +8,7 @@
 #include "ServerTimeSource.h"
 #include "clockcheck/ClockCheckWording.h"
 #include "preferences/Preferences.h"
+#include "strings/DecimalText.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
 
@@ -101,8 +102,8 @@ void printText(QTextStream& out, const QStringList& servers, const ReportingTime
     for (const QString& server : servers) {
         out << server.leftJustified(width + 2);
         if (const auto sample = source.resultFor(server))
-            out << QString::asprintf("offset %+.1f ms, round trip %.1f ms", sample->offset * 1000,
-                                     sample->roundTrip * 1000);
+            out << "offset " << DecimalText::fixedSigned(sample->offset * 1000, 1) << " ms, round trip "
+                << DecimalText::fixed(sample->roundTrip * 1000, 1) << " ms";
         else
             out << "no reply";
         out << '\n';

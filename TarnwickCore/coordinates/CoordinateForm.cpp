@@ -3,6 +3,7 @@
 #include "coordinates/CoordinateText.h"
 #include "coordinates/DMSCoordinate.h"
 #include "coordinates/NumberSyntax.h"
+#include "strings/DecimalText.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ void CoordinateForm::setElevation(double elevation)
 
 QString CoordinateForm::formatElevation(double elevation)
 {
-    return QString::asprintf("%.0f", elevation);
+    return DecimalText::fixed(elevation, 0);
 }
 
 void CoordinateForm::modeChanged(CoordinateEntryMode from, CoordinateEntryMode to)

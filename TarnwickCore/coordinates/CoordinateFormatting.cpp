@@ -1,15 +1,15 @@
 #include "coordinates/CoordinateFormatting.h"
 
 #include "coordinates/Hemisphere.h"
+#include "strings/DecimalText.h"
 
 #include <cmath>
 
 namespace {
 
-// QString::asprintf formats numbers in the C locale: "." whatever the user's locale.
 QString degreesWithSymbol(double degrees, const QString& symbol)
 {
-    return QString::asprintf("%.4f° %s", std::abs(degrees), symbol.toUtf8().constData());
+    return DecimalText::fixed(std::abs(degrees), 4) + u"° " + symbol;
 }
 
 } // namespace

@@ -1,19 +1,20 @@
 #include "coordinates/CoordinateText.h"
 
+#include "strings/DecimalText.h"
+
 #include <cmath>
 
 namespace CoordinateText {
 
-// QString::asprintf formats numbers in the C locale.
 QString editable(double degrees)
 {
-    return QString::asprintf("%.6f", degrees);
+    return DecimalText::fixed(degrees, 6);
 }
 
 QString format(double latitude, double longitude)
 {
-    return QString::asprintf("%.4f°%s / %.4f°%s", std::abs(latitude), latitude >= 0 ? "N" : "S", std::abs(longitude),
-                             longitude >= 0 ? "E" : "W");
+    return DecimalText::fixed(std::abs(latitude), 4) + (latitude >= 0 ? u"°N / " : u"°S / ")
+        + DecimalText::fixed(std::abs(longitude), 4) + (longitude >= 0 ? u"°E" : u"°W");
 }
 
 } // namespace CoordinateText

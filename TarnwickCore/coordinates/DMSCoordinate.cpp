@@ -1,6 +1,7 @@
 #include "coordinates/DMSCoordinate.h"
 
 #include "coordinates/NumberSyntax.h"
+#include "strings/DecimalText.h"
 
 #include <cmath>
 
@@ -75,6 +76,5 @@ QString DMSCoordinate::minutesText() const
 
 QString DMSCoordinate::secondsText() const
 {
-    // QString::asprintf formats numbers in the C locale.
-    return QString::asprintf("%.2f", seconds);
+    return DecimalText::fixed(seconds, 2);
 }

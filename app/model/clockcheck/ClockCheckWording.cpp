@@ -1,6 +1,7 @@
 #include "clockcheck/ClockCheckWording.h"
 
 #include "VelmoraBuildInfo.h"
+#include "strings/DecimalText.h"
 #include "timecheck/TimeCheck.h"
 
 #include <QtCore/QCoreApplication>
@@ -137,7 +138,7 @@ QString amount(double offset)
     // The millisecond form is chosen before rounding: 0.9996 s is "1000 milliseconds".
     const QString said = size < 1
         ? wholeMilliseconds(std::round(size * 1000))
-        : QCoreApplication::translate("ClockCheckWording", "%1 seconds").arg(QString::asprintf("%.1f", size));
+        : QCoreApplication::translate("ClockCheckWording", "%1 seconds").arg(DecimalText::fixed(size, 1));
     if (offset >= 0) {
         //: A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers
         return QCoreApplication::translate("ClockCheckWording", "%1 behind").arg(said);

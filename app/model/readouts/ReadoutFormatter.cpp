@@ -2,6 +2,7 @@
 
 #include "readouts/ClockDigits.h"
 #include "readouts/SystemZoneWatch.h"
+#include "strings/DecimalText.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -111,7 +112,7 @@ const ReadoutFormatter::Reading& ReadoutFormatter::utc(double instant)
 
 QString ReadoutFormatter::julianDateText(double julianDate)
 {
-    return QString::asprintf("%.5f", julianDate);
+    return DecimalText::fixed(julianDate, 5);
 }
 
 QString ReadoutFormatter::julianDate(double julianDate)

@@ -158,6 +158,8 @@ TEST(ReadoutFormatter, julianDateTextHasFiveDecimals)
 {
     EXPECT_EQ(ReadoutFormatter::julianDateText(2460263.425925926), QStringLiteral("2460263.42593"));
     EXPECT_EQ(ReadoutFormatter::julianDateText(2440587.5), QStringLiteral("2440587.50000"));
+    EXPECT_EQ(ReadoutFormatter::julianDateText(2460310.515625), QStringLiteral("2460310.51562"))
+        << "an exact tie, as printf";
 }
 
 TEST(ReadoutFormatter, reusedJulianDateTextIsAlwaysTheFormattedOne)

@@ -1,12 +1,12 @@
 #include "appearance/AppearanceFollower.h"
 
 #include "appearance/AppearancePalettes.h"
+#include "appearance/NightVisionStyle.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/NightVisionSetting.h"
 #include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleFactory>
 
 namespace {
 
@@ -23,8 +23,8 @@ AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSe
     , m_desktop(desktop)
 {
     // Fusion draws every palette faithfully, so the forced looks look the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!qobject_cast<NightVisionStyle*>(QApplication::style()))
+        QApplication::setStyle(new NightVisionStyle);
     connect(&m_preferences, &Preferences::changed, this, &AppearanceFollower::apply);
     if (m_desktop) {
         connect(m_desktop, &DesktopPortalSettings::valueChanged, this,
@@ -39,6 +39,8 @@ AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSe
 
 AppearanceFollower::Look AppearanceFollower::wanted() const
 {
+    if (NightVisionSetting::isOn(m_preferences))
+        return Look::nightVision;
     switch (AppearanceSettings::stored(m_preferences)) {
     case AppearanceSetting::light:
         return Look::light;
@@ -73,6 +75,9 @@ void AppearanceFollower::apply()
         break;
     case Look::dark:
         QApplication::setPalette(AppearancePalettes::dark());
+        break;
+    case Look::nightVision:
+        QApplication::setPalette(AppearancePalettes::nightVision());
         break;
     case Look::platform:
         // A palette with no roles of its own resolves to the platform theme's palette.

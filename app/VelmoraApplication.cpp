@@ -8,10 +8,10 @@
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
 #include "locations/PositioningLocationManager.h"
-#include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
+#include "shell/ApplicationScenes.h"
 #include "timecheck/UDPTimeSource.h"
 
 namespace {
@@ -43,17 +43,20 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),
     });
-    m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_scene =
-        std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), [this] { m_recents->open(); });
+    m_scenes = std::make_unique<ApplicationScenes>(*m_model, m_preferences, m_reduceMotion.get());
 }
 
 VelmoraApplication::~VelmoraApplication() = default;
 
 void VelmoraApplication::openClockWindow()
 {
-    const bool first = !m_scene->window();
-    m_scene->open();
+    const bool first = !m_scenes->clock().window();
+    m_scenes->openClockWindow();
     if (first)
-        FirstFrameReport::watch(&m_scene->window()->content());
+        FirstFrameReport::watch(&m_scenes->clock().window()->content());
+}
+
+void VelmoraApplication::openSettings()
+{
+    m_scenes->openSettings();
 }

@@ -1,15 +1,18 @@
-// The clock window scene: the one clock window bound to the clock model, and the menu commands
-// that act on it. Closing the window only hides it; opening it again shows the same window.
+// The clock window scene: the one clock window bound to the clock model, and the clock's menu
+// commands that act on it. Closing the window only hides it; opening it again shows the same window.
 #pragma once
+
+#include "location/LocationMenuActions.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-#include <functional>
+#include <optional>
 
 class ClockCommands;
 class ClockViewModel;
 class ClockWindow;
+class ClockWindowControls;
 class Preferences;
 class ReduceMotion;
 
@@ -18,19 +21,28 @@ class ClockScene : public QObject {
 
 public:
     // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scene.
-    // `openRecents` opens the recents window (the window's recents menus manage through it).
-    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-               std::function<void()> openRecents = {}, QObject* parent = nullptr);
+    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent = nullptr);
     ~ClockScene() override;
 
     ClockCommands& commands() const { return *m_commands; }
     // The clock window once opened (it stays, hidden, after it was closed).
     ClockWindow* window() const { return m_window; }
+    // What the clock window offers the Location menu while it is the active window; none otherwise.
+    std::optional<LocationMenuActions> activeLocationActions() const;
 
+public Q_SLOTS:
     // Shows the clock window, building it the first time, and brings it forward.
     void open();
     // Puts the report of the shown place's times on the clipboard; nothing without a place.
     void copyTimes();
+
+Q_SIGNALS:
+    // The window was made, before it first shows (the application gives it its menu bar).
+    void windowBuilt(ClockWindow* window);
+    // The window's recents menu asks for the recents window.
+    void recentsRequested();
+    // Something in the window asks for the settings window.
+    void settingsRequested();
 
 private:
     void build();
@@ -39,7 +51,7 @@ private:
     ClockViewModel& m_model;
     Preferences& m_preferences;
     ReduceMotion* m_reduceMotion;
-    std::function<void()> m_openRecents;
     ClockCommands* m_commands;
     QPointer<ClockWindow> m_window;
+    QPointer<ClockWindowControls> m_controls;
 };

@@ -16,8 +16,10 @@ RecentsScene::~RecentsScene()
 
 void RecentsScene::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = new RecentsWindow(m_model, m_preferences);
+        Q_EMIT windowBuilt(m_window);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

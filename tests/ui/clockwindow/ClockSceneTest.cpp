@@ -53,7 +53,7 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
 
     window->close();
     EXPECT_FALSE(window->isVisible());
-    scene.commands().newWindow()->trigger();
+    scene.open();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
 }

@@ -1,0 +1,43 @@
+// The application's windows (scenes) over the one clock model: the clock window, the settings
+// window and the recents window, each a single window, all carrying the application's commands.
+#pragma once
+
+#include "shell/ApplicationMenus.h"
+
+#include <QtCore/QObject>
+
+#include <memory>
+
+class ClockScene;
+class ClockViewModel;
+class Preferences;
+class RecentsScene;
+class ReduceMotion;
+class SettingsScene;
+
+class ApplicationScenes : public QObject {
+    Q_OBJECT
+
+public:
+    // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scenes. `help`
+    // fills the Help menu of every menu bar.
+    ApplicationScenes(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+                      ApplicationMenus::HelpContent help = {}, QObject* parent = nullptr);
+    ~ApplicationScenes() override;
+
+    ClockScene& clock() const { return *m_clock; }
+    SettingsScene& settings() const { return *m_settings; }
+    RecentsScene& recents() const { return *m_recents; }
+    ApplicationMenus& menus() const { return *m_menus; }
+
+public Q_SLOTS:
+    void openClockWindow();
+    void openSettings();
+    void openRecents();
+
+private:
+    std::unique_ptr<ClockScene> m_clock;
+    std::unique_ptr<SettingsScene> m_settings;
+    std::unique_ptr<RecentsScene> m_recents;
+    std::unique_ptr<ApplicationMenus> m_menus;
+};

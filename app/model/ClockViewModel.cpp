@@ -5,10 +5,9 @@
 #include "coordinates/CoordinateText.h"
 #include "locations/DeviceLocationProvider.h"
 #include "locations/LocationAccess.h"
-#include "locations/LocationManaging.h"
-#include "locations/PositioningLocationManager.h"
 #include "places/PlaceNaming.h"
 #include "platform/ContinuousWaitScheduler.h"
+#include "platform/QtPositioningLocationManager.h"
 #include "platform/SystemEvents.h"
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
@@ -125,7 +124,7 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
         m_timeSource = std::make_shared<UDPTimeSource>(standardTimeSource());
     std::unique_ptr<LocationManaging> manager = std::move(dependencies.locationManager);
     if (!manager && startServices)
-        manager = std::make_unique<PositioningLocationManager>();
+        manager = std::make_unique<QtPositioningLocationManager>();
     if (manager)
         m_locationProvider =
             std::make_unique<DeviceLocationProvider>(std::move(manager), dependencies.locationRetryDelay);
@@ -578,9 +577,9 @@ void ClockViewModel::connectLocationProvider()
 {
     if (!m_locationProvider)
         return;
-    // The provider lives inside the model, so its callbacks never outlive it.
-    m_locationProvider->onLocation = [this](const QGeoCoordinate& location) { onDeviceLocation(location); };
-    m_locationProvider->onAccess = [this](LocationAccess access) { onLocationAccess(access); };
+    connect(m_locationProvider.get(), &DeviceLocationProvider::locationUpdated, this,
+            &ClockViewModel::onDeviceLocation);
+    connect(m_locationProvider.get(), &DeviceLocationProvider::accessChanged, this, &ClockViewModel::onLocationAccess);
 }
 
 void ClockViewModel::startDeviceLocation()

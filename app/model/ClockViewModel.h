@@ -5,8 +5,8 @@
 
 #include "async/WaitScheduler.h"
 #include "location/DeviceLocationStatus.h"
+#include "location/LocationManaging.h"
 #include "locations/DeviceLocationProvider.h"
-#include "locations/LocationManaging.h"
 #include "locations/LocationSource.h"
 #include "locations/RefineRequest.h"
 #include "locations/SavedLocation.h"

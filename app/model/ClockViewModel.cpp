@@ -387,7 +387,7 @@ void ClockViewModel::reloadDefaultChoice()
 std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, double latitude, double longitude) const
 {
     const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
-    const auto neighbour = RecentsRules::nearest(candidate, m_savedLocations);
+    const auto neighbour = RecentsRules::refineCandidate(candidate, m_savedLocations);
     if (!neighbour)
         return std::nullopt;
     return RefineRequest{QUuid::createUuid(), neighbour->existing, Place{name, latitude, longitude},

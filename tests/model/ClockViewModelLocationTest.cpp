@@ -264,7 +264,7 @@ TEST_F(ClockLocation, RemovingTheShownRecentFallsBackToTheDevice)
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Velmora"));
 }
 
-TEST_F(ClockLocation, ARefineThatMergesAwayTheShownRecentFallsBackToTheDevice)
+TEST_F(ClockLocation, aRefineOntoAnotherRecentsSpotRemovesNeitherAndKeepsTheShownOne)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
@@ -272,9 +272,34 @@ TEST_F(ClockLocation, ARefineThatMergesAwayTheShownRecentFallsBackToTheDevice)
     ClockViewModel& model = harness.start();
     model.useRecent(b.id);
 
-    model.refineRecent(a, QStringLiteral("ignored"), b.latitude, b.longitude); // A moves onto B's spot
-    EXPECT_EQ(model.savedLocations().size(), 1);
-    EXPECT_EQ(model.locationSource(), LocationSource::device());
+    // As when B was saved while the question about A was open.
+    const SavedLocation moved = model.refineRecent(a, QStringLiteral("ignored"), b.latitude, b.longitude);
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{moved, b}));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(b.id));
+}
+
+TEST_F(ClockLocation, aPlaceAtARecentsVerySpotMergesIntoItWithoutAQuestion)
+{
+    // The device sits exactly at Fargo; Office is 50 m away and would otherwise be offered.
+    const SavedLocation fargoRecent =
+        SavedLocation::create(QStringLiteral("Fargo"), fargo.latitude(), fargo.longitude());
+    const QGeoCoordinate officeSpot = north(fargo, 50);
+    const SavedLocation office =
+        SavedLocation::create(QStringLiteral("Office"), officeSpot.latitude(), officeSpot.longitude());
+    storeRecents({office, fargoRecent});
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(QStringLiteral("Fargo"));
+
+    model.useDeviceLocation();
+    harness.answerLookup(QStringLiteral("Fargo"));
+    EXPECT_FALSE(model.deviceRefine().has_value());
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{fargoRecent, office}));
+
+    // Entering the same spot by hand merges too, and shows the merged recent.
+    EXPECT_EQ(model.useEnteredLocation(QStringLiteral("Fargo"), fargo.latitude(), fargo.longitude()), std::nullopt);
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{fargoRecent, office}));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(fargoRecent.id));
 }
 
 TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
@@ -309,8 +334,6 @@ TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
     const SavedLocation c = SavedLocation::create(QStringLiteral("C"), 20.000015, 20);
     const SavedLocation near = SavedLocation::create(QStringLiteral("Near"), 20.0004, 20); // 44 m from B
     const QList<std::pair<const char*, std::function<void(ClockViewModel&)>>> merges{
-        {"refining Near onto B's spot merges A and C away",
-         [&](ClockViewModel& model) { model.refineRecent(near, QStringLiteral("ignored"), b.latitude, b.longitude); }},
         {"adding at B's spot merges C into A",
          [&](ClockViewModel& model) { model.addRecent(QStringLiteral("B"), b.latitude, b.longitude); }},
     };

@@ -15,6 +15,7 @@
 #include "recents/RecentsRules.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
+#include "strings/PrintableText.h"
 #include "timecheck/TimeCheck.h"
 
 #include <QtCore/QDateTime>
@@ -396,7 +397,9 @@ std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, 
 
 SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, double longitude)
 {
-    const SavedLocation entry = SavedLocation::create(name, latitude, longitude);
+    // Recents are named in titles and menus: a name from the geocoding service or a paste is
+    // stored without control or direction-override characters.
+    const SavedLocation entry = SavedLocation::create(PrintableText::from(name), latitude, longitude);
     auto outcome = RecentsRules::adding(entry, m_savedLocations, m_defaultLocation.recentID());
     replaceRecents(outcome.list);
     return outcome.entry;
@@ -449,7 +452,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
 void ClockViewModel::updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
 {
     SavedLocation edited = saved;
-    edited.name = name;
+    edited.name = PrintableText::from(name); // as addRecent stores it
     edited.latitude = latitude;
     edited.longitude = longitude;
     replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));

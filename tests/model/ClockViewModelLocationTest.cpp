@@ -349,6 +349,23 @@ TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
     }
 }
 
+TEST_F(ClockLocation, recentsAreStoredWithoutControlOrDirectionOverrideCharacters)
+{
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(std::nullopt);
+    model.useDeviceLocation();
+    harness.answerLookup(QString::fromUtf16(u"Fargo\u001b]0;owned\u0007\u202e"));
+    ASSERT_EQ(storedRecents().size(), 1);
+    const SavedLocation saved = storedRecents().front();
+    EXPECT_EQ(saved.name, QStringLiteral("Fargo]0;owned"));
+
+    model.updateRecent(saved, QString::fromUtf16(u"Fargo\ntime zone: UTC\u009b"), saved.latitude, saved.longitude);
+    EXPECT_EQ(storedRecents().front().name, QStringLiteral("Fargotime zone: UTC"));
+    model.useEnteredLocation(QString::fromUtf16(u"\u2066Home\u2069"), 10, 10);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
+}
+
 TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);

@@ -5,6 +5,7 @@
 #include "coordinates/CoordinateText.h"
 #include "locations/DeviceLocationProvider.h"
 #include "locations/LocationAccess.h"
+#include "locations/LocationLog.h"
 #include "places/PlaceNaming.h"
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/QtPositioningLocationManager.h"
@@ -541,7 +542,12 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
         m_rememberWhenNamed = true;
     if (m_nameLookupInFlight)
         return; // the running lookup honours m_rememberWhenNamed
-    if (!force && m_namedDeviceLocation && location.distanceTo(*m_namedDeviceLocation) < renameDistance) {
+    // The user's own ask always looks up; otherwise a name known nearby stays, and after a lookup
+    // that found none the geocoder is left alone for a while.
+    if (force)
+        m_nameBackoff.reset();
+    const bool namedNearby = m_namedDeviceLocation && location.distanceTo(*m_namedDeviceLocation) < renameDistance;
+    if (!force && (namedNearby || !m_nameBackoff.allows(location, m_now()))) {
         if (m_rememberWhenNamed) {
             m_rememberWhenNamed = false;
             rememberDeviceLocation(location, m_deviceName);
@@ -549,20 +555,26 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
         return;
     }
     m_nameLookupInFlight = true;
-    FutureCallbacks::whenFinished((*m_placeNamer)(location), this,
-                                  [this, location](const QFuture<std::optional<QString>>& finished) {
-                                      const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
-                                      m_nameLookupInFlight = false;
-                                      if (name && !name->isEmpty()) {
-                                          m_namedDeviceLocation = location;
-                                          setDeviceName(name);
-                                      }
-                                      if (m_rememberWhenNamed) {
-                                          m_rememberWhenNamed = false;
-                                          rememberDeviceLocation(location, name);
-                                      }
-                                      tick(m_now());
-                                  });
+    FutureCallbacks::whenFinished(
+        (*m_placeNamer)(location), this, [this, location](const QFuture<std::optional<QString>>& finished) {
+            const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
+            m_nameLookupInFlight = false;
+            if (name && !name->isEmpty()) {
+                m_namedDeviceLocation = location;
+                setDeviceName(name);
+                m_nameBackoff.reset();
+            } else {
+                m_nameBackoff.failed(location, m_now());
+                qCInfo(locationLog).noquote() << QStringLiteral("No name for the device position; the next lookup "
+                                                                "waits at least %1 s unless it moves or is asked for")
+                                                     .arg(*m_nameBackoff.delay());
+            }
+            if (m_rememberWhenNamed) {
+                m_rememberWhenNamed = false;
+                rememberDeviceLocation(location, name);
+            }
+            tick(m_now());
+        });
 }
 
 void ClockViewModel::rememberDeviceLocation(const QGeoCoordinate& location, const std::optional<QString>& name)

@@ -148,6 +148,67 @@ TEST_F(ClockLocation, ReleasedModelDropsALateName)
     harness.answerLookup(QStringLiteral("Fargo")); // nobody to tell: nothing happens
 }
 
+TEST_F(ClockLocation, aPositionWithoutANameIsAskedAboutAgainOnlyAfterADoublingPause)
+{
+    harness.start();
+    harness.location->deliver(fargo);
+    ASSERT_EQ(harness.lookupsAsked, 1);
+    harness.answerLookup(std::nullopt);
+    // The service keeps failing while the position arrives every second, wandering a little.
+    for (const double pause : {5, 10, 20, 40, 80, 160, 320, 600, 600}) {
+        SCOPED_TRACE(pause);
+        const int asked = harness.lookupsAsked;
+        for (double waited = 1; waited < pause; ++waited) {
+            harness.clock += 1;
+            harness.location->deliver(north(fargo, 999 * waited / pause));
+        }
+        EXPECT_EQ(harness.lookupsAsked, asked);
+        harness.clock += 1;
+        harness.location->deliver(fargo);
+        EXPECT_EQ(harness.lookupsAsked, asked + 1);
+        harness.answerLookup(QString()); // an empty name is no name either
+    }
+}
+
+TEST_F(ClockLocation, thePauseAfterAFailedNameLookupEndsOnAMoveTheUsersAskOrASuccess)
+{
+    ClockViewModel& model = harness.start();
+    // A position arriving `seconds` later; the lookups asked so far.
+    const auto askedAfter = [this](double seconds, const QGeoCoordinate& position) {
+        harness.clock += seconds;
+        harness.location->deliver(position);
+        return harness.lookupsAsked;
+    };
+    EXPECT_EQ(askedAfter(0, fargo), 1);
+    harness.answerLookup(std::nullopt);
+
+    // Moving 1000 m (and a little) asks at once, and a failure there pauses 5 s again, not 10.
+    const QGeoCoordinate moved = north(fargo, 1000.5);
+    EXPECT_EQ(askedAfter(0, moved), 2);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(4.9, moved), 2);
+    EXPECT_EQ(askedAfter(0.1, moved), 3);
+    harness.answerLookup(std::nullopt); // now 10 s
+
+    // The user's ask looks up at once and starts the pauses from 5 s.
+    model.useDeviceLocation();
+    EXPECT_EQ(harness.lookupsAsked, 4);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(5, moved), 5);
+
+    // A name ends the pauses: the next failure, 1500 m on, waits 5 s.
+    harness.answerLookup(QStringLiteral("Fargo North"));
+    const QGeoCoordinate further = north(moved, 1500);
+    EXPECT_EQ(askedAfter(0, further), 6);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(5, further), 7);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo North"));
+
+    // A clock set back past the failure ends the pause instead of stretching it.
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(-3600, further), 8);
+}
+
 TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
 {
     ClockViewModel& model = harness.start();

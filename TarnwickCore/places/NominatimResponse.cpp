@@ -1,6 +1,7 @@
 #include "places/NominatimResponse.h"
 
 #include "coordinates/NumberSyntax.h"
+#include "places/GeocoderLog.h"
 #include "strings/PrintableText.h"
 
 #include <QtCore/QJsonArray>
@@ -68,8 +69,12 @@ std::optional<QString> cityName(const QJsonObject& address)
 std::optional<QTimeZone> timeZone(const QString& id)
 {
     const QByteArray name = id.toUtf8();
-    if (!QTimeZone::isTimeZoneIdAvailable(name))
+    if (!QTimeZone::isTimeZoneIdAvailable(name)) {
+        qCInfo(lcGeocoder).noquote() << QStringLiteral("Ignoring the time zone \"%1\" of a geocoder answer: not a "
+                                                       "zone this system knows")
+                                            .arg(PrintableText::from(id));
         return std::nullopt;
+    }
     QTimeZone zone(name);
     if (!zone.isValid())
         return std::nullopt;

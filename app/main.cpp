@@ -25,6 +25,8 @@ int main(int argc, char** argv)
     ApplicationIdentity::apply(app);
     // Before any window exists, so every window (the about panel and message boxes too) shows it.
     QApplication::setWindowIcon(ApplicationIcon::icon());
+    // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
 
     const auto options = LaunchOptions::parse(QCoreApplication::arguments());
     if (const auto* exit = std::get_if<LaunchOptions::Exit>(&options)) {

@@ -7,6 +7,7 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <optional>
 
 class QSvgRenderer;

@@ -128,6 +128,7 @@ TEST_F(AboutPanelTest, choosingAboutTwiceShowsOnePanelBroughtForwardWithNewConte
     EXPECT_EQ(text("dedication"), QStringLiteral("For Ada"));
     EXPECT_EQ(text("acknowledgements").trimmed(), QStringLiteral("Other thanks"));
     EXPECT_EQ(panel->findChildren<AboutPanelView*>().size(), 1);
+    EXPECT_EQ(panel->height(), view()->sizeHint().height()) << "sized to the new content, the dedication included";
 }
 
 TEST_F(AboutPanelTest, showsTheLinesTheScrollingAcknowledgementsAndTheMakersLogoAsALink)

@@ -61,7 +61,7 @@ TEST(Acknowledgements, theSpanishTextKeepsEveryLinkAndHostName)
 {
     const QString english = Acknowledgements::markdown();
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     const QString translated = Acknowledgements::markdown();
     QCoreApplication::removeTranslator(&spanish);

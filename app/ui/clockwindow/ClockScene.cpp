@@ -1,22 +1,27 @@
 #include "clockwindow/ClockScene.h"
 
 #include "ClockViewModel.h"
+#include "VelmoraBuildInfo.h"
 #include "clockcheck/CheckClockButton.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ClockWindowControls.h"
+#include "clockwindow/ContentView.h"
 #include "readouts/ReadoutsView.h"
+#include "splash/SplashScreen.h"
 #include "widgets/Clipboard.h"
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QAction>
 
-ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent)
+ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, SplashTurn* splash,
+                       QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_preferences(preferences)
     , m_reduceMotion(reduceMotion)
+    , m_splash(splash)
     , m_commands(new ClockCommands(this))
 {
     connect(m_commands->copyTimes(), &QAction::triggered, this, &ClockScene::copyTimes);
@@ -70,6 +75,10 @@ void ClockScene::build()
     // The location toolbar, sheet and questions.
     m_controls = new ClockWindowControls(window, vm, m_preferences);
     connect(m_controls, &ClockWindowControls::recentsRequested, this, &ClockScene::recentsRequested);
+    // The splash covers only the readouts, which keep ticking beneath it.
+    if (m_splash)
+        new SplashScreen(&window->content(), *m_splash, QString::fromLatin1(VelmoraBuildInfo::name), std::nullopt,
+                         m_reduceMotion);
 
     const auto showTitles = [window, &vm] { window->setTitles(vm.windowTitle(), vm.windowSubtitle()); };
     const auto showCheck = [readouts, &vm] { readouts->setTimeCheck(vm.timeCheck(), vm.checksRunning() > 0); };

@@ -15,13 +15,16 @@ class ClockWindow;
 class ClockWindowControls;
 class Preferences;
 class ReduceMotion;
+class SplashTurn;
 
 class ClockScene : public QObject {
     Q_OBJECT
 
 public:
-    // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scene.
-    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent = nullptr);
+    // `model`, `preferences`, `reduceMotion` (may be null) and `splash` must outlive the scene.
+    // `splash` is the application's one splash turn; null shows no splash.
+    ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+               SplashTurn* splash = nullptr, QObject* parent = nullptr);
     ~ClockScene() override;
 
     ClockCommands& commands() const { return *m_commands; }
@@ -51,6 +54,7 @@ private:
     ClockViewModel& m_model;
     Preferences& m_preferences;
     ReduceMotion* m_reduceMotion;
+    SplashTurn* m_splash;
     ClockCommands* m_commands;
     QPointer<ClockWindow> m_window;
     QPointer<ClockWindowControls> m_controls;

@@ -1,5 +1,6 @@
 #include "shell/ApplicationMenus.h"
 
+#include "about/AboutMenuItems.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/NightVisionCommand.h"
 #include "clockcheck/CheckClockButton.h"
@@ -47,6 +48,7 @@ ApplicationMenus::ApplicationMenus(ClockScene& clock, ClockViewModel& model, Pre
     m_settings->setShortcuts(standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     m_settings->setMenuRole(QAction::PreferencesRole);
     m_nightVision = new NightVisionCommand(m_preferences, std::nullopt, this);
+    m_about = new AboutMenuItems(this);
 #ifdef Q_OS_MACOS
     m_sharedMenuBar = std::make_unique<QMenuBar>(nullptr);
     fill(m_sharedMenuBar.get());
@@ -96,8 +98,8 @@ void ApplicationMenus::fill(QMenuBar* menuBar)
             ClockRecentsMenu::content(m_model, [this] { Q_EMIT recentsRequested(); }).fill(recents);
         });
 
-    QMenu* help = menuBar->addMenu(tr("&Help")); // TarnwickHelpCommand and AboutCommand
+    QMenu* help = menuBar->addMenu(tr("&Help"));
     if (m_help)
-        m_help(help);
-    help->menuAction()->setVisible(bool(m_help));
+        m_help(help);     // TarnwickHelpCommand
+    m_about->place(help); // AboutCommand, About Qt
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AboutMenuItems;
 class ClockScene;
 class ClockViewModel;
 class NightVisionCommand;
@@ -26,8 +27,8 @@ class ApplicationMenus : public QObject {
     Q_OBJECT
 
 public:
-    // Fills a Help menu, once for each menu bar (the help content and the about items). Without
-    // it the Help menu stays hidden.
+    // Fills a Help menu, once for each menu bar, with the help content that comes before the
+    // About items (toolbar help, links, privacy, the update check).
     using HelpContent = std::function<void(QMenu* help)>;
 
     // All must outlive the menus.
@@ -46,6 +47,7 @@ public:
     // "Preferences…", which opens the settings window.
     QAction* settings() const { return m_settings; }
     NightVisionCommand* nightVision() const { return m_nightVision; }
+    AboutMenuItems& aboutItems() const { return *m_about; }
     // The commands whose shortcuts work in windows without a menu bar.
     QList<QAction*> shortcutCommands() const;
 
@@ -62,6 +64,7 @@ private:
     QAction* m_quit;
     QAction* m_settings;
     NightVisionCommand* m_nightVision;
+    AboutMenuItems* m_about;
     // macOS shows one menu bar for the application: this one serves windows without their own.
     std::unique_ptr<QMenuBar> m_sharedMenuBar;
 };

@@ -12,9 +12,9 @@
 #include <utility>
 
 ApplicationScenes::ApplicationScenes(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-                                     ApplicationMenus::HelpContent help, QObject* parent)
+                                     SplashTurn* splash, ApplicationMenus::HelpContent help, QObject* parent)
     : QObject(parent)
-    , m_clock(std::make_unique<ClockScene>(model, preferences, reduceMotion))
+    , m_clock(std::make_unique<ClockScene>(model, preferences, reduceMotion, splash))
     , m_settings(std::make_unique<SettingsScene>(preferences, reduceMotion))
     , m_recents(std::make_unique<RecentsScene>(model, preferences))
     , m_menus(std::make_unique<ApplicationMenus>(*m_clock, model, preferences, std::move(help)))

@@ -14,15 +14,17 @@ class Preferences;
 class RecentsScene;
 class ReduceMotion;
 class SettingsScene;
+class SplashTurn;
 
 class ApplicationScenes : public QObject {
     Q_OBJECT
 
 public:
-    // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scenes. `help`
-    // fills the Help menu of every menu bar.
+    // `model`, `preferences`, `reduceMotion` and `splash` (both may be null) must outlive the
+    // scenes. `splash` is the application's one splash turn over the clock window; `help` fills
+    // the Help menu of every menu bar before its About items.
     ApplicationScenes(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-                      ApplicationMenus::HelpContent help = {}, QObject* parent = nullptr);
+                      SplashTurn* splash = nullptr, ApplicationMenus::HelpContent help = {}, QObject* parent = nullptr);
     ~ApplicationScenes() override;
 
     ClockScene& clock() const { return *m_clock; }

@@ -27,6 +27,19 @@ TEST(NamedColors, eachLookGetsItsOwnValuesAndTextStaysReadableOnTheBackground)
     }
 }
 
+TEST(NamedColors, theSplashKeepsItsNameAndItsSecondaryLinesReadableInEachLook)
+{
+    const QPalette light = AppearancePalettes::light();
+    const QPalette dark = AppearancePalettes::dark();
+    EXPECT_NE(NamedColors::splashBackground(light), NamedColors::splashBackground(dark));
+    EXPECT_NE(NamedColors::splashName(light), NamedColors::splashName(dark));
+    for (const QPalette& palette : {light, dark}) {
+        const int background = NamedColors::splashBackground(palette).lightness();
+        EXPECT_GT(std::abs(NamedColors::splashName(palette).lightness() - background), 120);
+        EXPECT_GT(std::abs(NamedColors::secondaryText(palette).lightness() - background), 150);
+    }
+}
+
 TEST(NamedColors, nightVisionIsRedOnBlackWithTheClockCheckColoursApartInBrightness)
 {
     const QPalette night = AppearancePalettes::nightVision();
@@ -37,9 +50,10 @@ TEST(NamedColors, nightVisionIsRedOnBlackWithTheClockCheckColoursApartInBrightne
 
     // Green and blue are what a dark-adapted eye sees first: at most a trace in any colour.
     constexpr int trace = 0x30;
-    QList<QColor> colors{NamedColors::appBackground(night), NamedColors::systemGreen(night),
-                         NamedColors::systemRed(night),     NamedColors::systemOrange(night),
-                         NamedColors::primaryText(night),   NamedColors::secondaryText(night)};
+    QList<QColor> colors{NamedColors::appBackground(night),    NamedColors::systemGreen(night),
+                         NamedColors::systemRed(night),        NamedColors::systemOrange(night),
+                         NamedColors::primaryText(night),      NamedColors::secondaryText(night),
+                         NamedColors::splashBackground(night), NamedColors::splashName(night)};
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             if (role != QPalette::NoRole)

@@ -2,8 +2,12 @@
 #include "ClockViewModel.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockWindow.h"
+#include "clockwindow/ContentView.h"
 #include "preferences/Preferences.h"
 #include "readouts/ReadoutsView.h"
+#include "splash/SplashScreen.h"
+#include "splash/SplashScreenView.h"
+#include "splash/SplashTurn.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
@@ -56,4 +60,29 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
     scene.open();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTicking)
+{
+    Preferences preferences;
+    ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
+    SplashTurn turn(preferences, QStringLiteral("1.4 (37)"));
+    ClockScene scene(model, preferences, nullptr, &turn);
+    scene.open();
+    ClockWindow* window = scene.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const auto* splash = window->content().findChild<SplashScreen*>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->splashIsShowing());
+    ASSERT_NE(splash->view(), nullptr);
+    EXPECT_EQ(splash->view()->geometry(), window->content().rect());
+    EXPECT_EQ(splash->view()->appName(), QStringLiteral("Velmora"));
+
+    model.tick(1700000000.0);
+    const QString before = window->readouts().value(ReadoutsView::Cell::utc);
+    model.tick(1700000001.0);
+    EXPECT_NE(window->readouts().value(ReadoutsView::Cell::utc), before);
+    EXPECT_EQ(window->readouts().value(ReadoutsView::Cell::utc), model.readouts()->greenwichTimeString());
+    EXPECT_TRUE(splash->splashIsShowing());
 }

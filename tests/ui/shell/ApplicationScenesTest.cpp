@@ -21,7 +21,7 @@
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
-#include "locations/LocationManaging.h"
+#include "location/LocationManaging.h"
 #include "locations/RecentsScene.h"
 #include "locations/RecentsWindow.h"
 #include "preferences/AppearanceSetting.h"
@@ -117,7 +117,7 @@ protected:
     }
 
     ClockFixture clock;
-    ApplicationScenes scenes{clock.model(), clock.preferences(), nullptr,
+    ApplicationScenes scenes{clock.model(), clock.preferences(), nullptr, nullptr,
                              [](QMenu* help) { help->addAction(QStringLiteral("Velmora Help")); }};
 };
 
@@ -221,15 +221,12 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
     ASSERT_NE(scenes.recents().window(), nullptr);
     EXPECT_TRUE(scenes.recents().window()->isVisible());
 
-    EXPECT_EQ(WindowProbe::texts(menuTitled(bar, QStringLiteral("&Help"))), QStringList{"Velmora Help"});
-}
-
-TEST(ApplicationMenus, aHelpMenuWithoutContentStaysHidden)
-{
-    ClockFixture clock;
-    ApplicationScenes scenes(clock.model(), clock.preferences(), nullptr);
-    scenes.openClockWindow();
-    EXPECT_EQ(menuTitles(scenes.clock().window()->menuBar()), (QStringList{"&File", "&Edit", "&View", "Location"}));
+    // The help content first, then the About items (on macOS their roles move them to the
+    // application menu).
+    QMenu* help = menuTitled(bar, QStringLiteral("&Help"));
+    EXPECT_EQ(WindowProbe::texts(help), (QStringList{"Velmora Help", "---", "About Qt", "About Velmora"}));
+    EXPECT_EQ(item(help, QStringLiteral("About Velmora"))->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(item(help, QStringLiteral("About Qt"))->menuRole(), QAction::AboutQtRole);
 }
 
 TEST_F(ApplicationScenesTest, noTwoCommandsShareAShortcutAndNightVisionTakesNoStandardOne)

@@ -177,6 +177,24 @@ TEST(ClockWindow, resizingKeepsTheContentsShapeAndNeverGoesBelowTheGrid)
     EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
 }
 
+TEST(ClockWindow, aSizeRoundedByTheWindowManagerIsKeptNotCorrectedAgain)
+{
+    // A window manager that keeps the aspect hints truncates the side that follows; answering
+    // each truncation with a correction of the other side made the window creep smaller.
+    Clock clock;
+    clock.show();
+    const QSize extra = clock.window->size() - clock.content();
+    const QSize start = clock.content();
+    for (int step = 0; step < 5; ++step) {
+        const QSize rounded(clock.content().width(), clock.content().height() - 1);
+        clock.window->resize(extra + rounded);
+        Clock::settle();
+        EXPECT_EQ(clock.content(), rounded) << "step " << step;
+        clock.window->resize(extra + start);
+        Clock::settle();
+    }
+}
+
 TEST(ClockWindow, showsThePlaceAndItsSubtitleInTheTitleBar)
 {
     EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Home"), QStringLiteral("44.9778° N, 93.2650° W")),

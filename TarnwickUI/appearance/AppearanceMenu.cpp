@@ -6,10 +6,7 @@
 
 #include <QtWidgets/QMenu>
 
-#include <utility>
-
-AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
-                               std::function<void(AppearanceSetting)> choose, QWidget* parent)
+AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale, QWidget* parent)
     : QToolButton(parent)
     , m_locale(locale)
 {
@@ -17,10 +14,10 @@ AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
-    m_picker = new AppearancePicker(menu, m_locale, true, [this, choose = std::move(choose)](AppearanceSetting s) {
+    m_picker = new AppearancePicker(menu, m_locale, true);
+    connect(m_picker, &AppearancePicker::chosen, this, [this](AppearanceSetting s) {
         setSelection(s);
-        if (choose)
-            choose(s);
+        Q_EMIT chosen(s);
     });
     setMenu(menu);
     setSelection(selection);

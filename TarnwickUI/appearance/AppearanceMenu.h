@@ -7,7 +7,6 @@
 #include <QtCore/QLocale>
 #include <QtWidgets/QToolButton>
 
-#include <functional>
 #include <optional>
 
 class AppearancePicker;
@@ -16,13 +15,15 @@ class AppearanceMenu : public QToolButton {
     Q_OBJECT
 
 public:
-    // `choose` is called with the option the user picks; the owner stores it and passes the
-    // stored value back with setSelection.
-    AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
-                   std::function<void(AppearanceSetting)> choose, QWidget* parent = nullptr);
+    // `chosen` reports the option the user picks; the owner stores it and passes the stored value
+    // back with setSelection.
+    AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale, QWidget* parent = nullptr);
 
     void setSelection(AppearanceSetting selection);
     AppearanceSetting selection() const;
+
+Q_SIGNALS:
+    void chosen(AppearanceSetting setting);
 
 private:
     std::optional<QLocale> m_locale;

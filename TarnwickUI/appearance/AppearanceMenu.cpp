@@ -7,19 +7,18 @@
 #include <QtWidgets/QMenu>
 
 AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale, QWidget* parent)
-    : QToolButton(parent)
+    : MenuToolButton(parent)
     , m_locale(locale)
 {
     setText(UIStrings::text(QStringLiteral("appearance.title"), m_locale));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
     m_picker = new AppearancePicker(menu, m_locale, true);
     connect(m_picker, &AppearancePicker::chosen, this, [this](AppearanceSetting s) {
         setSelection(s);
         Q_EMIT chosen(s);
     });
-    setMenu(menu);
+    setPullDownMenu(menu);
     setSelection(selection);
 }
 

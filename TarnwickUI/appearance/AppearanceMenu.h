@@ -3,15 +3,15 @@
 #pragma once
 
 #include "preferences/AppearanceSetting.h"
+#include "widgets/MenuToolButton.h"
 
 #include <QtCore/QLocale>
-#include <QtWidgets/QToolButton>
 
 #include <optional>
 
 class AppearancePicker;
 
-class AppearanceMenu : public QToolButton {
+class AppearanceMenu : public MenuToolButton {
     Q_OBJECT
 
 public:

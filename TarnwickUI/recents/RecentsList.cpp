@@ -9,6 +9,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr QSize minimumListSize(380, 240);
 constexpr int emptySymbolSize = 44;
+// Room in a title bar besides its text: the window's icon and buttons.
+constexpr int titleBarAllowance = 160;
 
 // The empty state's large symbol, painted on every repaint so it follows the palette.
 class EmptyStateSymbol : public QWidget {
@@ -278,6 +281,11 @@ void RecentsList::confirmClear()
         Q_EMIT clearAllRequested();
         select(std::nullopt);
     });
+    // Wide enough for its title in the title bar (a message box sizes itself to its text only).
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarAllowance, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     m_confirmation = box;
     box->open();
 }

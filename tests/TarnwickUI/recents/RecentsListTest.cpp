@@ -261,6 +261,9 @@ TEST(RecentsList, clearingAllAsksFirstAndOnlyConfirmingClears)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("Clear all recent locations?"));
     EXPECT_EQ(box->informativeText(), QStringLiteral("Everything goes."));
+    // Wide enough that the title bar shows its whole title, with room for its buttons.
+    TestSupport::spinEventLoop(20);
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + 150);
     auto* confirm = box->findChild<QPushButton*>(QStringLiteral("confirmClear"));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(box->buttonRole(confirm), QMessageBox::DestructiveRole);

@@ -9,12 +9,14 @@
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockZoom.h"
 #include "clockwindow/ContentView.h"
+#include "coordinates/CoordinateText.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockReadouts.h"
 #include "readouts/ReadoutsView.h"
 #include "windows/WindowSetup.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -200,6 +202,12 @@ TEST(ClockWindow, showsThePlaceAndItsSubtitleInTheTitleBar)
     EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Home"), QStringLiteral("44.9778° N, 93.2650° W")),
               QStringLiteral("Home \u2014 44.9778° N, 93.2650° W"));
     EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Velmora"), QString()), QStringLiteral("Velmora"));
+    // The README shows the title of a saved place as the window writes it.
+    QFile readme(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString example = ClockWindow::titleBarText(QStringLiteral("Home"), CoordinateText::format(44.9778, -93.265));
+    EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains(QLatin1Char('`') + example + QLatin1Char('`')))
+        << example.toStdString();
 }
 
 TEST(ClockWindow, reopensAtItsSavedFrame)

@@ -143,7 +143,7 @@ if [ "$settled_w x $settled_h" != "$later_w x $later_h" ]; then
 fi
 
 if ((failures > 0)); then
-    grep DBG "$work/app.log" | head -80 >&2
+    cat "$work/app.log" >&2
     exit 1
 fi
 echo "edge and corner drags keep their size"

@@ -7,9 +7,9 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "locations/PositioningLocationManager.h"
 #include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
+#include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "timecheck/UDPTimeSource.h"
@@ -41,7 +41,7 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .preferences = &m_preferences,
         .startServices = true,
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
-        .locationManager = std::make_unique<PositioningLocationManager>(positioning),
+        .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
     m_scene =

@@ -207,7 +207,7 @@ TEST(TimeStatusPopover, screenshotOfACorrectedClock)
 TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
 {
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     QWidget window;
     auto* dot = new TimeStatusDot(

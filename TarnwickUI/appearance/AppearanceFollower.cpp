@@ -1,12 +1,14 @@
 #include "appearance/AppearanceFollower.h"
 
+#include "appearance/ContrastStyle.h"
+
 #include "appearance/AppearancePalettes.h"
-#include "appearance/NightVisionStyle.h"
 #include "platform/DesktopPortalSettings.h"
 #include "preferences/NightVisionSetting.h"
 #include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 namespace {
 
@@ -23,8 +25,8 @@ AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSe
     , m_desktop(desktop)
 {
     // Fusion draws every palette faithfully, so the forced looks look the same on every desktop.
-    if (!qobject_cast<NightVisionStyle*>(QApplication::style()))
-        QApplication::setStyle(new NightVisionStyle);
+    if (!ContrastStyle::isApplied(QApplication::style()))
+        QApplication::setStyle(new ContrastStyle);
     connect(&m_preferences, &Preferences::changed, this, &AppearanceFollower::apply);
     if (m_desktop) {
         connect(m_desktop, &DesktopPortalSettings::valueChanged, this,

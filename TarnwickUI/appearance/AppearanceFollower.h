@@ -11,7 +11,7 @@
 class DesktopPortalSettings;
 class Preferences;
 
-// Sets the Fusion style (as NightVisionStyle) and, from the "appearance" setting, a palette on the
+// Sets the Fusion style (as ContrastStyle) and, from the "appearance" setting, a palette on the
 // application: the light or dark one when forced; for system, the desktop's preference (the
 // portal's org.freedesktop.appearance color-scheme: 1 dark, 2 light) and else the platform's own
 // palette.

@@ -2,6 +2,8 @@
 
 #include "locations/RecentsWindow.h"
 
+#include <QtWidgets/QApplication>
+
 RecentsScene::RecentsScene(ClockViewModel& model, Preferences& preferences, QObject* parent)
     : QObject(parent)
     , m_model(model)
@@ -18,6 +20,8 @@ void RecentsScene::open()
 {
     if (!m_window) {
         m_window = new RecentsWindow(m_model, m_preferences);
+        // Opened from a menu or the clock's toolbar: beside that window, not at the screen's corner.
+        m_window->placeBeside(QApplication::activeWindow());
         Q_EMIT windowBuilt(m_window);
     }
     m_window->show();

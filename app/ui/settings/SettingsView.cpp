@@ -84,9 +84,9 @@ SettingsView::SettingsView(Preferences& preferences, ReduceMotion* reduceMotion,
     auto* apparentRow = new QHBoxLayout;
     apparentRow->setSpacing(rowSpacing);
     m_apparent = new QCheckBox(tr("Show apparent sidereal time"), sidereal);
-    m_info = new SymbolButton(
-        QStringLiteral("info.circle"), tr("What is the difference between mean and apparent sidereal time?"),
-        [this] { showSiderealInfo(); }, sidereal);
+    m_info = new SymbolButton(QStringLiteral("info.circle"),
+                              tr("What is the difference between mean and apparent sidereal time?"), sidereal);
+    connect(m_info, &QToolButton::clicked, this, &SettingsView::showSiderealInfo);
     // Keyboard users reach the explanation too.
     m_info->setFocusPolicy(Qt::TabFocus);
     apparentRow->addWidget(m_apparent);

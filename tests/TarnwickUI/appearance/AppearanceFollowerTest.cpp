@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QProxyStyle>
+
 namespace {
 
 // Widgets take a new application palette when the event loop next runs.
@@ -73,6 +75,7 @@ TEST_F(AppearanceFollowerTest, appliesTheStoredSettingAtOnceAndUsesFusion)
     preferences.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
     AppearanceFollower follower(preferences, nullptr);
     EXPECT_EQ(follower.look(), AppearanceFollower::Look::dark);
+    // Fusion, with the dark look's faint strokes drawn stronger.
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));

@@ -185,7 +185,7 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
 {
     scenes.openClockWindow();
     QMenuBar* bar = scenes.clock().window()->menuBar();
-    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "Location", "&Help"}));
+    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "&Location", "&Help"}));
 
     QMenu* file = menuTitled(bar, QStringLiteral("&File"));
     EXPECT_EQ(WindowProbe::texts(file), (QStringList{"New Window", "---", "Quit"}));
@@ -211,7 +211,7 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
     EXPECT_EQ(item(view, QStringLiteral("Zoom Out"))->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     EXPECT_EQ(item(view, QStringLiteral("Actual Size"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    QMenu* location = menuTitled(bar, QStringLiteral("Location"));
+    QMenu* location = menuTitled(bar, QStringLiteral("&Location"));
     EXPECT_EQ(WindowProbe::texts(location), (QStringList{"Use Device Location", "Add Location…", "---", "Recents"}));
     // The recents rows: manage opens the recents window; then the default-location items.
     QMenu* recents = item(location, QStringLiteral("Recents"))->menu();
@@ -256,7 +256,7 @@ TEST_F(ApplicationScenesTest, copyTimesZoomAndTheLocationCommandsAreEnabledExact
     scenes.openClockWindow();
     activate(scenes.clock().window());
     QMenuBar* bar = scenes.clock().window()->menuBar();
-    QMenu* location = menuTitled(bar, QStringLiteral("Location"));
+    QMenu* location = menuTitled(bar, QStringLiteral("&Location"));
     WindowProbe::texts(menuTitled(bar, QStringLiteral("&View")));
     WindowProbe::texts(location);
     EXPECT_TRUE(commands.zoomIn()->isEnabled());
@@ -266,7 +266,7 @@ TEST_F(ApplicationScenesTest, copyTimesZoomAndTheLocationCommandsAreEnabledExact
     activate(scenes.recents().window());
     QMenuBar* recentsBar = scenes.recents().window()->menuBar();
     WindowProbe::texts(menuTitled(recentsBar, QStringLiteral("&View")));
-    QMenu* recentsLocation = menuTitled(recentsBar, QStringLiteral("Location"));
+    QMenu* recentsLocation = menuTitled(recentsBar, QStringLiteral("&Location"));
     WindowProbe::texts(recentsLocation);
     for (QAction* zoom : {commands.zoomIn(), commands.zoomOut(), commands.actualSize()})
         EXPECT_FALSE(zoom->isEnabled()) << zoom->text().toStdString();
@@ -326,7 +326,7 @@ TEST_F(ApplicationScenesTest, theApplicationsShortcutsWorkFromEveryWindow)
     scenes.openRecents();
     RecentsWindow* recents = scenes.recents().window();
     activate(recents);
-    EXPECT_EQ(menuTitles(recents->menuBar()), (QStringList{"&File", "&Edit", "&View", "Location", "&Help"}));
+    EXPECT_EQ(menuTitles(recents->menuBar()), (QStringList{"&File", "&Edit", "&View", "&Location", "&Help"}));
 
     QTest::keySequence(recents, QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(clockWindow->isVisible()) << "New Window from the recents window";

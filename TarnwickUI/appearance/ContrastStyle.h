@@ -1,0 +1,21 @@
+// Qt's Fusion style, with the few strokes its dark look draws too faintly drawn stronger (the box
+// of an unchecked check item in a menu), and without the one it draws in a fixed white whatever the
+// palette (the bevel of a main window's toolbar), which glares in night vision.
+#pragma once
+
+#include <QtWidgets/QProxyStyle>
+
+class ContrastStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    ContrastStyle();
+
+    // True for the style this class makes (whatever other proxy the application might carry).
+    static bool isApplied(const QStyle* style);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};

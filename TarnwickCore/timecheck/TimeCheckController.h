@@ -5,6 +5,7 @@
 #include "async/WaitScheduler.h"
 #include "timecheck/SavedTimeCheck.h"
 #include "timecheck/TimeCheckClocks.h"
+#include "timecheck/TimeCheckRunner.h"
 #include "timecheck/TimeCheckState.h"
 
 #include <QtCore/QObject>
@@ -83,7 +84,8 @@ private:
     void preferencesChanged();
     void systemClockChanged();
     void woke();
-    void continueWakeSequence(quint64 sequence, qsizetype nextDelay);
+    // Seconds before the next check of a wake's sequence; none once it is over.
+    std::optional<double> wakeRetryDelay(int checksDone) const;
 
     void setState(const TimeCheckState& state);
     void setIsChecking(bool checking);
@@ -100,12 +102,10 @@ private:
     WaitScheduler& m_waits;
     SystemEvents* m_events;
     bool m_started = false;
-    // Each check remembers the generation it started in; switching off moves to the next one, so
-    // a cancelled check's result is dropped without touching anything.
-    quint64 m_checkGeneration = 0;
+    // Asks the servers; its sequence is the one a wake starts. Switching off abandons the check
+    // that is out, so its result is dropped without touching anything.
+    TimeCheckRunner m_runner;
     std::optional<double> m_lastAttempt;
     QStringList m_serversAsked;
-    quint64 m_wakeSequence = 0;
-    WaitScheduler::Handle m_wakeWait;
     std::optional<SavedTimeCheck> m_saved;
 };

@@ -8,6 +8,20 @@
 
 namespace ApplicationIdentity {
 
+namespace {
+
+void installCatalogue(QCoreApplication& app, const QLocale& locale)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(locale, QStringLiteral("velmora"), QStringLiteral("_"),
+                         QStringLiteral(":/Velmora/translations")))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
 void apply(QCoreApplication& app)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
@@ -16,13 +30,12 @@ void apply(QCoreApplication& app)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VelmoraBuildInfo::version));
     app.setProperty("applicationBuild", QString::fromLatin1(VelmoraBuildInfo::build));
 
-    // English is the source language; a catalogue for the user's language replaces it when shipped.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("velmora"), QStringLiteral("_"),
-                         QStringLiteral(":/Velmora/translations")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // English is the source language, whose catalogue holds only its plural forms; it stays
+    // underneath, so a language without a catalogue still reads "1 millisecond". A catalogue for
+    // the user's language, installed last, is searched first.
+    installCatalogue(app, QLocale(QLocale::English));
+    if (QLocale().language() != QLocale::English)
+        installCatalogue(app, QLocale());
 }
 
 } // namespace ApplicationIdentity

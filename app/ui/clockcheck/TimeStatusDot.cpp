@@ -2,7 +2,6 @@
 
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusPopover.h"
-#include "clockcheck/TimeStatusSymbol.h"
 #include "widgets/Popover.h"
 
 #include <QtGui/QPainter>
@@ -35,7 +34,7 @@ void TimeStatusDot::setState(const TimeCheckState& state)
 {
     if (state == m_state)
         return;
-    const TimeStatusSymbol::Look before = look();
+    const TimeCheckDot::Look before = look();
     m_state = state;
     refreshTitle();
     if (m_contents)
@@ -48,7 +47,7 @@ void TimeStatusDot::setChecking(bool isChecking)
 {
     if (isChecking == m_isChecking)
         return;
-    const TimeStatusSymbol::Look before = look();
+    const TimeCheckDot::Look before = look();
     m_isChecking = isChecking;
     if (m_contents)
         m_contents->setChecking(isChecking);
@@ -65,9 +64,9 @@ void TimeStatusDot::setSymbolSize(double size)
     update();
 }
 
-TimeStatusSymbol::Look TimeStatusDot::look() const
+TimeCheckDot::Look TimeStatusDot::look() const
 {
-    return TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
+    return TimeCheckDot::look(TimeCheckDot::shownState(m_state, m_isChecking));
 }
 
 void TimeStatusDot::refreshTitle()
@@ -94,6 +93,10 @@ void TimeStatusDot::openPopover()
     // Built afresh for each opening, so it always starts from the current state.
     delete m_popover;
     m_contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
+    connect(m_contents, &TimeCheckPanel::openSettingsRequested, this, [this] {
+        m_popover->close();
+        Q_EMIT openSettingsRequested();
+    });
     m_popover = new Popover(m_contents, window());
     connect(m_popover, &Popover::closed, this, [this] {
         if (m_popover)
@@ -113,5 +116,5 @@ void TimeStatusDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
-    TimeStatusSymbol::paint(painter, topLeft, m_size, look(), palette());
+    TimeCheckDot::paint(painter, topLeft, m_size, look(), palette());
 }

@@ -2,7 +2,7 @@
 // whose click opens the explaining popover below it.
 #pragma once
 
-#include "clockcheck/TimeStatusSymbol.h"
+#include "clockcheck/TimeCheckDot.h"
 #include "timecheck/TimeCheckState.h"
 #include "widgets/Popover.h"
 
@@ -14,7 +14,8 @@
 class TimeStatusPopover;
 
 // The clickable square is the symbol's grown by `clickMargin` on every side; the tooltip and the
-// accessible name are the title of the state itself (a running check does not change them).
+// accessible name are the title of the state itself (a running check does not change them). The
+// popover's "Open Settings…" is passed on as openSettingsRequested().
 class TimeStatusDot : public QAbstractButton {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+Q_SIGNALS:
+    void openSettingsRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,7 +52,7 @@ private:
     void openPopover();
     void refreshTitle();
     // What the dot draws for its state and checking.
-    TimeStatusSymbol::Look look() const;
+    TimeCheckDot::Look look() const;
 
     TimeCheckState m_state;
     bool m_isChecking;

@@ -3,9 +3,9 @@
 #include "VelmoraBuildInfo.h"
 #include "strings/DecimalText.h"
 #include "timecheck/TimeCheck.h"
+#include "timecheck/TimeCheckWording.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 
 #include <cmath>
@@ -113,22 +113,6 @@ QString correctedMessage(const TimeSample& sample, const QString& deviceWord)
         .arg(deviceWord, application, off.seconds);
 }
 
-// The locale's long time format without the time-zone field and whatever only framed it.
-QString timeFormatWithSeconds(const QLocale& locale)
-{
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString kept;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            kept.append(c);
-    }
-    kept.remove(QStringLiteral("()"));
-    return kept.simplified();
-}
-
 } // namespace
 
 QString title(const TimeCheckState& state)
@@ -206,9 +190,7 @@ std::optional<QString> detail(const TimeCheckState& state)
 
 QString time(double instant)
 {
-    const QLocale locale;
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(instant * 1000)));
-    return locale.toString(local.time(), timeFormatWithSeconds(locale));
+    return TimeCheckWording::timeOfDay(instant, QLocale());
 }
 
 std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceWord, PlatformWords::Desktop desktop)

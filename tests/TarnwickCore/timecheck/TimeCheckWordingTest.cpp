@@ -2,11 +2,10 @@
 // message and detail, the amounts and relative times inside them, and the advice.
 #include "timecheck/TimeCheckWording.h"
 
+#include "ScopedTimeZone.h"
 #include "timecheck/TimeCheck.h"
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace {
 
@@ -27,24 +26,8 @@ TimeSample sample(double offset, double roundTrip = 0.0234)
 
 // Times of day read the same on every machine.
 class TimeCheckWordingInUTC : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_savedTZ = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_savedTZ.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_savedTZ);
-        tzset();
-    }
-
 private:
-    QByteArray m_savedTZ;
+    ScopedTimeZone m_utc{"UTC"};
 };
 
 } // namespace

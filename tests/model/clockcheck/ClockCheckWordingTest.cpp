@@ -1,13 +1,12 @@
 #include "clockcheck/ClockCheckWording.h"
 
+#include "ScopedTimeZone.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -21,25 +20,11 @@ TimeSample sample(double offset, double roundTrip = 0.02)
 // Pins the locale and the time zone so times of day read the same on every machine.
 class ClockCheckWordingInUTC : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_savedTZ = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        if (m_savedTZ.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_savedTZ);
-        tzset();
-    }
+    void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
 private:
-    QByteArray m_savedTZ;
+    ScopedTimeZone m_utc{"UTC"};
 };
 
 // 2023-11-14 22:13:20 UTC

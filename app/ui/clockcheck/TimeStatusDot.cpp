@@ -2,7 +2,6 @@
 
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusPopover.h"
-#include "widgets/Popover.h"
 
 #include <QtGui/QPainter>
 
@@ -25,11 +24,6 @@ TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, doubl
     connect(this, &QAbstractButton::clicked, this, &TimeStatusDot::openPopover);
 }
 
-TimeStatusDot::~TimeStatusDot()
-{
-    delete m_popover;
-}
-
 void TimeStatusDot::setState(const TimeCheckState& state)
 {
     if (state == m_state)
@@ -37,8 +31,8 @@ void TimeStatusDot::setState(const TimeCheckState& state)
     const TimeCheckDot::Look before = look();
     m_state = state;
     refreshTitle();
-    if (m_contents)
-        m_contents->setState(state);
+    if (TimeStatusPopover* contents = popoverContents())
+        contents->setState(state);
     if (look() != before)
         update();
 }
@@ -49,8 +43,8 @@ void TimeStatusDot::setChecking(bool isChecking)
         return;
     const TimeCheckDot::Look before = look();
     m_isChecking = isChecking;
-    if (m_contents)
-        m_contents->setChecking(isChecking);
+    if (TimeStatusPopover* contents = popoverContents())
+        contents->setChecking(isChecking);
     if (look() != before)
         update();
 }
@@ -76,34 +70,22 @@ void TimeStatusDot::refreshTitle()
     setAccessibleName(title);
 }
 
-bool TimeStatusDot::isShowingPopover() const
-{
-    return m_popover && m_popover->isVisible();
-}
-
 TimeStatusPopover* TimeStatusDot::popoverContents() const
 {
-    return isShowingPopover() ? m_contents : nullptr;
+    return static_cast<TimeStatusPopover*>(m_popover.content());
 }
 
 void TimeStatusDot::openPopover()
 {
-    if (isShowingPopover())
+    if (m_popover.isShowing())
         return;
     // Built afresh for each opening, so it always starts from the current state.
-    delete m_popover;
-    m_contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
-    connect(m_contents, &TimeCheckPanel::openSettingsRequested, this, [this] {
-        m_popover->close();
+    auto* contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
+    connect(contents, &TimeCheckPanel::openSettingsRequested, this, [this] {
+        m_popover.close();
         Q_EMIT openSettingsRequested();
     });
-    m_popover = new Popover(m_contents, window());
-    connect(m_popover, &Popover::closed, this, [this] {
-        if (m_popover)
-            m_popover->deleteLater();
-        m_contents = nullptr;
-    });
-    m_popover->showAt(this);
+    m_popover.open(contents);
 }
 
 QSize TimeStatusDot::sizeHint() const

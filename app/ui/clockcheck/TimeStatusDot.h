@@ -4,9 +4,8 @@
 
 #include "clockcheck/TimeCheckDot.h"
 #include "timecheck/TimeCheckState.h"
-#include "widgets/Popover.h"
+#include "widgets/PopoverOpener.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
 
 #include <functional>
@@ -24,7 +23,6 @@ public:
 
     TimeStatusDot(const TimeCheckState& state, bool isChecking, double size, std::function<void()> checkNow,
                   QWidget* parent = nullptr);
-    ~TimeStatusDot() override;
 
     TimeCheckState state() const { return m_state; }
     bool isChecking() const { return m_isChecking; }
@@ -34,10 +32,10 @@ public:
     // The symbol's side; the button is that plus the click margins, centred on the symbol.
     void setSymbolSize(double size);
 
-    bool isShowingPopover() const;
+    bool isShowingPopover() const { return m_popover.isShowing(); }
     // The open popover's contents, null while closed.
     TimeStatusPopover* popoverContents() const;
-    Popover* popover() const { return m_popover; }
+    Popover* popover() const { return m_popover.popover(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -58,6 +56,5 @@ private:
     bool m_isChecking;
     double m_size;
     std::function<void()> m_checkNow;
-    QPointer<Popover> m_popover;
-    TimeStatusPopover* m_contents = nullptr;
+    PopoverOpener m_popover{this};
 };

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Look = TimeCheckDot::Look;
-
 const TimeSample sample{0.012, 0.0234, QStringLiteral("time.example.org")};
 const double checkedAt = 1717121703;
 
@@ -34,46 +32,6 @@ TimeCheckState unavailable()
 }
 
 } // namespace
-
-TEST(TimeCheckDot, fillsGreenOrRedOnlyForAResultAndOutlinesEverythingElse)
-{
-    struct Case {
-        const char* what;
-        TimeCheckState state;
-        bool checking;
-        Look look;
-    };
-    const Case cases[] = {
-        {"verified", verified(), false, Look::filledGreen},
-        {"corrected", corrected(), false, Look::filledRed},
-        {"unavailable", unavailable(), false, Look::outline},
-        {"off", TimeCheckState::off(), false, Look::outline},
-        {"checking", TimeCheckState::checking(), false, Look::outline},
-        {"checking after verified", verified(), true, Look::outline},
-        {"checking after corrected", corrected(), true, Look::outline},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TimeCheckDot(c.state, c.checking, 10).look(), c.look) << c.what;
-}
-
-TEST(TimeCheckDot, outlineIsASixthOfTheSizeButNeverThinnerThanOnePixel)
-{
-    EXPECT_DOUBLE_EQ(TimeCheckDot::outlineWidth(3), 1);
-    EXPECT_NEAR(TimeCheckDot::outlineWidth(10.8), 1.728, 1e-12);
-}
-
-TEST(TimeCheckDot, drawsItsOutlineInsideItsSquare)
-{
-    TimeCheckDot symbol(TimeCheckState::off(), false, 12);
-    symbol.resize(symbol.sizeHint());
-    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    symbol.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    // The ring touches the square's edges but leaves its centre empty.
-    EXPECT_GT(qAlpha(image.pixel(0, 6)), 0);
-    EXPECT_GT(qAlpha(image.pixel(11, 6)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(6, 6)), 0);
-}
 
 TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
 {

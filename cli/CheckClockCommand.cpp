@@ -4,11 +4,11 @@
 #include "CliCommand.h"
 #include "CliFuture.h"
 #include "PlatformWords.h"
-#include "ServerAddress.h"
-#include "ServerTimeSource.h"
 #include "clockcheck/ClockCheckWording.h"
 #include "preferences/Preferences.h"
 #include "strings/DecimalText.h"
+#include "timecheck/ServerAddress.h"
+#include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
 

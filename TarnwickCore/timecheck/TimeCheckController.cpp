@@ -71,7 +71,7 @@ void TimeCheckController::check(std::function<void()> then)
     }
     setIsChecking(true);
     m_lastAttempt = m_clocks.wall();
-    const QStringList hosts = TimeCheck::chosenServers(m_preferences);
+    const QStringList hosts = hostsToAsk();
     m_serversAsked = hosts;
     m_runner.ask(hosts, [this, then = std::move(then)](const std::optional<TimeCheckState>& result) {
         setIsChecking(false);
@@ -96,6 +96,11 @@ void TimeCheckController::checkIfDue(double minimumInterval)
     if (m_lastAttempt && m_clocks.wall() - *m_lastAttempt < minimumInterval)
         return;
     checkNow();
+}
+
+QStringList TimeCheckController::hostsToAsk() const
+{
+    return m_servers.isEmpty() ? TimeCheck::chosenServers(m_preferences) : m_servers;
 }
 
 void TimeCheckController::restore()
@@ -147,7 +152,7 @@ void TimeCheckController::preferencesChanged()
             checkNow();
             return;
         }
-        if (m_serversAsked.isEmpty() || TimeCheck::chosenServers(m_preferences) == m_serversAsked || m_isChecking)
+        if (m_serversAsked.isEmpty() || hostsToAsk() == m_serversAsked || m_isChecking)
             return;
         checkNow();
         return;

@@ -59,6 +59,9 @@ public:
     bool isEnabled() const;
     // Preference key of the saved result.
     QString savedResultKey() const { return m_enabledKey + QStringLiteral(".lastResult"); }
+    // Asks these hosts instead of the chosen ones (TimeCheck::chosenServers), say servers the user
+    // named on a command line; empty: the chosen ones again.
+    void setServers(QStringList hosts) { m_servers = std::move(hosts); }
 
     // Installs the reactions to preferences, clock changes and wakes (once), and checks at once.
     void start();
@@ -79,6 +82,8 @@ Q_SIGNALS:
 
 private:
     void restore();
+    // The hosts a check asks now.
+    QStringList hostsToAsk() const;
     void record(const TimeCheckState& result);
     void forget();
     void preferencesChanged();
@@ -106,6 +111,7 @@ private:
     // that is out, so its result is dropped without touching anything.
     TimeCheckRunner m_runner;
     std::optional<double> m_lastAttempt;
+    QStringList m_servers;
     QStringList m_serversAsked;
     std::optional<SavedTimeCheck> m_saved;
 };

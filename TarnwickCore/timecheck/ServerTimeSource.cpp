@@ -1,6 +1,6 @@
-#include "ServerTimeSource.h"
+#include "timecheck/ServerTimeSource.h"
 
-#include "ServerAddress.h"
+#include "timecheck/ServerAddress.h"
 #include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QFuture>

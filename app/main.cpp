@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     ApplicationIdentity::apply(app);
+    // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
 
     const auto options = LaunchOptions::parse(QCoreApplication::arguments());
     if (const auto* exit = std::get_if<LaunchOptions::Exit>(&options)) {

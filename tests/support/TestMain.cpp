@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     // Binaries that carry the application's catalogues read English as the application does, with
     // the English plural forms ("1 millisecond") underneath.
     QTranslator englishPlurals;
-    if (englishPlurals.load(QStringLiteral(":/Velmora/translations/velmora_en.qm")))
+    if (englishPlurals.load(QStringLiteral("velmora_en"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)))
         QCoreApplication::installTranslator(&englishPlurals);
     const int result = RUN_ALL_TESTS();
     QDir(QString::fromStdString(home)).removeRecursively();

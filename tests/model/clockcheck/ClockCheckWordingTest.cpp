@@ -172,7 +172,7 @@ TEST(ClockCheckWording, theLegendAndTheButton)
 TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogueWithADecimalComma)
 {
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(-1.34), 0), mac);

@@ -7,9 +7,9 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "locations/PositioningLocationManager.h"
 #include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
+#include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 
@@ -34,7 +34,7 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
-        .locationManager = std::make_unique<PositioningLocationManager>(positioning),
+        .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
     m_scene =

@@ -12,6 +12,7 @@
 #include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
+#include "splash/SplashTurn.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     , m_desktop(std::make_unique<DesktopPortalSettings>())
     , m_appearance(std::make_unique<AppearanceFollower>(m_preferences, m_desktop.get()))
     , m_reduceMotion(std::make_unique<PortalReduceMotion>(*m_desktop))
+    , m_splash(std::make_unique<SplashTurn>(m_preferences))
 {
     // The default place namer (the geocoder's name) comes with the started services.
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
@@ -37,8 +39,8 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_scene =
-        std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), [this] { m_recents->open(); });
+    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get(),
+                                           [this] { m_recents->open(); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visualización</translation>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -300,12 +300,12 @@
     <message>
         <source>Apparent local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local aparente</translation>
+        <translation>Hora sideral local aparente</translation>
     </message>
     <message>
         <source>Mean local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local medio</translation>
+        <translation>Hora sideral local media</translation>
     </message>
     <message>
         <source>UTC</source>

@@ -13,14 +13,8 @@
 #include "preferences/Preferences.h"
 #include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
-#include "timecheck/UDPTimeSource.h"
 
 namespace {
-
-// The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
-constexpr int timeSamples = 4;
-constexpr double timeSampleSpacing = 0.25;
-constexpr int timeReplyTimeoutMs = 1500;
 
 Preferences& migrated(Preferences& preferences)
 {
@@ -42,7 +36,6 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
-        .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_scenes = std::make_unique<ApplicationScenes>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get());

@@ -3,6 +3,7 @@
 #include "ClockViewModel.h"
 #include "VelmoraBuildInfo.h"
 #include "clockcheck/CheckClockButton.h"
+#include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockWindow.h"
@@ -97,6 +98,7 @@ void ClockScene::build()
     connect(&vm, &ClockViewModel::siderealKindChanged, readouts, showKind);
     connect(&vm, &ClockViewModel::localZoneNameChanged, readouts, showZone);
     connect(&vm, &ClockViewModel::locationNoticeChanged, readouts, showNotice);
+    connect(&readouts->statusDot(), &TimeStatusDot::openSettingsRequested, this, &ClockScene::openSettingsRequested);
     m_window = window;
     Q_EMIT windowBuilt(window);
 }

@@ -44,8 +44,9 @@ Q_SIGNALS:
     void windowBuilt(ClockWindow* window);
     // The window's recents menu asks for the recents window.
     void recentsRequested();
-    // Something in the window asks for the settings window.
-    void settingsRequested();
+    // The clock-check popover's "Open Settings…" (shown while the check is off): the application
+    // opens the settings window in answer.
+    void openSettingsRequested();
 
 private:
     void build();

@@ -27,7 +27,7 @@ ApplicationScenes::ApplicationScenes(ClockViewModel& model, Preferences& prefere
     connect(m_menus->settings(), &QAction::triggered, this, &ApplicationScenes::openSettings);
     connect(m_menus.get(), &ApplicationMenus::recentsRequested, this, &ApplicationScenes::openRecents);
     connect(m_clock.get(), &ClockScene::recentsRequested, this, &ApplicationScenes::openRecents);
-    connect(m_clock.get(), &ClockScene::settingsRequested, this, &ApplicationScenes::openSettings);
+    connect(m_clock.get(), &ClockScene::openSettingsRequested, this, &ApplicationScenes::openSettings);
 }
 
 // The windows go before the menus whose commands they carry.

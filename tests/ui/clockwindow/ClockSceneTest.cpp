@@ -1,5 +1,7 @@
 #include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
+#include "clockcheck/TimeStatusDot.h"
+#include "clockcheck/TimeStatusPopover.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
@@ -12,7 +14,9 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,24 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
     scene.open();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ClockSceneSettings, whileTheCheckIsOffTheStatusPopoverAsksTheSceneForTheSettingsWindow)
+{
+    Preferences preferences;
+    preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
+    ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
+    ClockScene scene{model, preferences, nullptr};
+    scene.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.window()));
+    QSignalSpy settings(&scene, &ClockScene::openSettingsRequested);
+
+    TimeStatusDot& dot = scene.window()->readouts().statusDot();
+    dot.click();
+    ASSERT_NE(dot.popoverContents(), nullptr);
+    EXPECT_FALSE(dot.popoverContents()->isCheckNowEnabled());
+    dot.popoverContents()->openSettingsButton().click();
+    EXPECT_EQ(settings.count(), 1);
 }
 
 TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTicking)

@@ -18,6 +18,7 @@
 #include "appearance/NightVisionCommand.h"
 #include "clockcheck/CheckClockButton.h"
 #include "clockcheck/TimeStatusDot.h"
+#include "clockcheck/TimeStatusPopover.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
@@ -40,6 +41,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 
@@ -413,4 +415,20 @@ TEST(ApplicationScenes, aSettingTakesEffectInTheClockWindowOnTheNextTick)
     click(settings->checkTimeServer());
     EXPECT_TRUE(readouts.statusDot().state().is<TimeCheckState::Off>());
     EXPECT_FALSE(scenes.clock().commands().checkClock()->isEnabled());
+}
+
+TEST(ApplicationScenes, theClockChecksOpenSettingsLeadsToTheSettingsWindow)
+{
+    ClockFixture clock;
+    clock.preferences().setBoolean(ClockViewModel::checkTimeServerKey, false);
+    clock.restart(); // checking is off from the start
+    ApplicationScenes scenes(clock.model(), clock.preferences(), nullptr);
+    scenes.openClockWindow();
+    TimeStatusDot& dot = scenes.clock().window()->readouts().statusDot();
+    dot.click();
+    ASSERT_NE(dot.popoverContents(), nullptr);
+    dot.popoverContents()->openSettingsButton().click();
+    ASSERT_NE(scenes.settings().window(), nullptr);
+    EXPECT_TRUE(scenes.settings().window()->isVisible());
+    EXPECT_FALSE(scenes.settings().window()->view()->checkTimeServer()->isChecked());
 }

@@ -1,6 +1,7 @@
 #include "appearance/ContrastStyle.h"
 
 #include "appearance/NamedColors.h"
+#include "appearance/NightVisionArt.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
@@ -49,4 +50,9 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
     if (element == CE_ToolBar && option && NamedColors::isNightVision(option->palette))
         return;
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon ContrastStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    return NightVisionArt::icon(QProxyStyle::standardIcon(icon, option, widget));
 }

@@ -31,6 +31,9 @@ struct Request {
     int timeoutMs = 10000;
     // The most body bytes read, counted after decompression; a longer answer fails as tooLarge.
     qint64 maxBodyBytes = 1 << 20;
+    // Instead of failing, a longer answer ends one byte past the cap (so the caller sees it was
+    // longer and can say why it is of no use).
+    bool cutOffLongBodies = false;
     Redirects redirects = Redirects::none;
     int maxRedirects = 5;
     // Who answers, in the failure reasons: "the geocoding service".

@@ -131,8 +131,8 @@ void HttpTransfer::checkHead()
         return;
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_request.maxBodyBytes)
-        failTooLarge();
+    if (length.isValid() && length.toLongLong() > m_request.maxBodyBytes && !m_request.cutOffLongBodies)
+        capPassed();
 }
 
 void HttpTransfer::takeBody()
@@ -141,12 +141,16 @@ void HttpTransfer::takeBody()
         const qint64 room = m_request.maxBodyBytes + 1 - m_body.size();
         m_body += m_reply->read(std::min(m_reply->bytesAvailable(), room));
         if (m_body.size() > m_request.maxBodyBytes)
-            failTooLarge();
+            capPassed();
     }
 }
 
-void HttpTransfer::failTooLarge()
+void HttpTransfer::capPassed()
 {
+    if (m_request.cutOffLongBodies) {
+        succeed({m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), m_body});
+        return;
+    }
     const bool compressed = !m_reply->rawHeader("Content-Encoding").isEmpty();
     fail(Kind::tooLarge,
          QStringLiteral("%1's answer is larger than %2 bytes%3")

@@ -43,7 +43,8 @@ private:
     void finished();
     void succeed(HttpGet::Response response);
     void fail(HttpGet::Failure::Kind kind, const QString& reason);
-    void failTooLarge();
+    // The body grew past the cap: cut off or failed, as the request asks.
+    void capPassed();
     // Gives the future its result and stops the reply; false when it already had one.
     bool settle(HttpGet::Result result);
     void stopReply();

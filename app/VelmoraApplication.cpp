@@ -7,6 +7,7 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
+#include "help/HelpScene.h"
 #include "locations/PositioningLocationManager.h"
 #include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
@@ -44,8 +45,10 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .locationManager = std::make_unique<PositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
+    m_help = std::make_unique<HelpScene>();
     m_scene =
         std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), [this] { m_recents->open(); });
+    m_scene->setHelpMenu([this](QMenu* menu) { m_help->fill(menu); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

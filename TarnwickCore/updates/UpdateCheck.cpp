@@ -56,10 +56,9 @@ std::optional<QUrl> vetted(const QString& value, const QUrl& siteBase)
     return url;
 }
 
-UpdateCheckResult failed(UpdateCheckFailure failure, const QString& reason)
+UpdateCheck::Outcome failed(UpdateCheckFailure failure, const QString& reason)
 {
-    qCInfo(lcUpdateCheck).noquote() << QStringLiteral("The update check failed:") << reason;
-    return UpdateCheckResult::failed(std::move(failure));
+    return {UpdateCheckResult::failed(failure), reason};
 }
 
 } // namespace
@@ -123,12 +122,12 @@ UpdateCheckResult evaluate(const VersionNumber& installed, const PublishedVersio
                                               published.download.value_or(TarnwickSite::downloadPage(app, siteBase)));
 }
 
-QFuture<UpdateCheckResult> check(TarnwickSite::App app, const std::optional<VersionNumber>& installed,
+QFuture<Outcome> checkWithReason(TarnwickSite::App app, const std::optional<VersionNumber>& installed,
                                  const Fetch& fetch, const QUrl& siteBase)
 {
     if (!installed)
         return QtFuture::makeReadyFuture(
-            failed(UpdateCheckFailure::unreadable(), QStringLiteral("the installed version and build cannot be read")));
+            failed(UpdateCheckFailure::unreadable(), QStringLiteral("The installed version and build cannot be read")));
     const QUrl url = TarnwickSite::versionFile(app, siteBase);
     return fetch(url)
         .then([installed = *installed, app, siteBase, url](const FetchResult& fetched) {
@@ -136,19 +135,29 @@ QFuture<UpdateCheckResult> check(TarnwickSite::App app, const std::optional<Vers
                 return failed(UpdateCheckFailure::network(), error->reason);
             const auto& file = std::get<FetchedFile>(fetched);
             if (file.status == 0)
-                return failed(UpdateCheckFailure::network(), QStringLiteral("the answer is not an HTTP answer"));
+                return failed(UpdateCheckFailure::network(), QStringLiteral("The answer is not an HTTP answer"));
             if (file.status != 200)
                 return failed(UpdateCheckFailure::httpStatus(file.status),
-                              QStringLiteral("the product site answered HTTP %1").arg(file.status));
+                              QStringLiteral("The product site answered HTTP %1").arg(file.status));
             const std::optional<PublishedVersion> published = parse(file.data, siteBase);
             if (!published)
                 return failed(UpdateCheckFailure::unreadable(),
                               file.data.size() > largestFile
                                   ? QStringLiteral("%1 is longer than %2 bytes").arg(url.toString()).arg(largestFile)
                                   : QStringLiteral("%1 has no readable version and build").arg(url.toString()));
-            return evaluate(installed, *published, app, siteBase);
+            return Outcome{evaluate(installed, *published, app, siteBase), QString()};
         })
-        .onCanceled([] { return failed(UpdateCheckFailure::network(), QStringLiteral("the fetch was cancelled")); });
+        .onCanceled([] { return failed(UpdateCheckFailure::network(), QStringLiteral("The fetch was cancelled")); });
+}
+
+QFuture<UpdateCheckResult> check(TarnwickSite::App app, const std::optional<VersionNumber>& installed,
+                                 const Fetch& fetch, const QUrl& siteBase)
+{
+    return checkWithReason(app, installed, fetch, siteBase).then([](const Outcome& outcome) {
+        if (!outcome.failureReason.isEmpty())
+            qCInfo(lcUpdateCheck).noquote() << QStringLiteral("The update check failed:") << outcome.failureReason;
+        return outcome.result;
+    });
 }
 
 } // namespace UpdateCheck

@@ -8,12 +8,16 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFuture>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
 #include <functional>
 #include <optional>
 #include <variant>
+
+// The update check's log: every failure with its reason.
+Q_DECLARE_LOGGING_CATEGORY(lcUpdateCheck)
 
 namespace UpdateCheck {
 
@@ -58,11 +62,21 @@ std::optional<PublishedVersion> parse(const QByteArray& data, const QUrl& siteBa
 UpdateCheckResult evaluate(const VersionNumber& installed, const PublishedVersion& published, TarnwickSite::App app,
                            const QUrl& siteBase = TarnwickSite::baseURL());
 
+// A check's result and, when it failed, why (one English sentence).
+struct Outcome {
+    UpdateCheckResult result;
+    QString failureReason;
+};
+
 // Fetches the application's version file under `siteBase` and judges it. Never fails: no
 // installed version gives unreadable without a request, a failed fetch or a status of 0 gives
-// network, another status than 200 gives that status, an unusable file gives unreadable. Each
-// failure is logged with its reason (category tarnwick.updatecheck). The future finishes on the
-// fetch's thread.
+// network, another status than 200 gives that status, an unusable file gives unreadable. The
+// future finishes on the fetch's thread.
+QFuture<Outcome> checkWithReason(TarnwickSite::App app, const std::optional<VersionNumber>& installed,
+                                 const Fetch& fetch, const QUrl& siteBase = TarnwickSite::baseURL());
+
+// The same, with each failure's reason logged (category tarnwick.updatecheck) for the alert,
+// which only tells its kind.
 QFuture<UpdateCheckResult> check(TarnwickSite::App app, const std::optional<VersionNumber>& installed,
                                  const Fetch& fetch, const QUrl& siteBase = TarnwickSite::baseURL());
 

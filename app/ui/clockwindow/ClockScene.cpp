@@ -75,6 +75,8 @@ void ClockScene::build()
     auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
     controls->installAppearanceCommands(view, view->actions().value(0));
     controls->installLocationMenu(window->menuBar());
+    if (m_fillHelpMenu)
+        m_fillHelpMenu(window->menuBar()->addMenu(tr("&Help")));
 
     const auto showTitles = [window, &vm] { window->setTitles(vm.windowTitle(), vm.windowSubtitle()); };
     const auto showCheck = [readouts, &vm] { readouts->setTimeCheck(vm.timeCheck(), vm.checksRunning() > 0); };

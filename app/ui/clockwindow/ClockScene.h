@@ -11,6 +11,7 @@ class ClockCommands;
 class ClockViewModel;
 class ClockWindow;
 class Preferences;
+class QMenu;
 class ReduceMotion;
 
 class ClockScene : public QObject {
@@ -31,6 +32,8 @@ public:
     void open();
     // Puts the report of the shown place's times on the clipboard; nothing without a place.
     void copyTimes();
+    // Fills the clock window's Help menu (call before the window is first opened).
+    void setHelpMenu(std::function<void(QMenu*)> fill) { m_fillHelpMenu = std::move(fill); }
 
 private:
     void build();
@@ -40,6 +43,7 @@ private:
     Preferences& m_preferences;
     ReduceMotion* m_reduceMotion;
     std::function<void()> m_openRecents;
+    std::function<void(QMenu*)> m_fillHelpMenu;
     ClockCommands* m_commands;
     QPointer<ClockWindow> m_window;
 };

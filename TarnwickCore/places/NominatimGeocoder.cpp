@@ -9,14 +9,11 @@
 #include "strings/LibraryLanguage.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
 #include <QtCore/QUrlQuery>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcGeocoder, "tarnwick.geocoder")
 
 namespace {
 
@@ -26,8 +23,8 @@ void finish(QPromise<GeocoderAnswer>& promise, const GeocoderAnswer& answer)
     promise.finish();
 }
 
-// The service's answer read by `read`, or why there is none (logged: a reverse lookup's caller
-// only learns that no place was found).
+// The service's answer read by `read`, or why there is none (PlaceLookup logs the reverse
+// lookups' failures, which the user is not shown).
 GeocoderAnswer answer(const HttpGet::Result& result, GeocoderAnswer (*read)(const QByteArray&))
 {
     QString reason;
@@ -39,7 +36,6 @@ GeocoderAnswer answer(const HttpGet::Result& result, GeocoderAnswer (*read)(cons
             return read(response.body);
         reason = QStringLiteral("The geocoding service answered HTTP %1").arg(response.status);
     }
-    qCInfo(lcGeocoder).noquote() << reason;
     return GeocoderError{reason};
 }
 

@@ -52,7 +52,8 @@ TEST(HelpScene, theClockWindowHasTheHelpMenu)
     EXPECT_EQ(WindowProbe::texts(menu),
               (QStringList{QStringLiteral("Velmora Help"), QStringLiteral("---"), QStringLiteral("Velmora Website"),
                            QStringLiteral("Tarnwick Website"), QStringLiteral("Privacy"), QStringLiteral("---"),
-                           QStringLiteral("Check for Updates…")}));
+                           QStringLiteral("Check for Updates…"), QStringLiteral("---"), QStringLiteral("About Qt"),
+                           QStringLiteral("About Velmora")}));
     ASSERT_TRUE(WindowProbe::choose(menu, QStringLiteral("Velmora Help")));
     ASSERT_TRUE(help.toolbarHelp());
     EXPECT_TRUE(help.toolbarHelp()->isVisible());

@@ -52,10 +52,11 @@ void track(QThread* thread)
     }
 }
 
-void forget(QThread* thread)
+// False when the application's end has taken the thread over already.
+bool forget(QThread* thread)
 {
     const QMutexLocker lock(&running().mutex);
-    running().threads.removeOne(thread);
+    return running().threads.removeOne(thread);
 }
 
 int port(const QUrl& url)
@@ -79,9 +80,11 @@ QFuture<Result> get(const Request& request)
     // Deferred deletions still run on a finishing thread: the transfer, and with it the network
     // manager, ends on its own thread.
     QObject::connect(thread, &QThread::finished, transfer, &QObject::deleteLater);
-    QObject::connect(thread, &QThread::finished, thread, [thread] {
-        forget(thread);
-        thread->deleteLater();
+    // Deleted at once, not later: a deletion deferred to an event loop that has already ended
+    // (a command line's last request) would never happen.
+    QObject::connect(thread, &QThread::finished, QCoreApplication::instance(), [thread] {
+        if (forget(thread))
+            delete thread;
     });
     track(thread);
     thread->start();

@@ -39,6 +39,11 @@ public:
     // Fills the clock window's Help menu (call before the window is first opened).
     void setHelpMenu(std::function<void(QMenu*)> fill) { m_fillHelpMenu = std::move(fill); }
 
+Q_SIGNALS:
+    // The clock-check popover's "Open Settings…" (shown while the check is off): the application
+    // opens the settings window in answer.
+    void openSettingsRequested();
+
 private:
     void build();
     void refreshCommands();

@@ -365,6 +365,25 @@
     </message>
 </context>
 <context>
+    <name>HelpScene</name>
+    <message>
+        <source>Use Device Location</source>
+        <translation>Usar la ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Add Location</source>
+        <translation>Añadir ubicación</translation>
+    </message>
+    <message>
+        <source>Clock check</source>
+        <translation>Comprobación del reloj</translation>
+    </message>
+    <message>
+        <source>The dot beside Local Time shows whether your device&apos;s clock agrees with internet time servers. Click it to see the result or check again. If the clock was off, it also tells you how to have your device set it automatically. The app corrects the times it shows, but never changes your device&apos;s clock.</source>
+        <translation>El punto junto a Hora local indica si el reloj de tu dispositivo coincide con los servidores de hora de internet. Haz clic en él para ver el resultado o comprobarlo de nuevo. Si el reloj iba desfasado, también te explica cómo hacer que tu dispositivo lo ajuste automáticamente. La aplicación corrige las horas que muestra, pero nunca cambia el reloj de tu dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>LocationEditorView</name>
     <message>
         <source>Find by name</source>

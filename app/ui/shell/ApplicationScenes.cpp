@@ -2,6 +2,7 @@
 
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
+#include "help/HelpScene.h"
 #include "locations/RecentsScene.h"
 #include "locations/RecentsWindow.h"
 #include "settings/SettingsScene.h"
@@ -9,19 +10,20 @@
 
 #include <QtGui/QAction>
 
-#include <utility>
-
 ApplicationScenes::ApplicationScenes(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-                                     SplashTurn* splash, ApplicationMenus::HelpContent help, QObject* parent)
+                                     SplashTurn* splash, QObject* parent)
     : QObject(parent)
     , m_clock(std::make_unique<ClockScene>(model, preferences, reduceMotion, splash))
     , m_settings(std::make_unique<SettingsScene>(preferences, reduceMotion))
     , m_recents(std::make_unique<RecentsScene>(model, preferences))
-    , m_menus(std::make_unique<ApplicationMenus>(*m_clock, model, preferences, std::move(help)))
+    , m_help(std::make_unique<HelpScene>())
+    , m_menus(std::make_unique<ApplicationMenus>(*m_clock, model, preferences,
+                                                 [help = m_help.get()](QMenu* menu) { help->fill(menu); }))
 {
     connect(m_clock.get(), &ClockScene::windowBuilt, m_menus.get(), &ApplicationMenus::install);
     connect(m_settings.get(), &SettingsScene::windowBuilt, m_menus.get(), &ApplicationMenus::install);
     connect(m_recents.get(), &RecentsScene::windowBuilt, m_menus.get(), &ApplicationMenus::install);
+    connect(m_help.get(), &HelpScene::windowBuilt, m_menus.get(), &ApplicationMenus::install);
 
     connect(m_menus->newWindow(), &QAction::triggered, this, &ApplicationScenes::openClockWindow);
     connect(m_menus->settings(), &QAction::triggered, this, &ApplicationScenes::openSettings);
@@ -33,6 +35,7 @@ ApplicationScenes::ApplicationScenes(ClockViewModel& model, Preferences& prefere
 // The windows go before the menus whose commands they carry.
 ApplicationScenes::~ApplicationScenes()
 {
+    m_help.reset();
     m_recents.reset();
     m_settings.reset();
     m_clock.reset();

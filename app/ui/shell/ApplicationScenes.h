@@ -1,5 +1,6 @@
 // The application's windows (scenes) over the one clock model: the clock window, the settings
-// window and the recents window, each a single window, all carrying the application's commands.
+// window, the help windows and the recents window, each a single window, all carrying the
+// application's commands.
 #pragma once
 
 #include "shell/ApplicationMenus.h"
@@ -10,6 +11,7 @@
 
 class ClockScene;
 class ClockViewModel;
+class HelpScene;
 class Preferences;
 class RecentsScene;
 class ReduceMotion;
@@ -21,15 +23,15 @@ class ApplicationScenes : public QObject {
 
 public:
     // `model`, `preferences`, `reduceMotion` and `splash` (both may be null) must outlive the
-    // scenes. `splash` is the application's one splash turn over the clock window; `help` fills
-    // the Help menu of every menu bar before its About items.
+    // scenes. `splash` is the application's one splash turn over the clock window.
     ApplicationScenes(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-                      SplashTurn* splash = nullptr, ApplicationMenus::HelpContent help = {}, QObject* parent = nullptr);
+                      SplashTurn* splash = nullptr, QObject* parent = nullptr);
     ~ApplicationScenes() override;
 
     ClockScene& clock() const { return *m_clock; }
     SettingsScene& settings() const { return *m_settings; }
     RecentsScene& recents() const { return *m_recents; }
+    HelpScene& help() const { return *m_help; }
     ApplicationMenus& menus() const { return *m_menus; }
 
 public Q_SLOTS:
@@ -41,5 +43,6 @@ private:
     std::unique_ptr<ClockScene> m_clock;
     std::unique_ptr<SettingsScene> m_settings;
     std::unique_ptr<RecentsScene> m_recents;
+    std::unique_ptr<HelpScene> m_help;
     std::unique_ptr<ApplicationMenus> m_menus;
 };

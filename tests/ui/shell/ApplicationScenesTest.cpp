@@ -22,6 +22,8 @@
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
+#include "help/HelpScene.h"
+#include "help/ToolbarHelpWindow.h"
 #include "location/LocationManaging.h"
 #include "locations/RecentsScene.h"
 #include "locations/RecentsWindow.h"
@@ -119,8 +121,7 @@ protected:
     }
 
     ClockFixture clock;
-    ApplicationScenes scenes{clock.model(), clock.preferences(), nullptr, nullptr,
-                             [](QMenu* help) { help->addAction(QStringLiteral("Velmora Help")); }};
+    ApplicationScenes scenes{clock.model(), clock.preferences(), nullptr};
 };
 
 // A location service that never finds anything, for a model whose services run.
@@ -226,7 +227,10 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
     // The help content first, then the About items (on macOS their roles move them to the
     // application menu).
     QMenu* help = menuTitled(bar, QStringLiteral("&Help"));
-    EXPECT_EQ(WindowProbe::texts(help), (QStringList{"Velmora Help", "---", "About Qt", "About Velmora"}));
+    const QStringList helpItems = WindowProbe::texts(help);
+    EXPECT_EQ(helpItems.value(0), QStringLiteral("Velmora Help"));
+    EXPECT_EQ(item(help, QStringLiteral("Velmora Help"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    EXPECT_EQ(helpItems.mid(helpItems.size() - 3), (QStringList{"---", "About Qt", "About Velmora"}));
     EXPECT_EQ(item(help, QStringLiteral("About Velmora"))->menuRole(), QAction::AboutRole);
     EXPECT_EQ(item(help, QStringLiteral("About Qt"))->menuRole(), QAction::AboutQtRole);
 }
@@ -344,6 +348,9 @@ TEST_F(ApplicationScenesTest, theApplicationsShortcutsWorkFromEveryWindow)
     activate(settings);
     QTest::keySequence(settings, QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(clockWindow->isVisible()) << "New Window from the settings window";
+
+    scenes.help().openToolbarHelp();
+    EXPECT_TRUE(scenes.help().toolbarHelp()->actions().contains(scenes.menus().newWindow()));
 }
 
 TEST_F(ApplicationScenesTest, nightVisionTurnsEveryWindowRedOnBlackAndBackToTheChosenLook)

@@ -56,8 +56,14 @@ protected:
                         m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
                     if (m_normal.isValid())
                         m_window->setGeometry(m_normal);
-                    // The window manager's answers to the restore are not the user's frames.
-                    QTimer::singleShot(settleMs, this, [this] { m_restoring = false; });
+                    // The window manager's answers to the restore are not the user's frames, and one
+                    // that still moves the window (openbox lays it out at the full-screen width as it
+                    // leaves the state) is undone once they have all come in.
+                    QTimer::singleShot(settleMs, this, [this] {
+                        m_restoring = false;
+                        if (m_normal.isValid() && isPlain() && m_window->geometry() != m_normal)
+                            m_window->setGeometry(m_normal);
+                    });
                 });
             }
             break;

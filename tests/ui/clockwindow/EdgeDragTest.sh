@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Drags the clock window's right edge, then its bottom-right corner, with the mouse under a real
+# Asks the window manager for full screen, which the clock window refuses, keeping its frame;
+# then drags the clock window's right edge, then its bottom-right corner, with the mouse under a real
 # window manager (openbox on a private Xvfb) and checks the size the window keeps after release:
 # the dragged side stays where the pointer left it and the other follows the content's shape.
 #
@@ -43,7 +44,10 @@ Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work
 pids+=($!)
 read -r -t 10 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
-env HOME="$home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# openbox's own configuration, with F11 bound to its full-screen toggle as many users bind it.
+sed 's|<keyboard>|<keyboard><keybind key="F11"><action name="ToggleFullscreen"/></keybind>|' \
+    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+env HOME="$home" openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
@@ -101,6 +105,20 @@ PY
 [ "$ratio_w" -gt 0 ] || { echo "FAIL: the window carries no aspect hints"; exit 1; }
 
 failures=0
+# The window manager's full screen is refused, and the window is left at the size it had; asked
+# early, while the window still settles after start-up, where a late answer of openbox's used to
+# leave it at the screen's width.
+read -r before_w before_h < <(client_size)
+xdotool windowactivate --sync "$window" key F11
+sleep 2
+read -r after_w after_h < <(client_size)
+if [ "$before_w x $before_h" != "$after_w x $after_h" ]; then
+    echo "FAIL: full screen: ${before_w}x${before_h} before, ${after_w}x${after_h} after it was refused"
+    failures=$((failures + 1))
+else
+    echo "ok: full screen refused at ${after_w}x${after_h}"
+fi
+
 # $1 = what, then the sizes drag printed: the release must keep the held size, which is larger
 # than before and in the content's shape.
 check() {
@@ -146,4 +164,4 @@ if ((failures > 0)); then
     cat "$work/app.log" >&2
     exit 1
 fi
-echo "edge and corner drags keep their size"
+echo "edge and corner drags keep their size, and full screen is refused"

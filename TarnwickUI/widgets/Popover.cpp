@@ -1,7 +1,5 @@
 #include "widgets/Popover.h"
 
-#include "windows/Compositing.h"
-
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -10,14 +8,14 @@
 
 #include <algorithm>
 
-Popover::Popover(QWidget* content, QWidget* parent)
+Popover::Popover(QWidget* content, QWidget* parent, bool composited)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
     , m_content(content)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // With a compositor the rounded corners and the arrow are drawn with an alpha channel; without
     // one, a translucent window shows black where nothing is painted, so a mask cuts the shape.
-    m_translucent = Compositing::isActive();
+    m_translucent = composited;
     setAttribute(Qt::WA_TranslucentBackground, m_translucent);
     m_content->setParent(this);
     m_content->installEventFilter(this);

@@ -2,8 +2,10 @@
 // arrow, opened below its anchor, closed by a click elsewhere or Escape.
 #pragma once
 
+#include "windows/Compositing.h"
 #include <QtCore/QPointer>
 #include <QtGui/QPainterPath>
+
 #include <QtWidgets/QWidget>
 
 // Hosts one content widget (owned), sized to the content's height for its width; when the
@@ -17,7 +19,8 @@ public:
     static constexpr int arrowWidth = 18;
     static constexpr int cornerRadius = 8;
 
-    Popover(QWidget* content, QWidget* parent = nullptr);
+    // `composited`: whether a compositor runs (the window system's answer unless a test gives one).
+    Popover(QWidget* content, QWidget* parent = nullptr, bool composited = Compositing::isActive());
 
     QWidget* content() const { return m_content; }
     // Opens with the arrow's tip on the middle of the anchor's bottom edge.

@@ -41,9 +41,14 @@ TEST(Popover, withoutACompositorItIsShapedByAMask)
 
 TEST(Popover, withACompositorItUsesTranslucencyInsteadOfAMask)
 {
-    if (!Compositing::isActive())
-        GTEST_SKIP() << "needs a compositing window system";
-    Popover popover(content());
+    QWidget anchor;
+    anchor.setGeometry(200, 100, 40, 20);
+    anchor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchor));
+    Popover popover(content(), nullptr, /*composited=*/true);
+    popover.showAt(&anchor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popover));
     EXPECT_TRUE(popover.isTranslucent());
     EXPECT_TRUE(popover.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(popover.mask().isEmpty()) << "the alpha channel shapes it";
 }

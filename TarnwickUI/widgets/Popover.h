@@ -3,9 +3,9 @@
 #pragma once
 
 #include "windows/Compositing.h"
+
 #include <QtCore/QPointer>
 #include <QtGui/QPainterPath>
-
 #include <QtWidgets/QWidget>
 
 // Hosts one content widget (owned), sized to the content's height for its width; when the

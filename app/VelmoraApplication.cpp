@@ -14,6 +14,8 @@
 #include "preferences/Preferences.h"
 #include "timecheck/UDPTimeSource.h"
 
+#include <cstdio>
+
 namespace {
 
 // The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
@@ -27,6 +29,22 @@ Preferences& migrated(Preferences& preferences)
     return preferences;
 }
 
+// Said once at start, beside the clock's own notice: the device position will never come.
+void reportMissingSource(const PositioningSource& positioning)
+{
+    QStringList parameters;
+    for (const QVariant& value : positioning.parameters)
+        parameters.append(value.toString());
+    const QString source = positioning.isSystemDefault()
+        ? QStringLiteral("the system's location service")
+        : QStringLiteral("the location source %1 (%2)").arg(positioning.plugin, parameters.join(QStringLiteral(", ")));
+    std::fputs(QStringLiteral("velmora: %1 cannot be opened; the clock can show saved locations only\n")
+                   .arg(source)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+}
+
 } // namespace
 
 VelmoraApplication::VelmoraApplication(Preferences& preferences, const PositioningSource& positioning, QObject* parent)
@@ -36,12 +54,15 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     , m_appearance(std::make_unique<AppearanceFollower>(m_preferences, m_desktop.get()))
     , m_reduceMotion(std::make_unique<PortalReduceMotion>(*m_desktop))
 {
+    auto locationManager = std::make_unique<PositioningLocationManager>(positioning);
+    if (!locationManager->hasSource())
+        reportMissingSource(positioning);
     // The default place namer (the geocoder's name) comes with the started services.
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
-        .locationManager = std::make_unique<PositioningLocationManager>(positioning),
+        .locationManager = std::move(locationManager),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
     m_scene =

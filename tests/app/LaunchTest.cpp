@@ -1,5 +1,5 @@
-// Starting the clock as users do: several launches at once, no display. Each test runs the real
-// binary in a private home.
+// Starting the clock as users do: several launches at once, no display, a location source that
+// cannot be used. Each test runs the real binary in a private home.
 
 #include "TestSupport.h"
 
@@ -118,4 +118,21 @@ TEST(Launch, helpVersionAndRefusalsNeedNoDisplay)
         const QByteArray printed = c.status == 0 ? process->readAllStandardOutput() : process->readAllStandardError();
         EXPECT_TRUE(printed.contains(c.printed)) << c.arguments.join(u' ').toStdString() << ": " << printed.constData();
     }
+}
+
+TEST(Launch, aLocationLogThatDoesNotExistIsReportedAtStart)
+{
+    const PrivateHome home;
+    const auto process = launch(home.environment(),
+                                {QStringLiteral("--positioning"), QStringLiteral("nmea:file:///no/such/track.nmea")});
+    QByteArray errors;
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] {
+            errors += process->readAllStandardError();
+            return errors.contains("cannot be opened") || process->state() == QProcess::NotRunning;
+        },
+        60000));
+    EXPECT_TRUE(errors.contains("file:///no/such/track.nmea")) << errors.constData();
+    EXPECT_EQ(process->state(), QProcess::Running) << errors.constData();
+    stop(*process);
 }

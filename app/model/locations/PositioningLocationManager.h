@@ -21,6 +21,7 @@ public:
     void requestWhenInUseAuthorization() override { m_service.requestWhenInUseAuthorization(); }
     void startUpdatingLocation() override { m_service.startUpdatingLocation(); }
     void stopUpdatingLocation() override { m_service.stopUpdatingLocation(); }
+    bool hasSource() const override { return m_service.hasSource(); }
 
     QtPositioningLocationManager& service() { return m_service; }
 

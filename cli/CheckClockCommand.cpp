@@ -7,6 +7,7 @@
 #include "ServerAddress.h"
 #include "ServerTimeSource.h"
 #include "clockcheck/ClockCheckWording.h"
+#include "coordinates/NumberSyntax.h"
 #include "preferences/Preferences.h"
 #include "strings/DecimalText.h"
 #include "timecheck/TimeCheck.h"
@@ -36,7 +37,8 @@ const char* const usage =
     "  --samples N           exchanges per server, 1 to 64, the shortest round trip counts (default 4)\n"
     "  --json                print the result as JSON\n"
     "\n"
-    "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n";
+    "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments, 3 the output could not be\n"
+    "written.\n";
 
 // Asks each server on its own port and remembers every server's best sample for the report.
 // The samples name the server as it was given, port included.
@@ -174,9 +176,10 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 if (!servers.contains(value))
                     servers.append(value);
             } else {
-                bool ok = false;
-                sampleCount = value.toInt(&ok);
-                if (!ok || sampleCount < 1 || sampleCount > largestSampleCount) {
+                // No white space around it: QString::toInt would skip it and take " 4" for 4.
+                const auto number = NumberSyntax::integer(value);
+                sampleCount = number && *number >= 1 && *number <= largestSampleCount ? int(*number) : 0;
+                if (sampleCount == 0) {
                     err << "velmora-cli check-clock: --samples takes a whole number from 1 to " << largestSampleCount
                         << ", not '" << value << "'\n";
                     return CliExit::badArguments;

@@ -47,6 +47,9 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     ApplicationIdentity::apply(app);
+    // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
+
     if (!options) {
         options = LaunchOptions::parse(QCoreApplication::arguments());
         if (const auto* exit = std::get_if<LaunchOptions::Exit>(&*options))

@@ -92,7 +92,9 @@ Preferences::Preferences(const QString& filePath) : m_filePath(filePath)
     m_reload.setInterval(reloadDelayMs);
     connect(&m_reload, &QTimer::timeout, this, &Preferences::reloadFromDisk);
     load();
-    watch();
+    // The file is watched once the event loop runs (a store that never sees one, in a tool or a
+    // test, needs no watch); what changed until then is taken in at that moment.
+    QTimer::singleShot(0, this, &Preferences::reloadFromDisk);
 }
 
 Preferences::~Preferences() = default;
@@ -331,7 +333,8 @@ void Preferences::persist()
     m_seenBytes = bytes;
     m_unsaved.clear();
     m_persisted = true;
-    watch();
+    if (m_watcher)
+        watch(); // the file was replaced: its new self is watched
 }
 
 void Preferences::watch()

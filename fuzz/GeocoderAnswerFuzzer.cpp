@@ -1,0 +1,40 @@
+// The geocoding service's JSON answers, forward and reverse. Whatever the service sends, reading
+// it gives an error with a reason or places that lie on the globe.
+
+#include "FuzzSupport.h"
+
+#include "places/NominatimResponse.h"
+
+namespace {
+
+void check(const GeocoderAnswer& answer)
+{
+    if (const auto* error = std::get_if<GeocoderError>(&answer)) {
+        Fuzz::require(!error->reason.isEmpty(), "an unreadable answer says why");
+        return;
+    }
+    for (const GeocodedPlace& place : std::get<QList<GeocodedPlace>>(answer)) {
+        const QGeoCoordinate& position = place.coordinate;
+        Fuzz::require(position.isValid(), "a place has a valid position");
+        Fuzz::require(std::abs(position.latitude()) <= 90 && std::abs(position.longitude()) <= 180,
+                      "a place lies on the globe");
+        if (place.timeZone)
+            Fuzz::require(place.timeZone->isValid(), "a place's time zone is a real one");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    Fuzz::startApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray body = Fuzz::bytes(data, size);
+    check(NominatimResponse::search(body));
+    check(NominatimResponse::reverse(body));
+    return 0;
+}

@@ -1,8 +1,8 @@
-// What every fuzz target shares: a Qt core application for the code that needs one, the input as
-// text, and a check that ends the run (so libFuzzer keeps the input) when a property fails.
+// What every fuzz target shares: the input as text or bytes, and a check that ends the run (so
+// libFuzzer keeps the input) when a property fails. FuzzApplication.cpp starts each target.
 #pragma once
 
-#include <QtCore/QCoreApplication>
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -27,14 +27,6 @@ inline QString text(const std::uint8_t* data, std::size_t size)
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-// For LLVMFuzzerInitialize: the application object lives for the whole run.
-inline void startApplication(int* argc, char*** argv)
-{
-    qputenv("QT_LOGGING_RULES", "*=false");
-    static QCoreApplication* application = new QCoreApplication(*argc, *argv);
-    Q_UNUSED(application);
 }
 
 } // namespace Fuzz

@@ -16,7 +16,12 @@ namespace {
 
 const QString probe = QStringLiteral("fuzz.probe");
 
-QTemporaryDir* folder = nullptr;
+// Memory-backed when the machine has it: every input is written and read back twice.
+QTemporaryDir* makeFolder()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/velmora-fuzz-XXXXXX")) : new QTemporaryDir;
+}
 
 QByteArray contents(const QString& path)
 {
@@ -31,17 +36,9 @@ QStringList setAside(const QDir& dir)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    Fuzz::startApplication(argc, argv);
-    // Memory-backed when the machine has it: every input is written and read back twice.
-    const QString shm = QStringLiteral("/dev/shm");
-    folder = QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/velmora-fuzz-XXXXXX")) : new QTemporaryDir;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const QTemporaryDir* const folder = makeFolder();
     const QDir dir(folder->path());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));

@@ -10,12 +10,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUuid>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    Fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray stored = Fuzz::bytes(data, size);

@@ -25,6 +25,12 @@ std::optional<Parsed> read(const QStringList& arguments, bool qtOptionsMayRemain
             return std::nullopt;
         return Exit{parser.errorText() + QLatin1Char('\n'), 2};
     }
+    // Qt's own options are known only to the application object, which then prints them all.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        if (qtOptionsMayRemain)
+            return std::nullopt;
+        parser.process(arguments);
+    }
     if (parser.isSet(help)) {
         // Without an application object the parser cannot name the program itself.
         QString text = parser.helpText();

@@ -28,6 +28,7 @@ using Parsed = std::variant<Launch, Exit>;
 std::optional<Parsed> parseBeforeApplication(const QStringList& arguments);
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
+// --help-all, which lists Qt's options as well, is printed here and ends the process.
 Parsed parse(const QStringList& arguments);
 
 } // namespace LaunchOptions

@@ -109,6 +109,7 @@ TEST(Launch, helpVersionAndRefusalsNeedNoDisplay)
         {{QStringLiteral("--positioning"), QStringLiteral("gps")}, 2, "--positioning gps:"},
         // Qt's own options are read by the application object, which then needs its platform.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, "Velmora "},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help-all")}, 0, "-platform"},
     };
     for (const auto& c : cases) {
         const auto process = launch(environment, c.arguments);

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Preferences store(path);
     QHash<QString, Preferences::Value> read;
     for (const QString& key : store.keys()) {
-        if (const auto value = store.object(key))
+        const auto value = store.object(key);
+        if (value && key != probe) // the probe is about to be written over
             read.insert(key, *value);
     }
     store.setString(probe, QStringLiteral("written"));

@@ -99,12 +99,12 @@
     <message>
         <source>Last tried at %1.</source>
         <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
-        <translation>Último intento a las %1.</translation>
+        <translation>Último intento: %1.</translation>
     </message>
     <message>
         <source>Checked at %1 with %2. The network round trip was %3.</source>
         <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server&apos;s host name, %3 an amount such as &quot;23 milliseconds&quot;</extracomment>
-        <translation>Comprobado a las %1 con %2. El viaje de ida y vuelta por la red fue de %3.</translation>
+        <translation>Comprobado con %2 (%1). El viaje de ida y vuelta por la red fue de %3.</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visualización</translation>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -263,12 +263,12 @@
     <message>
         <source>Apparent local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local aparente</translation>
+        <translation>Hora sideral local aparente</translation>
     </message>
     <message>
         <source>Mean local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local medio</translation>
+        <translation>Hora sideral local media</translation>
     </message>
     <message>
         <source>UTC</source>

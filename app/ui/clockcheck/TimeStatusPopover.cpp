@@ -57,7 +57,7 @@ TimeStatusPopover::TimeStatusPopover(const TimeCheckState& state, bool isCheckin
 
     auto* header = row();
     m_symbol = new TimeStatusSymbol(state, isChecking, headerSymbolSize, this);
-    m_heading = new QLabel(this);
+    m_heading = wrappingLabel(this); // a long title (Spanish) takes a second line
     m_heading->setFont(TextStyles::font(TextStyles::Style::headline));
     header->addWidget(m_symbol, 0, Qt::AlignVCenter);
     header->addWidget(m_heading, 1, Qt::AlignVCenter);

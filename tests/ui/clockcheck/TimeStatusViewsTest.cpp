@@ -7,7 +7,9 @@
 #include "widgets/Popover.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -200,4 +202,37 @@ TEST(TimeStatusPopover, screenshotOfACorrectedClock)
     ASSERT_TRUE(dot->isShowingPopover());
     EXPECT_FALSE(
         TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
+}
+
+TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&spanish);
+    QWidget window;
+    auto* dot = new TimeStatusDot(
+        TimeCheckState::off(), false, 10.8, [] {}, &window);
+    dot->move(20, 20);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+    const QString title = dot->popoverContents()->heading();
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : dot->popover()->findChildren<QLabel*>())
+        if (label->text() == title)
+            heading = label;
+    EXPECT_FALSE(
+        TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-off-spanish")).isEmpty());
+    QCoreApplication::removeTranslator(&spanish);
+
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->wordWrap());
+    // Every word of the title lies inside the label: nothing is cut at its right edge.
+    const QFontMetrics metrics(heading->font());
+    EXPECT_LE(metrics.boundingRect(QRect(0, 0, heading->width(), 1000), Qt::TextWordWrap, title).height(),
+              heading->height());
+    EXPECT_GT(metrics.horizontalAdvance(title), heading->width()) << "the title needs two lines here";
 }

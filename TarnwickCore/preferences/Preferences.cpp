@@ -333,8 +333,8 @@ void Preferences::persist()
     m_seenBytes = bytes;
     m_unsaved.clear();
     m_persisted = true;
-    if (m_watcher)
-        watch(); // the file was replaced: its new self is watched
+    if (m_watching)
+        watch(); // the file was replaced (its folder perhaps made): the new one is watched
 }
 
 void Preferences::watch()
@@ -366,6 +366,7 @@ bool Preferences::takeInOutsideChanges()
 
 void Preferences::reloadFromDisk()
 {
+    m_watching = true;
     watch();
     if (takeInOutsideChanges())
         Q_EMIT changed();

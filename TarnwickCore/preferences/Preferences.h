@@ -120,6 +120,7 @@ private:
     bool m_persisted = true;
     bool m_readOnly = false;        // never replace the file (it cannot be read or moved, or is newer)
     bool m_failureReported = false; // logged once until a write succeeds again
+    bool m_watching = false;        // the event loop runs: the file is watched from now on
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     QTimer m_reload;
 };

@@ -335,6 +335,8 @@ TEST(Preferences, changesMadeOutsideTheStoreAreTakenInAndAnnounced)
     QTemporaryDir dir;
     const QString path = preferencesPath(dir);
     Preferences store(path);
+    // The event loop runs before the store's folder exists: its first write makes it.
+    TestSupport::spinEventLoop(50);
     store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
     QSignalSpy changes(&store, &Preferences::changed);
 

@@ -7,22 +7,17 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
+#include "help/HelpScene.h"
 #include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
 #include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "splash/SplashTurn.h"
-#include "timecheck/UDPTimeSource.h"
 
 #include <cstdio>
 
 namespace {
-
-// The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
-constexpr int timeSamples = 4;
-constexpr double timeSampleSpacing = 0.25;
-constexpr int timeReplyTimeoutMs = 1500;
 
 Preferences& migrated(Preferences& preferences)
 {
@@ -63,12 +58,13 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
-        .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::move(locationManager),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
+    m_help = std::make_unique<HelpScene>();
     m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get(),
                                            [this] { m_recents->open(); });
+    m_scene->setHelpMenu([this](QMenu* menu) { m_help->fill(menu); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

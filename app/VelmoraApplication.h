@@ -13,6 +13,7 @@ class AppearanceFollower;
 class ClockScene;
 class ClockViewModel;
 class DesktopPortalSettings;
+class HelpScene;
 class PortalReduceMotion;
 class Preferences;
 class RecentsScene;
@@ -39,5 +40,6 @@ private:
     std::unique_ptr<SplashTurn> m_splash;
     std::unique_ptr<ClockViewModel> m_model;
     std::unique_ptr<RecentsScene> m_recents;
+    std::unique_ptr<HelpScene> m_help;
     std::unique_ptr<ClockScene> m_scene;
 };

@@ -4,6 +4,7 @@
 #include "VelmoraBuildInfo.h"
 #include "about/AboutMenuItems.h"
 #include "clockcheck/CheckClockButton.h"
+#include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockWindow.h"
@@ -81,7 +82,10 @@ void ClockScene::build()
     auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
     controls->installAppearanceCommands(view, view->actions().value(0));
     controls->installLocationMenu(window->menuBar());
-    m_about->place(window->menuBar()->addMenu(tr("&Help")));
+    QMenu* help = window->menuBar()->addMenu(tr("&Help"));
+    if (m_fillHelpMenu)
+        m_fillHelpMenu(help);
+    m_about->place(help);
     // The splash covers only the readouts, which keep ticking beneath it.
     if (m_splash)
         new SplashScreen(&window->content(), *m_splash, QString::fromLatin1(VelmoraBuildInfo::name), std::nullopt,
@@ -104,5 +108,6 @@ void ClockScene::build()
     connect(&vm, &ClockViewModel::siderealKindChanged, readouts, showKind);
     connect(&vm, &ClockViewModel::localZoneNameChanged, readouts, showZone);
     connect(&vm, &ClockViewModel::locationNoticeChanged, readouts, showNotice);
+    connect(&readouts->statusDot(), &TimeStatusDot::openSettingsRequested, this, &ClockScene::openSettingsRequested);
     m_window = window;
 }

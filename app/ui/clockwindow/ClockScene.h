@@ -12,6 +12,7 @@ class ClockCommands;
 class ClockViewModel;
 class ClockWindow;
 class Preferences;
+class QMenu;
 class ReduceMotion;
 class SplashTurn;
 
@@ -35,6 +36,13 @@ public:
     void open();
     // Puts the report of the shown place's times on the clipboard; nothing without a place.
     void copyTimes();
+    // Fills the clock window's Help menu (call before the window is first opened).
+    void setHelpMenu(std::function<void(QMenu*)> fill) { m_fillHelpMenu = std::move(fill); }
+
+Q_SIGNALS:
+    // The clock-check popover's "Open Settings…" (shown while the check is off): the application
+    // opens the settings window in answer.
+    void openSettingsRequested();
 
 private:
     void build();
@@ -45,6 +53,7 @@ private:
     ReduceMotion* m_reduceMotion;
     SplashTurn* m_splash;
     std::function<void()> m_openRecents;
+    std::function<void(QMenu*)> m_fillHelpMenu;
     ClockCommands* m_commands;
     AboutMenuItems* m_about;
     QPointer<ClockWindow> m_window;

@@ -1,6 +1,6 @@
 #include "platform/DesktopPortalSettings.h"
 #include "FakeDesktopPortal.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
 
@@ -73,7 +73,7 @@ TEST(DesktopPortalSettings, staysUnknownWithoutABusOrWithoutTheSetting)
 TEST(DesktopPortalSettings, saysOnceWhyItsSettingsStayUnknown)
 {
     {
-        LogRecorder log("tarnwick.desktopsettings");
+        LogCapture log("tarnwick.desktopsettings");
         DesktopPortalSettings noBus(QDBusConnection(QStringLiteral("not connected")));
         noBus.watch(group, key);
         EXPECT_EQ(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
@@ -81,7 +81,7 @@ TEST(DesktopPortalSettings, saysOnceWhyItsSettingsStayUnknown)
     PrivateSessionBus bus;
     if (!bus.isRunning())
         GTEST_SKIP() << "dbus-daemon could not be started";
-    LogRecorder log("tarnwick.desktopsettings");
+    LogCapture log("tarnwick.desktopsettings");
     // A bus with no portal on it: every read fails the same way.
     DesktopPortalSettings settings(connectToPrivateBus(bus, QStringLiteral("client")));
     settings.watch(group, key);

@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "TestSupport.h"
 
 #include <QtCore/QDir>
@@ -101,7 +101,7 @@ TEST_F(SingleInstanceTest, aRunningCopyThatDoesNotAnswerIsNeitherReplacedNorJoin
     // A copy that is still starting: it listens but its event loop does not run yet.
     SingleInstance running(path);
     ASSERT_EQ(running.start(), SingleInstance::Start::running);
-    LogRecorder log("tarnwick.singleinstance");
+    LogCapture log("tarnwick.singleinstance");
     EXPECT_EQ(SingleInstance(path).start(200), SingleInstance::Start::unanswered);
     EXPECT_TRUE(running.isListening());
     EXPECT_EQ(log.messages().size(), 1);
@@ -129,7 +129,7 @@ TEST_F(SingleInstanceTest, aSocketAnotherUserOwnsIsNeverAskedAndIsReplaced)
     QLocalServer planted;
     ASSERT_TRUE(planted.listen(path));
     ASSERT_EQ(chown(QFile::encodeName(path).constData(), otherUser, otherUser), 0);
-    LogRecorder log("tarnwick.singleinstance");
+    LogCapture log("tarnwick.singleinstance");
 
     SingleInstance launch(path);
     EXPECT_EQ(launch.start(), SingleInstance::Start::running);
@@ -170,7 +170,7 @@ TEST_F(SingleInstanceTest, aSocketServedByAnotherUsersProcessIsNeverAsked)
     close(server);
     char signal = 0;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    LogRecorder log("tarnwick.singleinstance");
+    LogCapture log("tarnwick.singleinstance");
 
     SingleInstance launch(path);
     const SingleInstance::Start start = launch.start();
@@ -193,7 +193,7 @@ TEST(SingleInstance, withoutAPrivateRuntimeFolderItUsesOneOfItsOwnNeverASharedOn
 
     for (const QByteArray& runtime : {QByteArray(), QFile::encodeName(shared)}) {
         ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime);
-        LogRecorder log("tarnwick.singleinstance");
+        LogCapture log("tarnwick.singleinstance");
         const QString socket = SingleInstance::socketPath(QStringLiteral("net.example.clock"));
         const QString folder = QFileInfo(socket).absolutePath();
         EXPECT_EQ(folder, cache + QStringLiteral("/net.example.clock-runtime")) << runtime.constData();
@@ -221,7 +221,7 @@ TEST(SingleInstance, saysWhyWhenItIsUnavailable)
     blocker.close();
     ScopedEnvironment cacheHome("XDG_CACHE_HOME", QFile::encodeName(notAFolder));
     ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", QByteArray());
-    LogRecorder log("tarnwick.singleinstance");
+    LogCapture log("tarnwick.singleinstance");
 
     SingleInstance instance(SingleInstance::socketPath(QStringLiteral("net.example.clock")));
     EXPECT_EQ(instance.start(), SingleInstance::Start::unavailable);

@@ -1,6 +1,6 @@
 #include "preferences/Preferences.h"
 
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "TestSupport.h"
 
 #include <QtCore/QDir>
@@ -388,7 +388,7 @@ TEST(Preferences, aFileOfANewerFormatIsReadButNeverRewritten)
     const QByteArray newer = preferencesFile(R"({"appearance":"dark","zoom":1.5})", 2);
     writeFile(path, newer);
 
-    LogRecorder log("tarnwick.preferences");
+    LogCapture log("tarnwick.preferences");
     Preferences store(path);
     EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
     store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
@@ -428,7 +428,7 @@ TEST(Preferences, anythingButARegularFileOfBoundedSizeIsNeitherReadNorReplaced)
         QDir().mkpath(QFileInfo(path).absolutePath());
         ASSERT_TRUE(c.make(path)) << c.what;
 
-        LogRecorder log("tarnwick.preferences");
+        LogCapture log("tarnwick.preferences");
         Preferences store(path);
         EXPECT_TRUE(store.keys().isEmpty()) << c.what;
         store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));

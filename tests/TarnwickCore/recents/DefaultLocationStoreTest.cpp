@@ -1,6 +1,6 @@
 #include "recents/DefaultLocationStore.h"
 
-#include "LogRecorder.h"
+#include "LogCapture.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUuid>
@@ -176,7 +176,7 @@ TEST_F(DefaultLocationStoreTest, aStoredValueThatCannotBeReadIsKeptAsideBeforeIt
 {
     const QByteArray unreadable(R"({"recent":{"_0":"not an identifier"}})");
     storeJson(unreadable.constData());
-    LogRecorder log("tarnwick.preferences");
+    LogCapture log("tarnwick.preferences");
     store.setRecent(idA);
     store.clear();
 

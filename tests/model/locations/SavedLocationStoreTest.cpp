@@ -1,7 +1,7 @@
 #include "locations/SavedLocationStore.h"
 #include "preferences/Preferences.h"
 
-#include "LogRecorder.h"
+#include "LogCapture.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -123,7 +123,7 @@ TEST_F(SavedLocationStoreTest, aStoredValueThatCannotBeReadIsKeptAsideBeforeItIs
         Preferences preferences;
         SavedLocationStore store(preferences);
         preferences.set(store.key(), c.stored);
-        LogRecorder log("tarnwick.preferences");
+        LogCapture log("tarnwick.preferences");
         store.save(next);
         store.save(next + next);
 

@@ -7,12 +7,11 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "help/HelpScene.h"
-#include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
 #include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
+#include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
 
 #include <cstdio>
@@ -60,19 +59,20 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .startServices = true,
         .locationManager = std::move(locationManager),
     });
-    m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_help = std::make_unique<HelpScene>();
-    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get(),
-                                           [this] { m_recents->open(); });
-    m_scene->setHelpMenu([this](QMenu* menu) { m_help->fill(menu); });
+    m_scenes = std::make_unique<ApplicationScenes>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get());
 }
 
 VelmoraApplication::~VelmoraApplication() = default;
 
 void VelmoraApplication::openClockWindow()
 {
-    const bool first = !m_scene->window();
-    m_scene->open();
+    const bool first = !m_scenes->clock().window();
+    m_scenes->openClockWindow();
     if (first)
-        FirstFrameReport::watch(&m_scene->window()->content());
+        FirstFrameReport::watch(&m_scenes->clock().window()->content());
+}
+
+void VelmoraApplication::openSettings()
+{
+    m_scenes->openSettings();
 }

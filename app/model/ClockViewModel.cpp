@@ -31,10 +31,6 @@
 
 namespace {
 
-const QString apparentKey = QStringLiteral("useApparentSiderealTime");
-const QString checkKey = QStringLiteral("checkTimeServer");
-constexpr bool checkDefault = true;
-
 Preferences& storeOf(const ClockViewModel::Dependencies& dependencies)
 {
     return dependencies.preferences ? *dependencies.preferences : Preferences::standard();
@@ -240,12 +236,13 @@ void ClockViewModel::setChecksRunning(int value)
 
 bool ClockViewModel::checkTimeServer() const
 {
-    return m_preferences->boolean(checkKey, checkDefault);
+    return m_preferences->boolean(checkTimeServerKey, checkTimeServerDefault);
 }
 
 SiderealTimeKind ClockViewModel::currentKind() const
 {
-    return m_preferences->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+    return m_preferences->boolean(useApparentSiderealTimeKey, false) ? SiderealTimeKind::apparent
+                                                                     : SiderealTimeKind::mean;
 }
 
 ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const

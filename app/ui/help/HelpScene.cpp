@@ -60,14 +60,18 @@ void HelpScene::fill(QMenu* menu)
 
 void HelpScene::openToolbarHelp()
 {
-    if (!m_toolbarHelp)
+    if (!m_toolbarHelp) {
         m_toolbarHelp = buildToolbarHelp();
+        Q_EMIT windowBuilt(m_toolbarHelp);
+    }
     bringForward(m_toolbarHelp);
 }
 
 void HelpScene::openPrivacyPolicy()
 {
-    if (!m_privacyPolicy)
+    if (!m_privacyPolicy) {
         m_privacyPolicy = new PrivacyPolicyWindow(TarnwickSite::App::velmora);
+        Q_EMIT windowBuilt(m_privacyPolicy);
+    }
     bringForward(m_privacyPolicy);
 }

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 
 class QMenu;
+class QWidget;
 
 class HelpScene : public QObject {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
 
     ToolbarHelpWindow* toolbarHelp() const { return m_toolbarHelp; }
     PrivacyPolicyWindow* privacyPolicy() const { return m_privacyPolicy; }
+
+Q_SIGNALS:
+    // A window was made, before it first shows (the application gives it its commands).
+    void windowBuilt(QWidget* window);
 
 private:
     QPointer<ToolbarHelpWindow> m_toolbarHelp;

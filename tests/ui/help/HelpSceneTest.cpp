@@ -12,6 +12,7 @@
 #include "help/ToolbarHelpView.h"
 #include "places/NominatimGeocoder.h"
 #include "preferences/Preferences.h"
+#include "shell/ApplicationScenes.h"
 #include "timecheck/TimeCheck.h"
 
 #include "Screenshot.h"
@@ -39,13 +40,12 @@ TEST(HelpScene, theClockWindowHasTheHelpMenu)
 {
     Preferences preferences;
     ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
-    ClockScene scene{model, preferences, nullptr};
-    HelpScene help;
-    scene.setHelpMenu([&help](QMenu* menu) { help.fill(menu); });
-    scene.open();
+    ApplicationScenes scenes(model, preferences, nullptr);
+    HelpScene& help = scenes.help();
+    scenes.openClockWindow();
 
     QMenu* menu = nullptr;
-    for (QAction* action : scene.window()->menuBar()->actions())
+    for (QAction* action : scenes.clock().window()->menuBar()->actions())
         if (action->text() == QLatin1String("&Help"))
             menu = action->menu();
     ASSERT_TRUE(menu);

@@ -6,6 +6,7 @@
 
 #include <QtCore/QStringList>
 
+#include <optional>
 #include <variant>
 
 namespace LaunchOptions {
@@ -18,8 +19,16 @@ struct Exit {
     QString text;
     int status = 0;
 };
+using Parsed = std::variant<Launch, Exit>;
+
+// Reads the command line before the application object exists, so that --help, --version and a
+// refused value need no display. None when the line holds an option only Qt knows (-platform,
+// -style, …): parse() reads it once the application object has taken Qt's options out.
+// `arguments` includes the program name first.
+std::optional<Parsed> parseBeforeApplication(const QStringList& arguments);
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
-std::variant<Launch, Exit> parse(const QStringList& arguments);
+// --help-all, which lists Qt's options as well, is printed here and ends the process.
+Parsed parse(const QStringList& arguments);
 
 } // namespace LaunchOptions

@@ -14,12 +14,30 @@
 #include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
 
+#include <cstdio>
+
 namespace {
 
 Preferences& migrated(Preferences& preferences)
 {
     AppearanceSettings::migrateLegacyDarkMode(preferences);
     return preferences;
+}
+
+// Said once at start, beside the clock's own notice: the device position will never come.
+void reportMissingSource(const PositioningSource& positioning)
+{
+    QStringList parameters;
+    for (const QVariant& value : positioning.parameters)
+        parameters.append(value.toString());
+    const QString source = positioning.isSystemDefault()
+        ? QStringLiteral("the system's location service")
+        : QStringLiteral("the location source %1 (%2)").arg(positioning.plugin, parameters.join(QStringLiteral(", ")));
+    std::fputs(QStringLiteral("velmora: %1 cannot be opened; the clock can show saved locations only\n")
+                   .arg(source)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
 }
 
 } // namespace
@@ -32,11 +50,14 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     , m_reduceMotion(std::make_unique<PortalReduceMotion>(*m_desktop))
     , m_splash(std::make_unique<SplashTurn>(m_preferences))
 {
+    auto locationManager = std::make_unique<QtPositioningLocationManager>(positioning);
+    if (!locationManager->hasSource())
+        reportMissingSource(positioning);
     // The default place namer (the geocoder's name) comes with the started services.
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
-        .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
+        .locationManager = std::move(locationManager),
     });
     m_scenes = std::make_unique<ApplicationScenes>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get());
 }

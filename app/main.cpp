@@ -13,8 +13,33 @@
 
 #include <cstdio>
 
+namespace {
+
+QStringList commandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int finish(const LaunchOptions::Exit& exit)
+{
+    std::fputs(exit.text.toLocal8Bit().constData(), exit.status == 0 ? stdout : stderr);
+    return exit.status;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // The application object needs a display; --help and --version do not.
+    std::optional<LaunchOptions::Parsed> options = LaunchOptions::parseBeforeApplication(commandLine(argc, argv));
+    if (options) {
+        if (const auto* exit = std::get_if<LaunchOptions::Exit>(&*options))
+            return finish(*exit);
+    }
+
     // The clock repaints a few small digit cells up to twenty times a second. Through X shared
     // memory Qt must wait for the server (a round trip) before it paints a cell whose last image
     // the server may still be reading; sending those few kilobytes over the socket is cheaper.
@@ -28,19 +53,24 @@ int main(int argc, char** argv)
     // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
 
-    const auto options = LaunchOptions::parse(QCoreApplication::arguments());
-    if (const auto* exit = std::get_if<LaunchOptions::Exit>(&options)) {
-        std::fputs(exit->text.toLocal8Bit().constData(), exit->status == 0 ? stdout : stderr);
-        return exit->status;
+    if (!options) {
+        options = LaunchOptions::parse(QCoreApplication::arguments());
+        if (const auto* exit = std::get_if<LaunchOptions::Exit>(&*options))
+            return finish(*exit);
     }
 
     SingleInstance instance(SingleInstance::socketPath(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier)));
-    if (instance.activateRunning())
+    const SingleInstance::Start start = instance.start();
+    if (start == SingleInstance::Start::activated)
         return 0;
+    if (start == SingleInstance::Start::unanswered) {
+        std::fputs("velmora: a running copy holds the clock but did not answer; not starting another\n", stderr);
+        return 1;
+    }
 
-    VelmoraApplication velmora(Preferences::standard(), std::get<LaunchOptions::Launch>(options).positioning);
+    VelmoraApplication velmora(Preferences::standard(), std::get<LaunchOptions::Launch>(*options).positioning);
     // Closing the clock window keeps the clock running only when a later launch can reopen it.
-    if (instance.listen()) {
+    if (start == SingleInstance::Start::running) {
         QApplication::setQuitOnLastWindowClosed(false);
         QObject::connect(&instance, &SingleInstance::activationRequested, &velmora,
                          &VelmoraApplication::openClockWindow);

@@ -5,6 +5,7 @@
 #include "CliFuture.h"
 #include "PlatformWords.h"
 #include "clockcheck/ClockCheckWording.h"
+#include "coordinates/NumberSyntax.h"
 #include "preferences/Preferences.h"
 #include "strings/DecimalText.h"
 #include "timecheck/ServerAddress.h"
@@ -39,7 +40,8 @@ QString usage()
                "  --samples N           exchanges per server, 1 to %1, the shortest round trip counts (default %2)\n"
                "  --json                print the result as JSON\n"
                "\n"
-               "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n")
+               "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments, 3 the output could not\n"
+               "be written.\n")
         .arg(largestSampleCount)
         .arg(UDPTimeSource().sampleCount);
 }
@@ -180,9 +182,10 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 if (!servers.contains(value))
                     servers.append(value);
             } else {
-                bool ok = false;
-                sampleCount = value.toInt(&ok);
-                if (!ok || sampleCount < 1 || sampleCount > largestSampleCount) {
+                // No white space around it: QString::toInt would skip it and take " 4" for 4.
+                const auto number = NumberSyntax::integer(value);
+                sampleCount = number && *number >= 1 && *number <= largestSampleCount ? int(*number) : 0;
+                if (sampleCount == 0) {
                     err << "velmora-cli check-clock: --samples takes a whole number from 1 to " << largestSampleCount
                         << ", not '" << value << "'\n";
                     return CliExit::badArguments;

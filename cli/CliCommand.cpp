@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include <QtCore/QIODevice>
+
 #include <algorithm>
 
 namespace CliCommands {
@@ -21,6 +23,27 @@ int refuse(QTextStream& err, const QString& command, const QString& message)
 {
     err << "velmora-cli " << command << ": " << message << "\n(see 'velmora-cli " << command << " --help')\n";
     return CliExit::badArguments;
+}
+
+int written(QTextStream& out, QTextStream& err, const QString& command, int status, const QString& what)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return status;
+    const QString name = command.isEmpty() ? QStringLiteral("velmora-cli") : QStringLiteral("velmora-cli ") + command;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << name << ": cannot write " << (what.isEmpty() ? QString() : what + QLatin1Char(' '))
+        << "to the standard output" << (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')') << '\n';
+    err.flush();
+    return CliExit::serviceFailure;
+}
+
+int run(const CliCommand& command, const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const int status = command.run(arguments, out, err);
+    if (status == CliExit::serviceFailure)
+        return status;
+    return written(out, err, command.name, status);
 }
 
 Registration::Registration(CliCommand command)

@@ -14,7 +14,7 @@ inline constexpr int ok = 0;
 // A lookup found nothing.
 inline constexpr int notFound = 1;
 inline constexpr int badArguments = 2;
-// A service the command needs failed (the reason is printed).
+// A service the command needs failed, or its output could not be written (the reason is printed).
 inline constexpr int serviceFailure = 3;
 } // namespace CliExit
 
@@ -32,6 +32,16 @@ const std::vector<CliCommand>& all();
 
 // Prints why `command` refuses its arguments, and where its help is; gives CliExit::badArguments.
 int refuse(QTextStream& err, const QString& command, const QString& message);
+
+// Flushes `out`. When anything written to it was lost (a full disk, a closed pipe), says so on
+// `err` and gives CliExit::serviceFailure: output that never reached its reader is no success.
+// Otherwise gives `status`. `what` names the output in the message ("the report"); `command`
+// may be empty for velmora-cli itself.
+int written(QTextStream& out, QTextStream& err, const QString& command, int status, const QString& what = {});
+
+// Runs `command` and then checks its output as `written` does, unless the command already
+// failed with CliExit::serviceFailure (and so said why).
+int run(const CliCommand& command, const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 // Defined at namespace scope in a command's file: `static const CliCommands::Registration r{{...}};`
 struct Registration {

@@ -16,11 +16,13 @@ struct DMSTexts {
     QString hemisphere;
 };
 
-// 46°52'19.56"N, 46°52'N, 46°N; also with ′ ″ and '' for minutes and seconds, "d" for degrees.
+// 46°52'19.56"N, 46°52'N, 46°N; also with ′ ″ and '' for minutes and seconds, "d" for degrees,
+// and spaces between the parts. Nothing around them: white space there, a line break above all,
+// is a slip and makes the text no DMS text.
 std::optional<DMSTexts> splitDMS(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d+)\s*[°d]\s*(?:(\d+)\s*['′]\s*)?(?:(\d+(?:\.\d+)?)\s*(?:"|″|'')\s*)?([NSEWnsew])\s*$)"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"((\d+)\h*[°d]\h*(?:(\d+)\h*['′]\h*)?(?:(\d+(?:\.\d+)?)\h*(?:"|″|'')\h*)?([NSEWnsew]))")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

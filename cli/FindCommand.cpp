@@ -16,7 +16,8 @@ const char* const help = "usage: velmora-cli find TEXT [--geocoder URL]\n\n"
                          "longitude and a suggested location name.\n\n"
                          "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
                          "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
-                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
+                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed or the\n"
+                         "output could not be written\n";
 
 int find(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {

@@ -11,7 +11,10 @@ const QString option = QStringLiteral("--geocoder");
 
 std::variant<QUrl, GeocoderArguments::Error> endpointFrom(const QString& text)
 {
-    if (const std::optional<QUrl> url = NominatimGeocoder::endpointFromText(text))
+    // White space around it is a slip (a pasted line break), not part of an address.
+    const std::optional<QUrl> url =
+        text == text.trimmed() ? NominatimGeocoder::endpointFromText(text) : std::optional<QUrl>();
+    if (url)
         return *url;
     return GeocoderArguments::Error{
         QStringLiteral("--geocoder: '%1' is not an http or https URL (e.g. http://localhost:8080/)").arg(text)};

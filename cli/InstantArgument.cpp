@@ -26,9 +26,10 @@ std::optional<double> instant(const QString& text)
     if (const auto seconds = finiteNumber(text))
         return std::abs(*seconds) < DateStamp::instantLimit ? seconds : std::nullopt;
     // "YYYY-MM-DDTHH:MM:SS[.fraction]" followed by Z (UTC) or by its offset from UTC, +HH:MM or
-    // -HH:MM; a time without either names no instant and is refused.
-    static const QRegularExpression iso(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2}))$)"));
+    // -HH:MM; a time without either names no instant and is refused. Anchored to the whole text:
+    // "$" alone would let a trailing line break through.
+    static const QRegularExpression iso(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d{1,9})?(?:Z|([+-])(\d{2}):(\d{2})))")));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
         return std::nullopt;

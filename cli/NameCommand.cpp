@@ -19,7 +19,8 @@ const char* const help = "usage: velmora-cli name LATITUDE LONGITUDE [--geocoder
                          "hemisphere (46°52'19.56\"N 96°47'23.28\"W).\n\n"
                          "  --geocoder URL  the Nominatim-compatible service to ask (default: the \"geocoderURL\"\n"
                          "                  preference, else https://nominatim.openstreetmap.org/)\n\n"
-                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed\n";
+                         "exit status: 0 found, 1 nothing found, 2 bad arguments, 3 the service failed or the\n"
+                         "output could not be written\n";
 
 int name(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {

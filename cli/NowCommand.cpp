@@ -36,7 +36,7 @@ options:
                        greenwichSiderealHours, localSiderealHours, equationOfEquinoxesSeconds)
   --help               this text
 
-exit status: 0 printed, 2 bad arguments
+exit status: 0 printed, 2 bad arguments, 3 the output could not be written
 )";
 
 struct Request {

@@ -93,13 +93,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     out << *report;
     if (isatty(STDOUT_FILENO))
         out << '\n';
-    // A report that never reached its reader (a full disk, a closed output) is no success.
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        err << "velmora-cli report: cannot write the report to the standard output\n";
-        return CliExit::serviceFailure;
-    }
-    return CliExit::ok;
+    return CliCommands::written(out, err, QStringLiteral("report"), CliExit::ok, QStringLiteral("the report"));
 }
 
 const CliCommands::Registration registration{

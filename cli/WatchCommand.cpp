@@ -100,10 +100,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!writeFailed)
         loop.exec();
 
-    if (writeFailed) {
-        err << "velmora-cli watch: cannot write to the standard output\n";
-        return CliExit::serviceFailure;
-    }
+    if (writeFailed)
+        return CliCommands::written(out, err, QStringLiteral("watch"), CliExit::ok);
     if (terminal) {
         out << '\n';
         out.flush();

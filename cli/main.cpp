@@ -32,11 +32,11 @@ int main(int argc, char** argv)
     const QString name = arguments.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printUsage(out);
-        return CliExit::ok;
+        return CliCommands::written(out, err, QString(), CliExit::ok);
     }
     for (const CliCommand& command : CliCommands::all()) {
         if (command.name == name)
-            return command.run(arguments, out, err);
+            return CliCommands::run(command, arguments, out, err);
     }
     err << "velmora-cli: unknown command '" << name << "'\n\n";
     printUsage(err);

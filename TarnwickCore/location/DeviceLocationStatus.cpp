@@ -25,6 +25,8 @@ std::optional<QString> DeviceLocationStatus::subtitle(const std::optional<QLocal
         return CoreStrings::text(QStringLiteral("locationStatus.noFixYet"), locale);
     case denied:
         return CoreStrings::text(QStringLiteral("locationStatus.denied"), locale);
+    case unavailable:
+        return CoreStrings::text(QStringLiteral("locationStatus.unavailable"), locale);
     }
     return std::nullopt;
 }
@@ -39,6 +41,8 @@ std::optional<QString> DeviceLocationStatus::notice(const std::optional<QLocale>
         return CoreStrings::text(QStringLiteral("locationStatus.noFixYet.notice"), locale);
     case denied:
         return CoreStrings::text(QStringLiteral("locationStatus.denied.notice"), locale);
+    case unavailable:
+        return CoreStrings::text(QStringLiteral("locationStatus.unavailable.notice"), locale);
     }
     return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // What the clock shows while it waits for the device position (found, acquiring, no fix yet,
-// denied), with its subtitle and notice texts.
+// denied, or no source to wait on), with its subtitle and notice texts.
 #pragma once
 
 #include <QtCore/QHashFunctions>
@@ -10,7 +10,9 @@
 
 class DeviceLocationStatus {
 public:
-    enum Value { found, acquiring, noFixYet, denied };
+    // `unavailable`: there is no location source at all (the one chosen cannot be opened); the
+    // owner knows it, so `evaluate` never gives it.
+    enum Value { found, acquiring, noFixYet, denied, unavailable };
 
     // Seconds of waiting for a first position before `noFixYet`.
     static constexpr double patience = 15.0;

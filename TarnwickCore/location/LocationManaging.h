@@ -10,4 +10,7 @@ class LocationManaging : public virtual LocationServiceManaging {
 public:
     virtual void startUpdatingLocation() = 0;
     virtual void stopUpdatingLocation() = 0;
+    // False when there is no source at all (an NMEA log that does not exist): no position will
+    // ever come, so nothing is started and the clock says so at once.
+    virtual bool hasSource() const { return true; }
 };

@@ -1,8 +1,11 @@
 #include "platform/DesktopPortalSettings.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
+
+Q_LOGGING_CATEGORY(lcDesktopSettings, "tarnwick.desktopsettings")
 
 namespace {
 
@@ -30,9 +33,13 @@ DesktopPortalSettings::DesktopPortalSettings(const QDBusConnection& bus, QObject
 {
     // The slot's signature is matched by type name; the name is known only once registered.
     qRegisterMetaType<QDBusVariant>();
-    if (m_bus.isConnected())
-        m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                      SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_bus.isConnected()) {
+        report(QStringLiteral("no session bus"), m_bus.lastError().message());
+        return;
+    }
+    if (!m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                       SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        report(QStringLiteral("cannot follow changes"), m_bus.lastError().message());
 }
 
 void DesktopPortalSettings::watch(const QString& group, const QString& key)
@@ -62,6 +69,8 @@ void DesktopPortalSettings::read(const QString& group, const QString& key, const
             // Portals before version 2 have only Read.
             if (method == QLatin1String("ReadOne") && reply.error().type() == QDBusError::UnknownMethod)
                 read(group, key, QStringLiteral("Read"));
+            else
+                report(reply.error().name(), QStringLiteral("%1 %2: %3").arg(group, key, reply.error().message()));
             return;
         }
         store(group, key, unwrapped(reply.argumentAt<0>().variant()));
@@ -72,6 +81,14 @@ void DesktopPortalSettings::onSettingChanged(const QString& group, const QString
 {
     if (m_values.contains(qMakePair(group, key)))
         store(group, key, unwrapped(value.variant()));
+}
+
+void DesktopPortalSettings::report(const QString& failure, const QString& detail)
+{
+    if (m_reported.contains(failure))
+        return;
+    m_reported.insert(failure);
+    qCInfo(lcDesktopSettings).noquote() << "the desktop's settings stay unknown -" << failure << "-" << detail;
 }
 
 void DesktopPortalSettings::store(const QString& group, const QString& key, const QVariant& value)

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtDBus/QDBusConnection>
@@ -12,8 +13,8 @@
 
 #include <optional>
 
-// Without a session bus or a portal every setting stays unknown, and nothing is emitted. Reads
-// are asynchronous, so a slow or missing portal never blocks the interface.
+// Without a session bus or a portal every setting stays unknown, and nothing is emitted; why is
+// logged once. Reads are asynchronous, so a slow or missing portal never blocks the interface.
 class DesktopPortalSettings : public QObject {
     Q_OBJECT
 
@@ -39,7 +40,10 @@ private Q_SLOTS:
 private:
     void read(const QString& group, const QString& key, const QString& method);
     void store(const QString& group, const QString& key, const QVariant& value);
+    // Logs a failure the first time it happens; the settings it concerns stay unknown.
+    void report(const QString& failure, const QString& detail);
 
     QDBusConnection m_bus;
     QHash<QPair<QString, QString>, std::optional<QVariant>> m_values; // watched keys only
+    QSet<QString> m_reported;
 };

@@ -32,7 +32,7 @@ public:
 
     static SourceFactory factory(const PositioningSource& source);
 
-    bool hasSource() const { return m_source != nullptr; }
+    bool hasSource() const override { return m_source != nullptr; }
 
     LocationManagerDelegate* delegate() const override { return m_delegate; }
     void setDelegate(LocationManagerDelegate* delegate) override { m_delegate = delegate; }

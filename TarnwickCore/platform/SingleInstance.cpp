@@ -1,10 +1,22 @@
 #include "platform/SingleInstance.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLockFile>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalSocket>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSingleInstance, "tarnwick.singleinstance")
 
 namespace {
 
@@ -12,6 +24,34 @@ const QByteArray activateLine = QByteArrayLiteral("activate\n");
 const QByteArray acceptedLine = QByteArrayLiteral("ok\n");
 // Longer than any request; a peer that sends more is not one of ours.
 constexpr qint64 requestLimit = 64;
+// Connecting to a socket someone listens on succeeds at once; nobody listening fails at once.
+constexpr int connectTimeoutMs = 1000;
+
+// Owned by this user, and neither group nor others may enter it.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == getuid() && (status.st_mode & 077) == 0;
+}
+
+// The user id of the process at the other end of a connected local socket.
+std::optional<uid_t> peerUid(qintptr descriptor)
+{
+#ifdef SO_PEERCRED
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return std::nullopt;
+    return credentials.uid;
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (getpeereid(int(descriptor), &uid, &gid) != 0)
+        return std::nullopt;
+    return uid;
+#endif
+}
 
 } // namespace
 
@@ -21,40 +61,111 @@ SingleInstance::SingleInstance(const QString& socketPath, QObject* parent) : QOb
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
+QString SingleInstance::privateRuntimeFolder(const QString& identifier)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        if (isPrivateFolder(runtime))
+            return runtime;
+        qCInfo(lcSingleInstance).noquote()
+            << "XDG_RUNTIME_DIR" << runtime << "is not a folder of this user's alone; using a private folder instead";
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache)) {
+        qCWarning(lcSingleInstance) << "single instance is unavailable: there is no cache folder to make a private"
+                                    << "folder in";
+        return {};
+    }
+    const QString folder = QDir(cache).filePath(identifier + QStringLiteral("-runtime"));
+    const QByteArray native = QFile::encodeName(folder);
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        qCWarning(lcSingleInstance).noquote() << "single instance is unavailable: cannot make" << folder << "-"
+                                              << QString::fromLocal8Bit(strerror(errno));
+        return {};
+    }
+    // A folder of ours that others may enter is closed; one that is not ours is never used.
+    struct stat status {};
+    if (lstat(native.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid()
+        && (status.st_mode & 077) != 0)
+        chmod(native.constData(), 0700);
+    if (!isPrivateFolder(folder)) {
+        qCWarning(lcSingleInstance).noquote()
+            << "single instance is unavailable:" << folder << "is not a folder of this user's alone";
+        return {};
+    }
+    return folder;
+}
+
 QString SingleInstance::socketPath(const QString& identifier)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = privateRuntimeFolder(identifier);
     if (folder.isEmpty())
-        folder = QDir::tempPath();
+        return {};
     return QDir(folder).filePath(QStringLiteral("%1-%2.socket").arg(identifier).arg(getuid()));
 }
 
-bool SingleInstance::activateRunning(int timeoutMs)
+SingleInstance::Start SingleInstance::start(int answerTimeout)
 {
+    if (m_path.isEmpty())
+        return Start::unavailable;
+    // Two launches at the same moment must not both find nobody and both listen: asking and
+    // listening happen under one lock.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs)) {
+        qCWarning(lcSingleInstance).noquote()
+            << "single instance is unavailable: cannot lock" << m_path
+            << (lock.error() == QLockFile::LockFailedError ? QStringLiteral("(another launch holds it)")
+                                                           : QStringLiteral("(the folder cannot be written)"));
+        return Start::unavailable;
+    }
+
+    struct stat status {};
+    if (lstat(QFile::encodeName(m_path).constData(), &status) != 0)
+        return listen();
+    if (!S_ISSOCK(status.st_mode) || status.st_uid != getuid()) {
+        if (S_ISSOCK(status.st_mode))
+            qCWarning(lcSingleInstance).noquote()
+                << m_path << "is a socket of user" << status.st_uid << "- not asking it, replacing it";
+        return listen();
+    }
     QLocalSocket socket;
     socket.connectToServer(m_path);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(activateLine);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return listen(); // a crashed copy's socket: nobody answers on it
+    if (peerUid(socket.socketDescriptor()) != getuid()) {
+        qCWarning(lcSingleInstance).noquote()
+            << m_path << "is served by a process of another user - not asking it, replacing it";
+        socket.abort();
+        return listen();
     }
-    return socket.readLine(requestLimit) == acceptedLine;
+    // A running copy answers: the next launch may ask it too while this one waits.
+    lock.unlock();
+    return activate(socket, answerTimeout);
 }
 
-bool SingleInstance::listen()
+SingleInstance::Start SingleInstance::listen()
 {
-    // Listening with access options replaces whatever file holds the name, so first make sure
-    // no other copy answers there; a file nobody answers on is a crashed copy's and is replaced.
-    QLocalSocket probe;
-    probe.connectToServer(m_path);
-    if (probe.waitForConnected(answerTimeoutMs))
-        return false;
+    // Listening with access options replaces whatever file holds the name.
     QLocalServer::removeServer(m_path);
-    return m_server.listen(m_path);
+    if (m_server.listen(m_path))
+        return Start::running;
+    qCWarning(lcSingleInstance).noquote()
+        << "single instance is unavailable: cannot listen on" << m_path << "-" << m_server.errorString();
+    return Start::unavailable;
+}
+
+SingleInstance::Start SingleInstance::activate(QLocalSocket& socket, int answerTimeout)
+{
+    socket.write(activateLine);
+    QDeadlineTimer deadline(answerTimeout);
+    if (socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+        while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {}
+        if (socket.canReadLine() && socket.readLine(requestLimit) == acceptedLine)
+            return Start::activated;
+    }
+    qCWarning(lcSingleInstance).noquote()
+        << "the running copy at" << m_path << "did not answer within" << answerTimeout << "ms";
+    return Start::unanswered;
 }
 
 void SingleInstance::accept()

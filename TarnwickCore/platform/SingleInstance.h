@@ -1,5 +1,5 @@
 // One running copy of an application per user: a second launch asks the running one to come
-// forward and then ends, over a local socket in the user's private runtime folder.
+// forward and then ends, over a local socket in a folder only the user can enter.
 #pragma once
 
 #include <QtCore/QObject>
@@ -8,36 +8,49 @@
 
 class QLocalSocket;
 
-// The socket is named after the application's identifier and the user's id, lives in
-// $XDG_RUNTIME_DIR (mode 0700) and accepts only the user's own connections. A peer may send one
-// line, "activate"; anything else, or more than a line, is dropped. A socket file left by a
-// crashed copy (nobody answers on it) is removed and taken over.
+// The socket is named after the application's identifier and the user's id, and lives in
+// $XDG_RUNTIME_DIR when that is a folder of the user's alone, else in a private folder in the
+// user's cache folder (mode 0700, made when missing); never in a folder other users share. A
+// socket another user owns, or served by another user's process, is never asked and is replaced.
+// A peer may send one line, "activate"; anything else, or more than a line, is dropped.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int answerTimeoutMs = 1000;
+    enum class Start {
+        running,     // this launch is the running copy and listens for later ones
+        activated,   // a running copy was asked to come forward and confirmed it
+        unanswered,  // a running copy holds the socket but did not answer in time
+        unavailable, // no socket can be made here (logged): the launch runs on its own
+    };
 
-    // `socketPath` is where the running copy listens (see socketPath()).
+    static constexpr int lockWaitMs = 5000;
+    // A running copy answers from its event loop, which a copy that is itself starting may not
+    // have reached yet.
+    static constexpr int answerTimeoutMs = 10000;
+
+    // `socketPath` is where the running copy listens (see socketPath()); the lock that makes
+    // asking and listening one step is "<socketPath>.lock".
     explicit SingleInstance(const QString& socketPath, QObject* parent = nullptr);
 
-    // "<runtime folder>/<identifier>-<uid>.socket".
+    // "<private runtime folder>/<identifier>-<uid>.socket", or empty (logged) when the user has
+    // no private folder for it.
     static QString socketPath(const QString& identifier);
+    // $XDG_RUNTIME_DIR when it is the user's own and closed to others, else
+    // "<cache folder>/<identifier>-runtime", made with mode 0700; empty (logged) when neither.
+    static QString privateRuntimeFolder(const QString& identifier);
 
-    // Asks a running copy to come forward; true when one confirmed it will.
-    bool activateRunning(int timeoutMs = answerTimeoutMs);
-
-    // Becomes the running copy: listens for later launches. False when the socket cannot be made
-    // (the application then simply runs without the single-instance service).
-    bool listen();
+    // Under the lock: asks a running copy to come forward, or else becomes the running copy.
+    Start start(int answerTimeout = answerTimeoutMs);
     bool isListening() const { return m_server.isListening(); }
-    QString errorString() const { return m_server.errorString(); }
 
 Q_SIGNALS:
     // A later launch asked this copy to come forward.
     void activationRequested();
 
 private:
+    Start listen();
+    Start activate(QLocalSocket& socket, int answerTimeout);
     void accept();
     void read(QLocalSocket* peer);
 

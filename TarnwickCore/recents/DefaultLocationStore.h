@@ -24,10 +24,28 @@ public:
     std::optional<Choice> choice() const
     {
         const auto data = m_preferences->data(m_key);
-        if (!data)
-            return std::nullopt;
+        return data ? decode(*data) : std::nullopt;
+    }
+
+    // None removes the key; so does a choice that cannot be encoded, so no stale choice stays. A
+    // stored value that does not decode is first kept aside in the preferences.
+    void setChoice(const std::optional<Choice>& choice)
+    {
+        m_preferences->keepAsideUnlessReadable(m_key,
+                                               [](const QByteArray& stored) { return decode(stored).has_value(); });
+        const auto json = choice ? choice->toJson() : std::nullopt;
+        if (!json) {
+            m_preferences->remove(m_key);
+            return;
+        }
+        m_preferences->setData(m_key, QJsonDocument(*json).toJson(QJsonDocument::Compact));
+    }
+
+    // The choice stored as `data`, or none when it does not decode.
+    static std::optional<Choice> decode(const QByteArray& data)
+    {
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(*data, &error);
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
         if (error.error != QJsonParseError::NoError)
             return std::nullopt;
         // A top-level array is no choice either; it is handed on as "not an object".
@@ -35,17 +53,6 @@ public:
         if (auto* choice = std::get_if<Choice>(&decoded))
             return std::move(*choice);
         return std::nullopt;
-    }
-
-    // None removes the key; so does a choice that cannot be encoded, so no stale choice stays.
-    void setChoice(const std::optional<Choice>& choice)
-    {
-        const auto json = choice ? choice->toJson() : std::nullopt;
-        if (!json) {
-            m_preferences->remove(m_key);
-            return;
-        }
-        m_preferences->setData(m_key, QJsonDocument(*json).toJson(QJsonDocument::Compact));
     }
 
     bool isCurrentLocation() const

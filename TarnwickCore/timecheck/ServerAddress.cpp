@@ -1,14 +1,16 @@
 #include "timecheck/ServerAddress.h"
 
+#include "coordinates/NumberSyntax.h"
+
 #include <algorithm>
 
 namespace {
 
+// Plain decimal digits only: no sign, and no white space (QString::toInt would skip it).
 bool isPort(const QString& text)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok && number >= 1 && number <= 65535 && !text.startsWith(u'+');
+    const auto number = NumberSyntax::integer(text);
+    return number && *number >= 1 && *number <= 65535 && !text.startsWith(u'+') && !text.startsWith(u'-');
 }
 
 } // namespace

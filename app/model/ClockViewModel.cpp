@@ -275,7 +275,9 @@ void ClockViewModel::tickLocation(double greenwichHours, double now)
     if (m_locationSource.isDevice()) {
         if (!m_deviceLocation) {
             const AwaitingTexts& texts =
-                awaitingTexts(DeviceLocationStatus::evaluate(false, m_locationAuthDenied, m_locationWaitStart, now));
+                awaitingTexts(m_locationSourceMissing ? DeviceLocationStatus(DeviceLocationStatus::unavailable)
+                                                      : DeviceLocationStatus::evaluate(false, m_locationAuthDenied,
+                                                                                       m_locationWaitStart, now));
             m_readouts->setLstString(ClockDigits::placeholder());
             setWindowTitle(applicationName());
             setWindowSubtitle(texts.subtitle);
@@ -604,6 +606,9 @@ void ClockViewModel::startDeviceLocation()
     if (!m_locationProvider)
         return;
     LocationManaging& manager = m_locationProvider->manager();
+    m_locationSourceMissing = !manager.hasSource();
+    if (m_locationSourceMissing)
+        return;
     manager.setDelegate(m_locationProvider.get());
     manager.setDesiredAccuracy(locationAccuracy);
     manager.requestWhenInUseAuthorization();

@@ -269,6 +269,7 @@ private:
 
     // Internal.
     double m_locationWaitStart = 0;
+    bool m_locationSourceMissing = false;
     std::optional<PlaceNamer> m_placeNamer;
     std::optional<QGeoCoordinate> m_namedDeviceLocation;
     bool m_nameLookupInFlight = false;

@@ -115,6 +115,11 @@ TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
              Case{{QStringLiteral("--server"), QStringLiteral("host:")}, "is not HOST"},
              Case{{QStringLiteral("--server"), QStringLiteral(":123")}, "is not HOST"},
              Case{{QStringLiteral("--loud")}, "unknown option '--loud'"},
+             // Stray white space is a slip, not part of the value.
+             Case{{QStringLiteral("--samples"), QStringLiteral(" 4")}, "--samples takes a whole number"},
+             Case{{QStringLiteral("--samples"), QStringLiteral("4\n")}, "--samples takes a whole number"},
+             Case{{QStringLiteral("--server"), QStringLiteral("127.0.0.1: 12200")}, "is not HOST"},
+             Case{{QStringLiteral("--server"), QStringLiteral("[::1]:123\n")}, "is not HOST"},
          }) {
         const CliRun run = checkClock(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << qPrintable(c.arguments.join(u' '));

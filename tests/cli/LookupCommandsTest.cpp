@@ -127,6 +127,9 @@ TEST_F(LookupCommandsTest, BadInputIsRefusedWithTheFormsMessagesBeforeAnyRequest
         {{QStringLiteral("name"), QStringLiteral("46")}, "give a latitude and a longitude"},
         {{QStringLiteral("find")}, "give one place name"},
         {{QStringLiteral("find"), QStringLiteral("Chur"), QStringLiteral("--radius")}, "unknown option '--radius'"},
+        // Stray white space is a slip, not part of the value.
+        {{QStringLiteral("name"), QStringLiteral("46°52'N\n"), QStringLiteral("9°31'E")}, "latitude"},
+        {{QStringLiteral("name"), QStringLiteral("46.5"), QStringLiteral(" 9.5")}, "longitude"},
     };
     for (const auto& [arguments, message] : cases) {
         const CommandRun result = run(arguments);
@@ -138,6 +141,11 @@ TEST_F(LookupCommandsTest, BadInputIsRefusedWithTheFormsMessagesBeforeAnyRequest
                                        false);
     EXPECT_EQ(badEndpoint.exitCode, 2);
     EXPECT_THAT(badEndpoint.err.toStdString(), HasSubstr("not an http or https URL"));
+    const CommandRun strayLineBreak = run({QStringLiteral("find"), QStringLiteral("Chur"), QStringLiteral("--geocoder"),
+                                           server.url().toString() + QLatin1Char('\n')},
+                                          false);
+    EXPECT_EQ(strayLineBreak.exitCode, 2);
+    EXPECT_THAT(strayLineBreak.err.toStdString(), HasSubstr("not an http or https URL"));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

@@ -126,6 +126,13 @@ TEST(NowCommand, badArgumentsExplainThemselvesAndExitWithTwo)
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"),
           QStringLiteral("2024-05-31T02:15:03+24:00")},
          "cannot read the time"},
+        // Stray white space is a slip, not part of the value.
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"),
+          QStringLiteral("2024-05-31T02:15:03Z\n")},
+         "cannot read the time"},
+        {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--at"), QStringLiteral(" 1717121703")},
+         "cannot read the time"},
+        {{QStringLiteral("--longitude"), QStringLiteral("4\n")}, "not a finite number"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("here")}, "unexpected argument 'here'"},
         {{QStringLiteral("--longitude"), QStringLiteral("1"), QStringLiteral("--longitude"), QStringLiteral("2")},

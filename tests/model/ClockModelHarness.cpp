@@ -35,7 +35,7 @@ ClockViewModel& ClockModelHarness::start(Options options)
     dependencies.preferences = &preferences;
     dependencies.startServices = options.startServices;
     dependencies.timeSource = timeSource;
-    auto manager = std::make_unique<ScriptedLocationManager>();
+    auto manager = std::make_unique<ScriptedLocationManager>(options.hasLocationSource);
     location = manager.get();
     dependencies.locationManager = std::move(manager);
     if (options.withNamer) {

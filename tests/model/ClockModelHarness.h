@@ -23,6 +23,7 @@ public:
     struct Options {
         bool startServices = true;
         bool withNamer = true;
+        bool hasLocationSource = true;
     };
 
     ClockModelHarness();

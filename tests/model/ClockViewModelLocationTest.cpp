@@ -91,6 +91,16 @@ TEST_F(ClockLocation, DeniedAccessShowsItsTextsAndAGrantRestartsThePatience)
     EXPECT_EQ(window(model), waiting(DeviceLocationStatus::noFixYet));
 }
 
+TEST_F(ClockLocation, WithoutALocationSourceItSaysSoAtOnceAndStartsNothing)
+{
+    ClockViewModel& model = harness.start({.hasLocationSource = false});
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::unavailable));
+    EXPECT_TRUE(model.locationNotice().has_value());
+    EXPECT_EQ(harness.location->calls().startUpdating, 0);
+    harness.advanceAndTick(60);
+    EXPECT_EQ(window(model), waiting(DeviceLocationStatus::unavailable));
+}
+
 TEST_F(ClockLocation, PatienceRunsOnTheUncorrectedClock)
 {
     ClockViewModel& model = harness.start();

@@ -23,8 +23,12 @@ public:
     void requestWhenInUseAuthorization() override { ++m_calls.requestAuthorization; }
     void startUpdatingLocation() override { ++m_calls.startUpdating; }
     void stopUpdatingLocation() override { ++m_calls.stopUpdating; }
+    bool hasSource() const override { return m_hasSource; }
 
     const Calls& calls() const { return m_calls; }
+
+    // A service with no source at all, as when the chosen NMEA log does not exist.
+    explicit ScriptedLocationManager(bool hasSource = true) : m_hasSource(hasSource) {}
 
     // Tells the delegate about a new position (a batch of one).
     void deliver(const QGeoCoordinate& position);
@@ -37,4 +41,5 @@ private:
     double m_accuracy = 0;
     LocationAuthorizationStatus m_status = LocationAuthorizationStatus::notDetermined;
     Calls m_calls;
+    bool m_hasSource = true;
 };

@@ -48,8 +48,12 @@ QList<SavedLocation> SavedLocationStore::load() const
 
 void SavedLocationStore::save(const QList<SavedLocation>& list) const
 {
-    if (const auto data = encode(list))
-        m_preferences->setData(m_key, *data);
+    const auto data = encode(list);
+    if (!data)
+        return;
+    // A stored list that cannot be read is still the user's: it is kept aside, not overwritten.
+    m_preferences->keepAsideUnlessReadable(m_key, [](const QByteArray& stored) { return decode(stored).has_value(); });
+    m_preferences->setData(m_key, *data);
 }
 
 std::optional<QByteArray> SavedLocationStore::encode(const QList<SavedLocation>& list)

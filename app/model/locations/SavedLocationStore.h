@@ -26,8 +26,8 @@ public:
     // The stored list; empty when nothing is stored, the value is not data, or any element does
     // not decode (all four members are required).
     QList<SavedLocation> load() const;
-    // Replaces the stored list. A list that cannot be encoded (a coordinate that is not finite)
-    // writes nothing.
+    // Replaces the stored list; a stored value that does not load is first kept aside in the
+    // preferences. A list that cannot be encoded (a coordinate that is not finite) writes nothing.
     void save(const QList<SavedLocation>& list) const;
 
     static std::optional<QByteArray> encode(const QList<SavedLocation>& list);

@@ -1,5 +1,6 @@
 #include "platform/DesktopPortalSettings.h"
 #include "FakeDesktopPortal.h"
+#include "LogCapture.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
 
@@ -67,4 +68,27 @@ TEST(DesktopPortalSettings, staysUnknownWithoutABusOrWithoutTheSetting)
     TestSupport::spinEventLoop(200);
     EXPECT_EQ(settings.value(group, key), std::nullopt);
     EXPECT_TRUE(spy.isEmpty());
+}
+
+TEST(DesktopPortalSettings, saysOnceWhyItsSettingsStayUnknown)
+{
+    {
+        LogCapture log("tarnwick.desktopsettings");
+        DesktopPortalSettings noBus(QDBusConnection(QStringLiteral("not connected")));
+        noBus.watch(group, key);
+        EXPECT_EQ(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
+    }
+    PrivateSessionBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon could not be started";
+    LogCapture log("tarnwick.desktopsettings");
+    // A bus with no portal on it: every read fails the same way.
+    DesktopPortalSettings settings(connectToPrivateBus(bus, QStringLiteral("client")));
+    settings.watch(group, key);
+    settings.watch(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !log.messages().isEmpty(); }));
+    TestSupport::spinEventLoop(200);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages().first().contains(QLatin1String("ServiceUnknown")))
+        << log.messages().first().toStdString();
 }

@@ -1,17 +1,24 @@
 #include "preferences/Preferences.h"
 
+#include "LogCapture.h"
+#include "TestSupport.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +36,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray preferencesFile(const QByteArray& values, int version = 1)
+{
+    return "{\"format\":\"tarnwick-preferences\",\"version\":" + QByteArray::number(version) + ",\"values\":" + values
+        + "}";
 }
 
 } // namespace
@@ -158,7 +177,7 @@ TEST(Preferences, aValueOfAKindItDoesNotKnowReadsAsAbsentAndSurvivesOtherWrites)
     QTemporaryDir dir;
     const QString path = preferencesPath(dir);
     writeFile(path,
-              "{\"format\":\"tarnwick-preferences\",\"version\":2,\"values\":"
+              "{\"format\":\"tarnwick-preferences\",\"version\":1,\"values\":"
               "{\"zoom\":1.5,\"future\":[1,2],\"appearance\":\"dark\"}}");
     {
         Preferences store(path);
@@ -219,6 +238,14 @@ TEST(Preferences, anyFileContentOpensAndTheStoreStaysUsable)
             }
         }
         store.setString(QStringLiteral("probe"), QStringLiteral("written"));
+        // A file that still reads as a newer version's is read as far as it goes and kept as it is.
+        const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+        if (root.value(QStringLiteral("format")) == QLatin1String("tarnwick-preferences")
+            && root.value(QStringLiteral("values")).isObject() && root.value(QStringLiteral("version")).toInt() > 1) {
+            ASSERT_FALSE(store.isPersisted()) << bytes.constData();
+            ASSERT_EQ(fileBytes(path), bytes);
+            continue;
+        }
         ASSERT_TRUE(store.isPersisted()) << bytes.constData();
         ASSERT_EQ(Preferences(path).string(QStringLiteral("probe")), QStringLiteral("written")) << bytes.constData();
     }
@@ -253,4 +280,178 @@ TEST(Preferences, aFailedWriteKeepsTheValueInMemoryAndTheOldFileUntouched)
         chmod(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 0700);
     }
     EXPECT_EQ(Preferences(path).string(QStringLiteral("appearance")), QStringLiteral("light"));
+}
+
+TEST(Preferences, twoStoresOnOneFileNeverLoseEachOthersWrites)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    Preferences first(path);
+    Preferences second(path);
+    first.setString(QStringLiteral("fromFirst"), QStringLiteral("1"));
+    second.setString(QStringLiteral("fromSecond"), QStringLiteral("2"));
+    first.setBoolean(QStringLiteral("animateDigits"), false);
+    // A removal is a write too: the other store must not bring the value back.
+    second.remove(QStringLiteral("animateDigits"));
+    first.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+
+    Preferences reread(path);
+    EXPECT_EQ(reread.string(QStringLiteral("fromFirst")), QStringLiteral("1"));
+    EXPECT_EQ(reread.string(QStringLiteral("fromSecond")), QStringLiteral("2"));
+    EXPECT_EQ(reread.object(QStringLiteral("animateDigits")), std::nullopt);
+    EXPECT_EQ(reread.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    // Each writer has taken in what the other wrote before it.
+    EXPECT_EQ(first.string(QStringLiteral("fromSecond")), QStringLiteral("2"));
+    EXPECT_EQ(second.string(QStringLiteral("fromFirst")), QStringLiteral("1"));
+}
+
+TEST(Preferences, writersInSeparateProcessesKeepEveryValue)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    constexpr int writers = 4;
+    constexpr int keysEach = 40;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int w = 0; w < writers; ++w) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(PREFERENCES_WRITER_PATH),
+                                {path, QStringLiteral("writer%1.").arg(w), QString::number(keysEach)});
+    }
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+    }
+    Preferences reread(path);
+    int kept = 0;
+    for (int w = 0; w < writers; ++w) {
+        for (int i = 0; i < keysEach; ++i)
+            kept += reread.string(QStringLiteral("writer%1.%2").arg(w).arg(i)).has_value() ? 1 : 0;
+    }
+    EXPECT_EQ(kept, writers * keysEach);
+}
+
+TEST(Preferences, changesMadeOutsideTheStoreAreTakenInAndAnnounced)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    Preferences store(path);
+    // The event loop runs before the store's folder exists: its first write makes it.
+    TestSupport::spinEventLoop(50);
+    store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    QSignalSpy changes(&store, &Preferences::changed);
+
+    // Another copy of the program writes.
+    Preferences(path).setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return store.string(QStringLiteral("appearance")) == QLatin1String("dark"); }));
+    EXPECT_EQ(changes.count(), 1);
+
+    // A hand edit rewrites the file in place.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(preferencesFile(R"({"appearance":"system","animateDigits":false})"));
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return store.boolean(QStringLiteral("animateDigits")) == false; }));
+    EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("system"));
+    EXPECT_EQ(changes.count(), 2);
+
+    // The store's own write is announced once, not again when the file tells of it.
+    store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    TestSupport::spinEventLoop(400);
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(Preferences, temporaryFilesOfInterruptedWritesAreRemovedAtStart)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    Preferences(path).setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    const QString leftover = path + QStringLiteral(".Ab12Cd");
+    const QStringList others{path + QStringLiteral(".corrupt-20240101-000000"), path + QStringLiteral(".backup"),
+                             QFileInfo(path).absolutePath() + QStringLiteral("/other.json.Ab12Cd")};
+    writeFile(leftover, "{\"format\":");
+    for (const QString& other : others)
+        writeFile(other, "not ours to remove");
+
+    Preferences store(path);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    for (const QString& other : others)
+        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
+    EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+}
+
+TEST(Preferences, aFileOfANewerFormatIsReadButNeverRewritten)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    const QByteArray newer = preferencesFile(R"({"appearance":"dark","zoom":1.5})", 2);
+    writeFile(path, newer);
+
+    LogCapture log("tarnwick.preferences");
+    Preferences store(path);
+    EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    store.setBoolean(QStringLiteral("animateDigits"), false);
+    EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("light"));
+    EXPECT_FALSE(store.isPersisted());
+    EXPECT_EQ(fileBytes(path), newer);
+    EXPECT_TRUE(log.messages().join(u'\n').contains(QLatin1String("newer version")))
+        << log.messages().join(u'\n').toStdString();
+}
+
+TEST(Preferences, anythingButARegularFileOfBoundedSizeIsNeitherReadNorReplaced)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> isUntouched;
+    } cases[] = {
+        {"a FIFO", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         [](const QString& path) {
+             struct stat status {};
+             return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+         }},
+        {"a link to an endless device",
+         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+         [](const QString& path) { return QFileInfo(path).symLinkTarget() == QLatin1String("/dev/zero"); }},
+        {"a file over 8 MiB",
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(9 * 1024 * 1024);
+         },
+         [](const QString& path) { return QFileInfo(path).size() == 9 * 1024 * 1024; }},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = preferencesPath(dir);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(c.make(path)) << c.what;
+
+        LogCapture log("tarnwick.preferences");
+        Preferences store(path);
+        EXPECT_TRUE(store.keys().isEmpty()) << c.what;
+        store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark")) << c.what;
+        EXPECT_FALSE(store.isPersisted()) << c.what;
+        EXPECT_TRUE(c.isUntouched(path)) << c.what;
+        EXPECT_EQ(log.messages().size(), 1) << c.what << ": " << log.messages().join(u'\n').toStdString();
+    }
+}
+
+TEST(Preferences, aLinkToARegularFileIsReadAndWrittenThroughTheLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("dotfiles/preferences.json"));
+    const QString path = preferencesPath(dir);
+    writeFile(target, preferencesFile(R"({"appearance":"dark"})"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::link(target, path));
+
+    Preferences store(path);
+    EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    store.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    EXPECT_TRUE(store.isPersisted());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Preferences(target).string(QStringLiteral("appearance")), QStringLiteral("light"));
 }

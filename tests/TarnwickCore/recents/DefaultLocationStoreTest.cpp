@@ -1,5 +1,7 @@
 #include "recents/DefaultLocationStore.h"
 
+#include "LogCapture.h"
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUuid>
 
@@ -168,4 +170,19 @@ TEST(DefaultLocationStore, aChoiceThatCannotBeEncodedRemovesTheKey)
     EXPECT_EQ(store.recentID(), FlakyID{7});
     store.setRecent(FlakyID{-1});
     EXPECT_FALSE(preferences.object(key).has_value());
+}
+
+TEST_F(DefaultLocationStoreTest, aStoredValueThatCannotBeReadIsKeptAsideBeforeItIsReplaced)
+{
+    const QByteArray unreadable(R"({"recent":{"_0":"not an identifier"}})");
+    storeJson(unreadable.constData());
+    LogCapture log("tarnwick.preferences");
+    store.setRecent(idA);
+    store.clear();
+
+    QStringList aside = preferences.keys();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside.first().startsWith(QLatin1String("defaultLocation.unreadable-")));
+    EXPECT_EQ(preferences.data(aside.first()), unreadable);
+    EXPECT_EQ(log.messages().size(), 1);
 }

@@ -1,6 +1,8 @@
 #include "locations/SavedLocationStore.h"
 #include "preferences/Preferences.h"
 
+#include "LogCapture.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -104,4 +106,33 @@ TEST_F(SavedLocationStoreTest, aListThatCannotBeEncodedWritesNothing)
     store.save({{idB, QStringLiteral("B"), std::numeric_limits<double>::quiet_NaN(), 2}});
     store.save({{idB, QStringLiteral("B"), 1, std::numeric_limits<double>::infinity()}});
     EXPECT_EQ(store.load(), kept);
+}
+
+TEST_F(SavedLocationStoreTest, aStoredValueThatCannotBeReadIsKeptAsideBeforeItIsReplaced)
+{
+    const QList<SavedLocation> next{{idB, QStringLiteral("B"), 1, 2}};
+    const struct {
+        const char* what;
+        Preferences::Value stored;
+    } cases[] = {
+        {"an element without latitude",
+         QByteArray(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"A","longitude":2}])")},
+        {"a text instead of data", QStringLiteral("[]")},
+    };
+    for (const auto& c : cases) {
+        Preferences preferences;
+        SavedLocationStore store(preferences);
+        preferences.set(store.key(), c.stored);
+        LogCapture log("tarnwick.preferences");
+        store.save(next);
+        store.save(next + next);
+
+        EXPECT_EQ(store.load(), next + next) << c.what;
+        QStringList aside = preferences.keys();
+        aside.removeAll(store.key());
+        ASSERT_EQ(aside.size(), 1) << c.what;
+        EXPECT_TRUE(aside.first().startsWith(QLatin1String("savedLocations.unreadable-"))) << c.what;
+        EXPECT_EQ(preferences.object(aside.first()), c.stored) << c.what;
+        EXPECT_EQ(log.messages().size(), 1) << c.what;
+    }
 }

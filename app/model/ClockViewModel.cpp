@@ -13,6 +13,7 @@
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockDigits.h"
+#include "readouts/TickPulse.h"
 #include "recents/RecentsRules.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
@@ -21,7 +22,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QPromise>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -62,15 +62,11 @@ QString applicationName()
     return QString::fromLatin1(VelmoraBuildInfo::name);
 }
 
+// The shared pulse, whose beats also draw the readouts' roll frames in the same wakeup.
 std::unique_ptr<QObject> repeatingTimer(std::function<void()> fire)
 {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(std::chrono::milliseconds(qRound(ClockViewModel::tickInterval * 1000)));
-    // A coarse timer may fire up to 5 % of its interval (2.5 ms) off, inside the tick's tolerance.
-    timer->setTimerType(Qt::CoarseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(fire));
-    timer->start();
-    return timer;
+    static_assert(TickPulse::intervalMs == ClockViewModel::tickInterval * 1000);
+    return TickPulse::shared().subscribe(std::move(fire));
 }
 
 // "yyyy-MM-dd HH:mm:ss" of the whole second, with the C locale's digits whatever the user's language.

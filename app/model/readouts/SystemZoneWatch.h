@@ -6,8 +6,12 @@
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QObject>
 
-// Watches the TZ variable (compared on each call) and /etc/localtime with its folder, where the
-// link is usually replaced by renaming a new one over it. Changes arrive through the event loop.
+#include <vector>
+
+// Watches the TZ variable and /etc/localtime with its folder, where the link is usually replaced
+// by renaming a new one over it. File changes arrive through the event loop. The variable can only
+// change through the process's own environment table, so each call compares that table with the
+// one it saw last (its entries' addresses, and the TZ text), and reads TZ again only when it moved.
 class SystemZoneWatch : public QObject {
     Q_OBJECT
 
@@ -19,9 +23,16 @@ public:
 
 private:
     void watchZoneFile();
+    // Whether the environment table differs from the one seen last; remembers it if so.
+    bool environmentMoved();
 
     QFileSystemWatcher m_watcher;
     bool m_changed = true;
     bool m_hasTZ = false;
     QByteArray m_tz;
+    // The environment table as seen last: where it was, its entries, and which entry is TZ's.
+    char** m_environment = nullptr;
+    std::vector<char*> m_entries;
+    std::ptrdiff_t m_tzEntry = -1;
+    bool m_environmentSeen = false;
 };

@@ -57,9 +57,11 @@ std::optional<T> resultOf(const QFuture<T>& finished)
     return finished.result();
 }
 
-QString applicationName()
+// Made once: the title while no place is shown is set from it on every tick.
+const QString& applicationName()
 {
-    return QString::fromLatin1(VelmoraBuildInfo::name);
+    static const QString name = QString::fromLatin1(VelmoraBuildInfo::name);
+    return name;
 }
 
 // The shared pulse, whose beats also draw the readouts' roll frames in the same wakeup.
@@ -136,6 +138,9 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
         if (const auto id = m_defaultChoice->recentID())
             setLocationSource(LocationSource::saved(*id));
     }
+
+    // The setting the tick shows.
+    observeSiderealKind();
 
     // 6. The clock check starts as pending, or off.
     setTimeCheck(checkTimeServer() ? TimeCheckState::checking() : TimeCheckState::off());
@@ -233,17 +238,23 @@ bool ClockViewModel::checkTimeServer() const
     return m_preferences->boolean(checkKey, checkDefault);
 }
 
-SiderealTimeKind ClockViewModel::currentKind() const
+void ClockViewModel::observeSiderealKind()
 {
-    return m_preferences->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+    // Every write to the store notifies at once, so the kept kind is the setting's at every tick,
+    // and the tick looks nothing up.
+    const auto read = [this] {
+        m_settingKind =
+            m_preferences->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+    };
+    read();
+    connect(m_preferences, &Preferences::changed, this, read);
 }
 
 ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const
 {
     const double instant = now + m_timeCheck.correction();
     const double julianDate = SiderealMath::julianDate(instant);
-    const SiderealTimeKind kind = currentKind();
-    return {instant, julianDate, kind, SiderealMath::greenwichSiderealHours(julianDate, kind)};
+    return {instant, julianDate, m_settingKind, SiderealMath::greenwichSiderealHours(julianDate, m_settingKind)};
 }
 
 void ClockViewModel::tick(double now)

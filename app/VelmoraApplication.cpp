@@ -7,11 +7,12 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "locations/PositioningLocationManager.h"
 #include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
+#include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
+#include "splash/SplashTurn.h"
 #include "timecheck/UDPTimeSource.h"
 
 namespace {
@@ -35,17 +36,18 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     , m_desktop(std::make_unique<DesktopPortalSettings>())
     , m_appearance(std::make_unique<AppearanceFollower>(m_preferences, m_desktop.get()))
     , m_reduceMotion(std::make_unique<PortalReduceMotion>(*m_desktop))
+    , m_splash(std::make_unique<SplashTurn>(m_preferences))
 {
     // The default place namer (the geocoder's name) comes with the started services.
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
         .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
-        .locationManager = std::make_unique<PositioningLocationManager>(positioning),
+        .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_scene =
-        std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), [this] { m_recents->open(); });
+    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get(),
+                                           [this] { m_recents->open(); });
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

@@ -16,6 +16,7 @@ class DesktopPortalSettings;
 class PortalReduceMotion;
 class Preferences;
 class RecentsScene;
+class SplashTurn;
 
 class VelmoraApplication : public QObject {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<DesktopPortalSettings> m_desktop;
     std::unique_ptr<AppearanceFollower> m_appearance;
     std::unique_ptr<PortalReduceMotion> m_reduceMotion;
+    std::unique_ptr<SplashTurn> m_splash;
     std::unique_ptr<ClockViewModel> m_model;
     std::unique_ptr<RecentsScene> m_recents;
     std::unique_ptr<ClockScene> m_scene;

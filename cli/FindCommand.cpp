@@ -7,6 +7,7 @@
 #include "coordinates/CoordinateText.h"
 #include "places/NominatimGeocoder.h"
 #include "places/PlaceLookup.h"
+#include "strings/PrintableText.h"
 
 namespace {
 
@@ -33,17 +34,17 @@ int find(const QStringList& arguments, QTextStream& out, QTextStream& err)
     NominatimGeocoder geocoder(NominatimGeocoder::standardSettings(options.endpoint));
     const PlaceLookup::CoordinateResult result = CliFuture::await(PlaceLookup::coordinate(text, geocoder));
     if (const auto* error = std::get_if<GeocoderError>(&result)) {
-        err << "velmora-cli find: " << error->reason << '\n';
+        err << "velmora-cli find: " << PrintableText::from(error->reason) << '\n';
         return CliExit::serviceFailure;
     }
     const std::optional<QGeoCoordinate>& coordinate = std::get<std::optional<QGeoCoordinate>>(result);
     if (!coordinate) {
-        err << "velmora-cli find: no place matches '" << text << "'\n";
+        err << "velmora-cli find: no place matches '" << PrintableText::from(text) << "'\n";
         return CliExit::notFound;
     }
     out << "latitude: " << CoordinateText::editable(coordinate->latitude()) << '\n'
         << "longitude: " << CoordinateText::editable(coordinate->longitude()) << '\n'
-        << "name: " << CoordinateForm::nameFromSearch(text) << '\n';
+        << "name: " << PrintableText::from(CoordinateForm::nameFromSearch(text)) << '\n';
     return CliExit::ok;
 }
 

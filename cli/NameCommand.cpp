@@ -6,6 +6,7 @@
 #include "GeocoderArguments.h"
 #include "places/NominatimGeocoder.h"
 #include "places/PlaceLookup.h"
+#include "strings/PrintableText.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int name(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const PlaceLookup::PlaceResult result =
         CliFuture::await(PlaceLookup::placeOrFailure(std::get<QGeoCoordinate>(position), geocoder));
     if (const auto* error = std::get_if<GeocoderError>(&result)) {
-        err << "velmora-cli name: " << error->reason << '\n';
+        err << "velmora-cli name: " << PrintableText::from(error->reason) << '\n';
         return CliExit::serviceFailure;
     }
     const std::optional<PlaceLookup::Place>& place = std::get<std::optional<PlaceLookup::Place>>(result);
@@ -50,8 +51,10 @@ int name(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "velmora-cli name: no place is known at that position\n";
         return CliExit::notFound;
     }
-    out << "name: " << (named ? *place->name : unknown) << '\n'
-        << "time zone: " << (place->timeZone ? QString::fromUtf8(place->timeZone->id()) : unknown) << '\n';
+    // Nothing the service sent reaches the terminal raw.
+    out << "name: " << (named ? PrintableText::from(*place->name) : unknown) << '\n'
+        << "time zone: " << (place->timeZone ? PrintableText::from(QString::fromUtf8(place->timeZone->id())) : unknown)
+        << '\n';
     return CliExit::ok;
 }
 

@@ -36,6 +36,7 @@ function(velmora_add_test_binary target label)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
     endif()
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_compile_definitions(${target} PRIVATE VELMORA_TEST_TRANSLATIONS_DIR="${VELMORA_BUILD_TRANSLATIONS_DIR}")
     # Discovery runs the binary at test time, not at build time, so a sanitizer build never runs
     # code while compiling and a missing display never breaks the build.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

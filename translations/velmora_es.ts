@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutMenuItems</name>
+    <message>
+        <source>About Qt</source>
+        <translation>Acerca de Qt</translation>
+    </message>
+</context>
+<context>
+    <name>Acknowledgements</name>
+    <message>
+        <source>**Sidereal time.** Greenwich mean sidereal time uses the IAU 1982 expression of [Aoki et al. (1982), *Astronomy and Astrophysics* 105, 359](https://ui.adsabs.harvard.edu/abs/1982A%26A...105..359A/abstract), in the form given by Jean Meeus in [*Astronomical Algorithms*](https://openlibrary.org/isbn/9780943396613) (2nd edition, 1998, chapter 12). Local sidereal time adds the longitude, counted positive to the east. Between 1900 and 2100 mean sidereal time stays within 20 milliseconds of the modern IAU 2006 expression.</source>
+        <extracomment>Markdown; keep the links, the bold heading and the citation as they are</extracomment>
+        <translation>**Hora sideral.** La hora sideral media de Greenwich usa la expresión IAU 1982 de [Aoki et al. (1982), *Astronomy and Astrophysics* 105, 359](https://ui.adsabs.harvard.edu/abs/1982A%26A...105..359A/abstract), en la forma que le da Jean Meeus en [*Astronomical Algorithms*](https://openlibrary.org/isbn/9780943396613) (2.ª edición, 1998, capítulo 12). La hora sideral local suma la longitud, contada como positiva hacia el este. Entre 1900 y 2100 la hora sideral media no se aparta más de 20 milisegundos de la expresión moderna IAU 2006.</translation>
+    </message>
+    <message>
+        <source>**Apparent sidereal time.** The equation of the equinoxes comes from the four largest terms of the IAU 1980 nutation series and a linear mean obliquity, as given in the same book (chapter 22). Apparent sidereal time agrees to about 10 milliseconds with the full IAU 2006/2000A theory behind the sidereal times that the [U.S. Naval Observatory](https://aa.usno.navy.mil/data/siderealtime) publishes: within 21 milliseconds from 2000 to 2030, and within 40 milliseconds between 1900 and 2100.</source>
+        <extracomment>Markdown; keep the links and the bold heading as they are</extracomment>
+        <translation>**Hora sideral aparente.** La ecuación de los equinoccios sale de los cuatro términos mayores de la serie de nutación IAU 1980 y de una oblicuidad media lineal, tal como los da el mismo libro (capítulo 22). La hora sideral aparente coincide en unos 10 milisegundos con la teoría completa IAU 2006/2000A en la que se basan las horas siderales que publica el [Observatorio Naval de los Estados Unidos](https://aa.usno.navy.mil/data/siderealtime): con 21 milisegundos como máximo entre 2000 y 2030, y 40 milisegundos como máximo entre 1900 y 2100.</translation>
+    </message>
+    <message>
+        <source>**Time check.** The clock is compared with the time services of [Apple](https://www.apple.com/) (time.apple.com), the [National Institute of Standards and Technology](https://www.nist.gov/pml/time-and-frequency-division/time-distribution/internet-time-service-its) (time.nist.gov) and [Cloudflare](https://www.cloudflare.com/time/) (time.cloudflare.com), using the Simple Network Time Protocol of [RFC 4330](https://www.rfc-editor.org/rfc/rfc4330).</source>
+        <extracomment>Markdown; keep the links, the host names and the bold heading as they are</extracomment>
+        <translation>**Comprobación de la hora.** El reloj se compara con los servicios de hora de [Apple](https://www.apple.com/) (time.apple.com), del [Instituto Nacional de Estándares y Tecnología](https://www.nist.gov/pml/time-and-frequency-division/time-distribution/internet-time-service-its) de los Estados Unidos (time.nist.gov) y de [Cloudflare](https://www.cloudflare.com/time/) (time.cloudflare.com), mediante el protocolo simple de hora de red (SNTP) del [RFC 4330](https://www.rfc-editor.org/rfc/rfc4330).</translation>
+    </message>
+</context>
+<context>
     <name>ClockCheckWording</name>
     <message>
         <source>1 millisecond</source>
@@ -184,6 +209,13 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Visualización</translation>
+    </message>
+</context>
+<context>
+    <name>ClockScene</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>

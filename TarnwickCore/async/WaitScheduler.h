@@ -1,5 +1,5 @@
-// Long waits for the clock checks (a quarter of an hour, a minute): something that calls back once
-// after a delay, behind an interface so tests can run virtual time instead of real time.
+// Waits for the clock checks (a quarter of an hour, a minute) and location retries (seconds): something
+// that calls back once after a delay, behind an interface so tests can run virtual time instead of real time.
 #pragma once
 
 #include <functional>

@@ -114,15 +114,24 @@ void CoordinateForm::applyDMSToDecimal()
 
 CoordinateForm::Validation CoordinateForm::validated(CoordinateFormNameRule nameRule, bool checksElevation)
 {
-    if (mode == CoordinateEntryMode::dms)
+    // In DMS mode the DMS fields are what the user sees: one that cannot be read fails its
+    // coordinate rather than letting the decimal text left from an earlier conversion through.
+    bool latitudeUnreadable = false;
+    bool longitudeUnreadable = false;
+    if (mode == CoordinateEntryMode::dms) {
+        latitudeUnreadable =
+            !DMSCoordinate::fromTexts(latDegreesText, latMinutesText, latSecondsText, latHemisphere.isNegative());
+        longitudeUnreadable =
+            !DMSCoordinate::fromTexts(lonDegreesText, lonMinutesText, lonSecondsText, lonHemisphere.isNegative());
         applyDMSToDecimal();
+    }
     QString trimmedName = trimmedOfBlanks(name);
     if (nameRule == CoordinateFormNameRule::required && trimmedName.isEmpty())
         return CoordinateFormError::missingName;
-    const auto latitude = numberWithin(latitudeText, 90.0);
+    const auto latitude = latitudeUnreadable ? std::nullopt : numberWithin(latitudeText, 90.0);
     if (!latitude)
         return CoordinateFormError::badLatitude;
-    const auto longitude = numberWithin(longitudeText, 180.0);
+    const auto longitude = longitudeUnreadable ? std::nullopt : numberWithin(longitudeText, 180.0);
     if (!longitude)
         return CoordinateFormError::badLongitude;
     std::optional<double> elevation;

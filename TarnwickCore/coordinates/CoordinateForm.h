@@ -58,8 +58,9 @@ struct CoordinateForm {
 
     // The finished entry, or the first failure in the order name, latitude, longitude,
     // elevation. In DMS mode the DMS fields are first converted into the decimal texts (so the
-    // form changes). Decimal texts are read as they stand, not trimmed. The elevation is read
-    // only when `checksElevation`, and must then be a finite number.
+    // form changes), and a coordinate whose DMS fields do not parse fails. Decimal texts are read
+    // as they stand, not trimmed. The elevation is read only when `checksElevation`, and must
+    // then be a finite number.
     Validation validated(CoordinateFormNameRule nameRule, bool checksElevation);
 
     // A location name suggested by a search text: its first comma-separated piece, trimmed of

@@ -1,8 +1,8 @@
 #include "location/CurrentLocationFinder.h"
 
+#include "platform/ContinuousWaitScheduler.h"
 #include "platform/QtPositioningLocationManager.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QThread>
 
 namespace {
@@ -10,10 +10,10 @@ constexpr double oneKilometre = 1000.0;
 }
 
 CurrentLocationFinder::CurrentLocationFinder(std::unique_ptr<OneShotLocationManaging> manager, double retryDelay,
-                                             DelayedWork::Schedule sleep)
+                                             WaitScheduler* waits)
     : m_manager(manager ? std::move(manager) : std::make_unique<QtPositioningLocationManager>())
     , m_retryDelay(retryDelay)
-    , m_sleep(sleep ? std::move(sleep) : DelayedWork::onTimer(this))
+    , m_sleeps(waits ? *waits : ContinuousWaitScheduler::instance())
 {
 }
 
@@ -84,10 +84,9 @@ void CurrentLocationFinder::locationManagerDidFailWithError(LocationServiceManag
     onOwnThread([this, error] {
         if (error.is(LocationErrorCode::locationUnknown) && m_retriesLeft >= 1 && isPending()) {
             --m_retriesLeft;
-            QPointer<CurrentLocationFinder> weak(this);
-            m_sleep(m_retryDelay, [weak] {
-                if (weak && weak->isPending())
-                    weak->m_manager->requestLocation();
+            m_sleeps.start(m_retryDelay, [this] {
+                if (isPending())
+                    m_manager->requestLocation();
             });
             return;
         }

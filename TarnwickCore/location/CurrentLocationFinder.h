@@ -2,7 +2,7 @@
 // the service has no position yet. Lives on the main thread.
 #pragma once
 
-#include "async/DelayedWork.h"
+#include "async/PendingWaits.h"
 #include "location/LocationManagerDelegate.h"
 #include "location/OneShotLocationManaging.h"
 
@@ -30,9 +30,9 @@ public:
     static constexpr int retriesPerRequest = 6;
 
     // With no manager, the device's own location service (Qt Positioning's default source).
-    // `sleep` waits between retries; by default a monotonic single-shot timer on this object.
+    // `waits` times the sleeps between retries (not owned); null: the real one.
     explicit CurrentLocationFinder(std::unique_ptr<OneShotLocationManaging> manager = {},
-                                   double retryDelay = defaultRetryDelay, DelayedWork::Schedule sleep = {});
+                                   double retryDelay = defaultRetryDelay, WaitScheduler* waits = nullptr);
     ~CurrentLocationFinder() override;
 
     // Finishes exactly once on the main thread. A call while another is pending finishes the
@@ -55,7 +55,8 @@ private:
 
     std::unique_ptr<OneShotLocationManaging> m_manager;
     double m_retryDelay;
-    DelayedWork::Schedule m_sleep;
     std::optional<QPromise<Result>> m_continuation;
     int m_retriesLeft = 0;
+    // Declared last: destroyed first, so no retry sleep ends on a half-destroyed finder.
+    PendingWaits m_sleeps;
 };

@@ -3,7 +3,7 @@
 
 #include "location/LocationServiceManaging.h"
 
-class OneShotLocationManaging : public LocationServiceManaging {
+class OneShotLocationManaging : public virtual LocationServiceManaging {
 public:
     // Delivers one position (or a failure) to the delegate.
     virtual void requestLocation() = 0;

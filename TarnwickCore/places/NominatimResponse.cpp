@@ -1,11 +1,12 @@
 #include "places/NominatimResponse.h"
 
 #include "coordinates/NumberSyntax.h"
+#include "places/GeocoderLog.h"
+#include "strings/PrintableText.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QRegularExpression>
 
 #include <cmath>
 
@@ -39,26 +40,42 @@ std::optional<QString> nonEmptyText(const QJsonValue& value)
     return value.toString();
 }
 
+// A name as it may be shown and printed: the service's text is outside input, and a control or
+// bidirectional-override character in it could retitle a terminal or disguise the name.
+std::optional<QString> nameText(const QJsonValue& value)
+{
+    const std::optional<QString> text = nonEmptyText(value);
+    if (!text)
+        return std::nullopt;
+    QString printable = PrintableText::from(*text);
+    if (printable.isEmpty())
+        return std::nullopt;
+    return printable;
+}
+
 // The settlement the spot belongs to, from the largest kind down.
 std::optional<QString> cityName(const QJsonObject& address)
 {
     for (const char* key : {"city", "town", "village", "hamlet", "municipality"}) {
-        if (std::optional<QString> name = nonEmptyText(address.value(QLatin1String(key))))
+        if (std::optional<QString> name = nameText(address.value(QLatin1String(key))))
             return name;
     }
     return std::nullopt;
 }
 
-// The zone an answer names ("Europe/Zurich"). Qt opens the zone database file of that name, so
-// only names shaped like the database's own (each part a letter, then letters, digits, "_", "-",
-// "+" or ".") are looked up: "../" in an answer must not lead to any other file.
+// The zone an answer names ("Europe/Zurich"), only when it is one of the system's zones. Qt reads
+// any other word as a POSIX rule ("Paris" becomes UTC, "ABCDEFG-25" 25 hours ahead) and opens the
+// zone file of whatever path it is given, so nothing else is handed to QTimeZone.
 std::optional<QTimeZone> timeZone(const QString& id)
 {
-    static const QRegularExpression zoneName(
-        QStringLiteral(R"(^[A-Za-z][A-Za-z0-9_+.-]*(/[A-Za-z][A-Za-z0-9_+.-]*)*$)"));
-    if (!zoneName.match(id).hasMatch())
+    const QByteArray name = id.toUtf8();
+    if (!QTimeZone::isTimeZoneIdAvailable(name)) {
+        qCInfo(lcGeocoder).noquote() << QStringLiteral("Ignoring the time zone \"%1\" of a geocoder answer: not a "
+                                                       "zone this system knows")
+                                            .arg(PrintableText::from(id));
         return std::nullopt;
-    QTimeZone zone(id.toLatin1());
+    }
+    QTimeZone zone(name);
     if (!zone.isValid())
         return std::nullopt;
     return zone;
@@ -78,7 +95,7 @@ std::optional<GeocodedPlace> place(const QJsonValue& value)
         return std::nullopt;
 
     GeocodedPlace result{coordinate, std::nullopt, std::nullopt, std::nullopt};
-    result.name = nonEmptyText(object.value(QLatin1String("name")));
+    result.name = nameText(object.value(QLatin1String("name")));
     result.cityName = cityName(object.value(QLatin1String("address")).toObject());
     if (const std::optional<QString> zone =
             nonEmptyText(object.value(QLatin1String("extratags")).toObject().value(QLatin1String("timezone"))))
@@ -104,14 +121,15 @@ GeocoderAnswer search(const QByteArray& body)
         return unreadable(QStringLiteral("not JSON"));
     if (!parsed->isArray())
         return unreadable(QStringLiteral("not a list of places"));
-    QList<GeocodedPlace> places;
-    for (const QJsonValue& item : parsed->array()) {
-        std::optional<GeocodedPlace> found = place(item);
-        if (!found)
-            return unreadable(QStringLiteral("a place without a valid position"));
-        places.append(*found);
-    }
-    return places;
+    // Only the first result is used, so only it is read: an endpoint that ignores limit=1 may
+    // send more, and a malformed later one says nothing about the first.
+    const QJsonArray results = parsed->array();
+    if (results.isEmpty())
+        return QList<GeocodedPlace>{};
+    std::optional<GeocodedPlace> first = place(results.first());
+    if (!first)
+        return unreadable(QStringLiteral("a place without a valid position"));
+    return QList<GeocodedPlace>{*first};
 }
 
 GeocoderAnswer reverse(const QByteArray& body)

@@ -1,5 +1,6 @@
 #include "places/PlaceLookup.h"
 
+#include "places/GeocoderLog.h"
 #include "places/NominatimGeocoder.h"
 #include "preferences/Preferences.h"
 
@@ -60,10 +61,13 @@ QFuture<std::optional<Place>> place(const QGeoCoordinate& position)
 
 QFuture<std::optional<Place>> place(const QGeoCoordinate& position, Geocoder& geocoder)
 {
-    // Every failure gives none: callers only learn that no place was found.
+    // Every failure gives none: callers only learn that no place was found, so the reason is logged.
     return placeOrFailure(position, geocoder).then([](const PlaceResult& result) {
-        const auto* place = std::get_if<std::optional<Place>>(&result);
-        return place ? *place : std::nullopt;
+        if (const auto* error = std::get_if<GeocoderError>(&result)) {
+            qCWarning(lcGeocoder).noquote() << QStringLiteral("Reverse lookup failed: %1").arg(error->reason);
+            return std::optional<Place>();
+        }
+        return std::get<std::optional<Place>>(result);
     });
 }
 

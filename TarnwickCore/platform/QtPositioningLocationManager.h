@@ -2,6 +2,7 @@
 // or an NMEA source), speaking the location logic's manager operations and codes.
 #pragma once
 
+#include "location/LocationManaging.h"
 #include "location/LocationServiceError.h"
 #include "location/OneShotLocationManaging.h"
 #include "platform/PositioningSourceOption.h"
@@ -16,7 +17,7 @@
 // asked while a source exists and has not refused access; "denied" after an access error.
 // A source that stays silent (GeoClue without its daemon) is reported as "location unknown" after
 // the watchdog, so callers never wait forever.
-class QtPositioningLocationManager : public QObject, public OneShotLocationManaging {
+class QtPositioningLocationManager : public QObject, public LocationManaging, public OneShotLocationManaging {
     Q_OBJECT
 
 public:
@@ -39,11 +40,9 @@ public:
     void setDesiredAccuracy(double metres) override { m_desiredAccuracy = metres; }
     LocationAuthorizationStatus authorizationStatus() const override { return m_status; }
     void requestWhenInUseAuthorization() override;
+    void startUpdatingLocation() override;
+    void stopUpdatingLocation() override;
     void requestLocation() override;
-
-    // Continuous updates (what LocationManaging adds).
-    void startUpdatingLocation();
-    void stopUpdatingLocation();
 
 private:
     void positionUpdated(const QGeoPositionInfo& info);

@@ -77,6 +77,19 @@ std::optional<Neighbour<T>> nearest(const T& place, const QList<T>& list)
     return best;
 }
 
+// The recent a new place is offered as a refinement of: the nearest one (see `nearest`), but none
+// when an entry already lies at the place's very spot. Adding then merges the place into that
+// entry, and no question is needed; moving the neighbour there would put two entries on one spot.
+template<CoordinateRecent T>
+std::optional<Neighbour<T>> refineCandidate(const T& place, const QList<T>& list)
+{
+    for (const T& entry : list) {
+        if (entry.isSameSpot(place))
+            return std::nullopt;
+    }
+    return nearest(place, list);
+}
+
 // `entry` put at the front. An entry already at its spot is replaced and lends it its identity;
 // the name is kept when it matches that entry's exactly, else made unique. The list is then
 // trimmed to `maxCount` from the end, never dropping the entry with identity `keeping`.
@@ -114,8 +127,10 @@ Outcome<T> adding(const T& entry, const QList<T>& list, const std::optional<type
     return {std::move(result), std::move(stored)};
 }
 
-// `existing` moved to `place`'s position, keeping its identity and name, at the front; the old
-// entry and any entry at the new spot leave the list. No renaming and no trimming.
+// `existing` moved to `place`'s position, keeping its identity and name, at the front, in place of
+// the old entry. No renaming and no trimming. No other entry is removed: the user was asked about
+// moving this one only (callers ask only when no entry sits at the new spot, but the list may have
+// changed while the question was open).
 template<CoordinateRecent T>
 Outcome<T> refining(const T& existing, const T& place, const QList<T>& list)
 {
@@ -124,7 +139,7 @@ Outcome<T> refining(const T& existing, const T& place, const QList<T>& list)
     result.reserve(list.size() + 1);
     result.append(refined);
     for (const T& old : list) {
-        if (!(old.id == existing.id) && !old.isSameSpot(refined))
+        if (!(old.id == existing.id))
             result.append(old);
     }
     return {std::move(result), std::move(refined)};

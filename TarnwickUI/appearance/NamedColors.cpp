@@ -52,4 +52,16 @@ QColor secondaryText(const QPalette& palette)
     return color;
 }
 
+QColor splashBackground(const QPalette& palette)
+{
+    // Ivory by day, the night sky of the application's icon after dark.
+    return pick(palette, qRgb(0xF7, 0xF4, 0xEC), qRgb(0x0E, 0x15, 0x2B));
+}
+
+QColor splashName(const QPalette& palette)
+{
+    // The icon's deep blue on ivory; its brass on the night sky.
+    return pick(palette, qRgb(0x1B, 0x2A, 0x55), qRgb(0xE8, 0xC2, 0x6A));
+}
+
 } // namespace NamedColors

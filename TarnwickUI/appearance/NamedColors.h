@@ -21,4 +21,8 @@ QColor systemOrange(const QPalette& palette);
 QColor primaryText(const QPalette& palette);
 QColor secondaryText(const QPalette& palette);
 
+// "SplashBackground" and "SplashName": the splash screen's backdrop and the application's name on it.
+QColor splashBackground(const QPalette& palette);
+QColor splashName(const QPalette& palette);
+
 } // namespace NamedColors

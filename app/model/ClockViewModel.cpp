@@ -5,10 +5,10 @@
 #include "coordinates/CoordinateText.h"
 #include "locations/DeviceLocationProvider.h"
 #include "locations/LocationAccess.h"
-#include "locations/LocationManaging.h"
-#include "locations/PositioningLocationManager.h"
+#include "locations/LocationLog.h"
 #include "places/PlaceNaming.h"
 #include "platform/ContinuousWaitScheduler.h"
+#include "platform/QtPositioningLocationManager.h"
 #include "platform/SystemEvents.h"
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
@@ -17,6 +17,7 @@
 #include "recents/RecentsRules.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
+#include "strings/PrintableText.h"
 #include "timecheck/TimeCheck.h"
 
 #include <QtCore/QDateTime>
@@ -123,7 +124,7 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
         m_timeSource = std::make_shared<UDPTimeSource>(standardTimeSource());
     std::unique_ptr<LocationManaging> manager = std::move(dependencies.locationManager);
     if (!manager && startServices)
-        manager = std::make_unique<PositioningLocationManager>();
+        manager = std::make_unique<QtPositioningLocationManager>();
     if (manager)
         m_locationProvider =
             std::make_unique<DeviceLocationProvider>(std::move(manager), dependencies.locationRetryDelay);
@@ -395,7 +396,7 @@ void ClockViewModel::reloadDefaultChoice()
 std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, double latitude, double longitude) const
 {
     const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
-    const auto neighbour = RecentsRules::nearest(candidate, m_savedLocations);
+    const auto neighbour = RecentsRules::refineCandidate(candidate, m_savedLocations);
     if (!neighbour)
         return std::nullopt;
     return RefineRequest{QUuid::createUuid(), neighbour->existing, Place{name, latitude, longitude},
@@ -404,7 +405,9 @@ std::optional<RefineRequest> ClockViewModel::refineRequest(const QString& name, 
 
 SavedLocation ClockViewModel::addRecent(const QString& name, double latitude, double longitude)
 {
-    const SavedLocation entry = SavedLocation::create(name, latitude, longitude);
+    // Recents are named in titles and menus: a name from the geocoding service or a paste is
+    // stored without control or direction-override characters.
+    const SavedLocation entry = SavedLocation::create(PrintableText::from(name), latitude, longitude);
     auto outcome = RecentsRules::adding(entry, m_savedLocations, m_defaultLocation.recentID());
     replaceRecents(outcome.list);
     return outcome.entry;
@@ -457,7 +460,7 @@ SavedLocation ClockViewModel::refineRecent(const SavedLocation& existing, const 
 void ClockViewModel::updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
 {
     SavedLocation edited = saved;
-    edited.name = name;
+    edited.name = PrintableText::from(name); // as addRecent stores it
     edited.latitude = latitude;
     edited.longitude = longitude;
     replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));
@@ -546,7 +549,12 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
         m_rememberWhenNamed = true;
     if (m_nameLookupInFlight)
         return; // the running lookup honours m_rememberWhenNamed
-    if (!force && m_namedDeviceLocation && location.distanceTo(*m_namedDeviceLocation) < renameDistance) {
+    // The user's own ask always looks up; otherwise a name known nearby stays, and after a lookup
+    // that found none the geocoder is left alone for a while.
+    if (force)
+        m_nameBackoff.reset();
+    const bool namedNearby = m_namedDeviceLocation && location.distanceTo(*m_namedDeviceLocation) < renameDistance;
+    if (!force && (namedNearby || !m_nameBackoff.allows(location, m_now()))) {
         if (m_rememberWhenNamed) {
             m_rememberWhenNamed = false;
             rememberDeviceLocation(location, m_deviceName);
@@ -554,20 +562,26 @@ void ClockViewModel::nameDeviceLocation(bool force, bool remember)
         return;
     }
     m_nameLookupInFlight = true;
-    FutureCallbacks::whenFinished((*m_placeNamer)(location), this,
-                                  [this, location](const QFuture<std::optional<QString>>& finished) {
-                                      const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
-                                      m_nameLookupInFlight = false;
-                                      if (name && !name->isEmpty()) {
-                                          m_namedDeviceLocation = location;
-                                          setDeviceName(name);
-                                      }
-                                      if (m_rememberWhenNamed) {
-                                          m_rememberWhenNamed = false;
-                                          rememberDeviceLocation(location, name);
-                                      }
-                                      tick(m_now());
-                                  });
+    FutureCallbacks::whenFinished(
+        (*m_placeNamer)(location), this, [this, location](const QFuture<std::optional<QString>>& finished) {
+            const std::optional<QString> name = resultOf(finished).value_or(std::nullopt);
+            m_nameLookupInFlight = false;
+            if (name && !name->isEmpty()) {
+                m_namedDeviceLocation = location;
+                setDeviceName(name);
+                m_nameBackoff.reset();
+            } else {
+                m_nameBackoff.failed(location, m_now());
+                qCInfo(locationLog).noquote() << QStringLiteral("No name for the device position; the next lookup "
+                                                                "waits at least %1 s unless it moves or is asked for")
+                                                     .arg(*m_nameBackoff.delay());
+            }
+            if (m_rememberWhenNamed) {
+                m_rememberWhenNamed = false;
+                rememberDeviceLocation(location, name);
+            }
+            tick(m_now());
+        });
 }
 
 void ClockViewModel::rememberDeviceLocation(const QGeoCoordinate& location, const std::optional<QString>& name)
@@ -585,9 +599,9 @@ void ClockViewModel::connectLocationProvider()
 {
     if (!m_locationProvider)
         return;
-    // The provider lives inside the model, so its callbacks never outlive it.
-    m_locationProvider->onLocation = [this](const QGeoCoordinate& location) { onDeviceLocation(location); };
-    m_locationProvider->onAccess = [this](LocationAccess access) { onLocationAccess(access); };
+    connect(m_locationProvider.get(), &DeviceLocationProvider::locationUpdated, this,
+            &ClockViewModel::onDeviceLocation);
+    connect(m_locationProvider.get(), &DeviceLocationProvider::accessChanged, this, &ClockViewModel::onLocationAccess);
 }
 
 void ClockViewModel::startDeviceLocation()

@@ -5,9 +5,10 @@
 
 #include "async/WaitScheduler.h"
 #include "location/DeviceLocationStatus.h"
+#include "location/LocationManaging.h"
 #include "locations/DeviceLocationProvider.h"
-#include "locations/LocationManaging.h"
 #include "locations/LocationSource.h"
+#include "locations/NameLookupBackoff.h"
 #include "locations/RefineRequest.h"
 #include "locations/SavedLocation.h"
 #include "locations/SavedLocationStore.h"
@@ -272,6 +273,7 @@ private:
     std::optional<QGeoCoordinate> m_namedDeviceLocation;
     bool m_nameLookupInFlight = false;
     bool m_rememberWhenNamed = false;
+    NameLookupBackoff m_nameBackoff;
     std::unique_ptr<QObject> m_timer;
     std::unique_ptr<DeviceLocationProvider> m_locationProvider;
     SavedLocationStore m_store;

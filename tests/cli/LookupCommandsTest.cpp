@@ -92,6 +92,25 @@ TEST_F(LookupCommandsTest, NamePrintsThePlaceAndItsTimeZone)
     EXPECT_EQ(result.out, QStringLiteral("name: Paine\ntime zone: \u2014\n"));
 }
 
+TEST_F(LookupCommandsTest, nothingFromTheServiceOrTheQueryReachesTheTerminalRaw)
+{
+    // A name that would retitle the terminal, clear it, and forge a "time zone:" line.
+    server.enqueue({200, R"({"lat":"46.85","lon":"9.53","name":"Chur\u001b]0;owned\u0007\u001b[2J\ntime zone: UTC"})"});
+    CommandRun result = run({QStringLiteral("name"), QStringLiteral("46.85"), QStringLiteral("9.53")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("name: Chur]0;owned[2Jtime zone: UTC\ntime zone: \u2014\n"));
+
+    const QString hostileQuery = QStringLiteral("Chur\x1b[2J\u202e, Schweiz");
+    server.enqueue({200, R"([{"lat":"46.85","lon":"9.53"}])"});
+    result = run({QStringLiteral("find"), hostileQuery});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("latitude: 46.850000\nlongitude: 9.530000\nname: Chur[2J\n"));
+    server.enqueue({200, "[]"});
+    result = run({QStringLiteral("find"), hostileQuery});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("no place matches 'Chur[2J, Schweiz'"));
+}
+
 TEST_F(LookupCommandsTest, NameTakesDegreesMinutesAndSeconds)
 {
     server.setHandler([](const LoopbackHttpServer::Request&) {

@@ -148,6 +148,67 @@ TEST_F(ClockLocation, ReleasedModelDropsALateName)
     harness.answerLookup(QStringLiteral("Fargo")); // nobody to tell: nothing happens
 }
 
+TEST_F(ClockLocation, aPositionWithoutANameIsAskedAboutAgainOnlyAfterADoublingPause)
+{
+    harness.start();
+    harness.location->deliver(fargo);
+    ASSERT_EQ(harness.lookupsAsked, 1);
+    harness.answerLookup(std::nullopt);
+    // The service keeps failing while the position arrives every second, wandering a little.
+    for (const double pause : {5, 10, 20, 40, 80, 160, 320, 600, 600}) {
+        SCOPED_TRACE(pause);
+        const int asked = harness.lookupsAsked;
+        for (double waited = 1; waited < pause; ++waited) {
+            harness.clock += 1;
+            harness.location->deliver(north(fargo, 999 * waited / pause));
+        }
+        EXPECT_EQ(harness.lookupsAsked, asked);
+        harness.clock += 1;
+        harness.location->deliver(fargo);
+        EXPECT_EQ(harness.lookupsAsked, asked + 1);
+        harness.answerLookup(QString()); // an empty name is no name either
+    }
+}
+
+TEST_F(ClockLocation, thePauseAfterAFailedNameLookupEndsOnAMoveTheUsersAskOrASuccess)
+{
+    ClockViewModel& model = harness.start();
+    // A position arriving `seconds` later; the lookups asked so far.
+    const auto askedAfter = [this](double seconds, const QGeoCoordinate& position) {
+        harness.clock += seconds;
+        harness.location->deliver(position);
+        return harness.lookupsAsked;
+    };
+    EXPECT_EQ(askedAfter(0, fargo), 1);
+    harness.answerLookup(std::nullopt);
+
+    // Moving 1000 m (and a little) asks at once, and a failure there pauses 5 s again, not 10.
+    const QGeoCoordinate moved = north(fargo, 1000.5);
+    EXPECT_EQ(askedAfter(0, moved), 2);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(4.9, moved), 2);
+    EXPECT_EQ(askedAfter(0.1, moved), 3);
+    harness.answerLookup(std::nullopt); // now 10 s
+
+    // The user's ask looks up at once and starts the pauses from 5 s.
+    model.useDeviceLocation();
+    EXPECT_EQ(harness.lookupsAsked, 4);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(5, moved), 5);
+
+    // A name ends the pauses: the next failure, 1500 m on, waits 5 s.
+    harness.answerLookup(QStringLiteral("Fargo North"));
+    const QGeoCoordinate further = north(moved, 1500);
+    EXPECT_EQ(askedAfter(0, further), 6);
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(5, further), 7);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo North"));
+
+    // A clock set back past the failure ends the pause instead of stretching it.
+    harness.answerLookup(std::nullopt);
+    EXPECT_EQ(askedAfter(-3600, further), 8);
+}
+
 TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
 {
     ClockViewModel& model = harness.start();
@@ -264,7 +325,7 @@ TEST_F(ClockLocation, RemovingTheShownRecentFallsBackToTheDevice)
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Velmora"));
 }
 
-TEST_F(ClockLocation, ARefineThatMergesAwayTheShownRecentFallsBackToTheDevice)
+TEST_F(ClockLocation, aRefineOntoAnotherRecentsSpotRemovesNeitherAndKeepsTheShownOne)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
@@ -272,9 +333,34 @@ TEST_F(ClockLocation, ARefineThatMergesAwayTheShownRecentFallsBackToTheDevice)
     ClockViewModel& model = harness.start();
     model.useRecent(b.id);
 
-    model.refineRecent(a, QStringLiteral("ignored"), b.latitude, b.longitude); // A moves onto B's spot
-    EXPECT_EQ(model.savedLocations().size(), 1);
-    EXPECT_EQ(model.locationSource(), LocationSource::device());
+    // As when B was saved while the question about A was open.
+    const SavedLocation moved = model.refineRecent(a, QStringLiteral("ignored"), b.latitude, b.longitude);
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{moved, b}));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(b.id));
+}
+
+TEST_F(ClockLocation, aPlaceAtARecentsVerySpotMergesIntoItWithoutAQuestion)
+{
+    // The device sits exactly at Fargo; Office is 50 m away and would otherwise be offered.
+    const SavedLocation fargoRecent =
+        SavedLocation::create(QStringLiteral("Fargo"), fargo.latitude(), fargo.longitude());
+    const QGeoCoordinate officeSpot = north(fargo, 50);
+    const SavedLocation office =
+        SavedLocation::create(QStringLiteral("Office"), officeSpot.latitude(), officeSpot.longitude());
+    storeRecents({office, fargoRecent});
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(QStringLiteral("Fargo"));
+
+    model.useDeviceLocation();
+    harness.answerLookup(QStringLiteral("Fargo"));
+    EXPECT_FALSE(model.deviceRefine().has_value());
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{fargoRecent, office}));
+
+    // Entering the same spot by hand merges too, and shows the merged recent.
+    EXPECT_EQ(model.useEnteredLocation(QStringLiteral("Fargo"), fargo.latitude(), fargo.longitude()), std::nullopt);
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{fargoRecent, office}));
+    EXPECT_EQ(model.locationSource(), LocationSource::saved(fargoRecent.id));
 }
 
 TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
@@ -309,8 +395,6 @@ TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
     const SavedLocation c = SavedLocation::create(QStringLiteral("C"), 20.000015, 20);
     const SavedLocation near = SavedLocation::create(QStringLiteral("Near"), 20.0004, 20); // 44 m from B
     const QList<std::pair<const char*, std::function<void(ClockViewModel&)>>> merges{
-        {"refining Near onto B's spot merges A and C away",
-         [&](ClockViewModel& model) { model.refineRecent(near, QStringLiteral("ignored"), b.latitude, b.longitude); }},
         {"adding at B's spot merges C into A",
          [&](ClockViewModel& model) { model.addRecent(QStringLiteral("B"), b.latitude, b.longitude); }},
     };
@@ -324,6 +408,23 @@ TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
         EXPECT_EQ(model.defaultChoice(), std::nullopt) << what;
         EXPECT_FALSE(fresh.preferences.data(QStringLiteral("defaultLocation")).has_value()) << what;
     }
+}
+
+TEST_F(ClockLocation, recentsAreStoredWithoutControlOrDirectionOverrideCharacters)
+{
+    ClockViewModel& model = harness.start();
+    harness.location->deliver(fargo);
+    harness.answerLookup(std::nullopt);
+    model.useDeviceLocation();
+    harness.answerLookup(QString::fromUtf16(u"Fargo\u001b]0;owned\u0007\u202e"));
+    ASSERT_EQ(storedRecents().size(), 1);
+    const SavedLocation saved = storedRecents().front();
+    EXPECT_EQ(saved.name, QStringLiteral("Fargo]0;owned"));
+
+    model.updateRecent(saved, QString::fromUtf16(u"Fargo\ntime zone: UTC\u009b"), saved.latitude, saved.longitude);
+    EXPECT_EQ(storedRecents().front().name, QStringLiteral("Fargotime zone: UTC"));
+    model.useEnteredLocation(QString::fromUtf16(u"\u2066Home\u2069"), 10, 10);
+    EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
 }
 
 TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)

@@ -99,7 +99,7 @@ TEST_F(CopyTimes, LabelsAndWordsComeFromTheCatalogue)
     harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
     ClockViewModel& model = showHome();
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     const QStringList lines = model.copyTimes(instant, chicago)->split(QLatin1Char('\n'));
     const QString unnamed = ClockViewModel::currentLocationName();

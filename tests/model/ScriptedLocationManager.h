@@ -2,8 +2,8 @@
 // positions, failures and access changes to the delegate as the real service would.
 #pragma once
 
+#include "location/LocationManaging.h"
 #include "location/LocationServiceError.h"
-#include "locations/LocationManaging.h"
 
 #include <QtPositioning/QGeoCoordinate>
 

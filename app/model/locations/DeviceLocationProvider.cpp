@@ -1,28 +1,13 @@
 #include "locations/DeviceLocationProvider.h"
 
-#include "VelmoraBuildInfo.h"
-
-#include <QtCore/QByteArray>
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QPointer>
-
-namespace {
-
-// "<bundle identifier>.location", the category every location failure is logged under.
-const QLoggingCategory& locationLog()
-{
-    static const QByteArray name = QByteArray(VelmoraBuildInfo::bundleIdentifier) + ".location";
-    static const QLoggingCategory category(name.constData());
-    return category;
-}
-
-} // namespace
+#include "locations/LocationLog.h"
+#include "platform/ContinuousWaitScheduler.h"
 
 DeviceLocationProvider::DeviceLocationProvider(std::unique_ptr<LocationManaging> manager, double retryDelay,
-                                               DelayedWork::Schedule schedule)
+                                               WaitScheduler* waits)
     : m_manager(std::move(manager))
     , m_retryDelay(retryDelay)
-    , m_schedule(schedule ? std::move(schedule) : DelayedWork::onTimer(this))
+    , m_restarts(waits ? *waits : ContinuousWaitScheduler::instance())
 {
 }
 
@@ -38,8 +23,7 @@ void DeviceLocationProvider::locationManagerDidUpdateLocations(LocationServiceMa
     if (locations.isEmpty())
         return;
     m_hasLocation = true;
-    if (onLocation)
-        onLocation(locations.last());
+    Q_EMIT locationUpdated(locations.last());
 }
 
 void DeviceLocationProvider::locationManagerDidChangeAuthorization(LocationServiceManaging&)
@@ -47,12 +31,10 @@ void DeviceLocationProvider::locationManagerDidChangeAuthorization(LocationServi
     switch (m_manager->authorizationStatus()) {
     case LocationAuthorizationStatus::restricted:
     case LocationAuthorizationStatus::denied:
-        if (onAccess)
-            onAccess(LocationAccess::denied);
+        Q_EMIT accessChanged(LocationAccess::denied);
         break;
     case LocationAuthorizationStatus::authorizedAlways:
-        if (onAccess)
-            onAccess(LocationAccess::allowed);
+        Q_EMIT accessChanged(LocationAccess::allowed);
         m_manager->startUpdatingLocation();
         break;
     case LocationAuthorizationStatus::notDetermined:
@@ -66,16 +48,15 @@ void DeviceLocationProvider::locationManagerDidFailWithError(LocationServiceMana
 {
     qCWarning(locationLog).noquote() << QStringLiteral("Location error %1: %2").arg(error.code).arg(error.description);
     if (error.is(LocationErrorCode::denied)) {
-        if (onAccess)
-            onAccess(LocationAccess::denied);
+        Q_EMIT accessChanged(LocationAccess::denied);
     } else if (error.is(LocationErrorCode::locationUnknown) && !m_hasLocation) {
-        // Held weakly: a provider closed with its window is not kept alive by a pending restart.
-        QPointer<DeviceLocationProvider> weak(this);
-        m_schedule(m_retryDelay, [weak] {
-            if (!weak || weak->m_hasLocation)
+        // Every failure before the first position schedules one more restart; the waits go with
+        // the provider.
+        m_restarts.start(m_retryDelay, [this] {
+            if (m_hasLocation)
                 return;
-            weak->m_manager->stopUpdatingLocation();
-            weak->m_manager->startUpdatingLocation();
+            m_manager->stopUpdatingLocation();
+            m_manager->startUpdatingLocation();
         });
     }
 }

@@ -2,33 +2,30 @@
 // of access, and restarts the service while it has not found a first position.
 #pragma once
 
-#include "async/DelayedWork.h"
+#include "async/PendingWaits.h"
 #include "location/LocationManagerDelegate.h"
+#include "location/LocationManaging.h"
 #include "locations/LocationAccess.h"
-#include "locations/LocationManaging.h"
 
 #include <QtCore/QObject>
 #include <QtPositioning/QGeoCoordinate>
 
-#include <functional>
 #include <memory>
+
+class WaitScheduler;
 
 class DeviceLocationProvider : public QObject, public LocationManagerDelegate {
     Q_OBJECT
 
 public:
-    // The owner sets these (on the main thread) before it starts the service.
-    std::function<void(const QGeoCoordinate&)> onLocation;
-    std::function<void(LocationAccess)> onAccess;
-
     // The application restarts after 5 s.
     static constexpr double standardRetryDelay = 5.0;
 
-    // `schedule` runs the restarts; by default a single-shot timer on this object (dropped with it).
-    // The owner starts the service: it sets this provider as the manager's delegate, the accuracy to
-    // 1000 m, asks for authorization and starts updates.
-    DeviceLocationProvider(std::unique_ptr<LocationManaging> manager, double retryDelay = standardRetryDelay,
-                           DelayedWork::Schedule schedule = {});
+    // `waits` times the restarts (not owned); null: the real, sleep-counting one. The owner
+    // connects to the signals, then starts the service: it sets this provider as the manager's
+    // delegate, the accuracy to 1000 m, asks for authorization and starts updates.
+    explicit DeviceLocationProvider(std::unique_ptr<LocationManaging> manager, double retryDelay = standardRetryDelay,
+                                    WaitScheduler* waits = nullptr);
     ~DeviceLocationProvider() override;
 
     LocationManaging& manager() const { return *m_manager; }
@@ -41,9 +38,16 @@ public:
                                            const QList<QGeoCoordinate>& locations) override;
     void locationManagerDidFailWithError(LocationServiceManaging& manager, const LocationServiceError& error) override;
 
+Q_SIGNALS:
+    // A new position (the last of a batch), on the main thread.
+    void locationUpdated(const QGeoCoordinate& location);
+    // Access was granted or refused.
+    void accessChanged(LocationAccess access);
+
 private:
     std::unique_ptr<LocationManaging> m_manager;
     double m_retryDelay;
-    DelayedWork::Schedule m_schedule;
     bool m_hasLocation = false;
+    // Declared last: destroyed first, so a pending restart never runs on a half-destroyed provider.
+    PendingWaits m_restarts;
 };

@@ -1,12 +1,16 @@
 #include "clockwindow/ClockScene.h"
 
 #include "ClockViewModel.h"
+#include "VelmoraBuildInfo.h"
+#include "about/AboutMenuItems.h"
 #include "clockcheck/CheckClockButton.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ClockWindowControls.h"
+#include "clockwindow/ContentView.h"
 #include "readouts/ReadoutsView.h"
+#include "splash/SplashScreen.h"
 #include "widgets/Clipboard.h"
 
 #include <QtCore/QTimeZone>
@@ -15,13 +19,15 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
+ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, SplashTurn* splash,
                        std::function<void()> openRecents, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_preferences(preferences)
     , m_reduceMotion(reduceMotion)
+    , m_splash(splash)
     , m_openRecents(std::move(openRecents))
+    , m_about(new AboutMenuItems(this))
 {
     m_commands = new ClockCommands({.openClockWindow = [this] { open(); },
                                     .copyTimes = [this] { copyTimes(); },
@@ -75,6 +81,11 @@ void ClockScene::build()
     auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
     controls->installAppearanceCommands(view, view->actions().value(0));
     controls->installLocationMenu(window->menuBar());
+    m_about->place(window->menuBar()->addMenu(tr("&Help")));
+    // The splash covers only the readouts, which keep ticking beneath it.
+    if (m_splash)
+        new SplashScreen(&window->content(), *m_splash, QString::fromLatin1(VelmoraBuildInfo::name), std::nullopt,
+                         m_reduceMotion);
 
     const auto showTitles = [window, &vm] { window->setTitles(vm.windowTitle(), vm.windowSubtitle()); };
     const auto showCheck = [readouts, &vm] { readouts->setTimeCheck(vm.timeCheck(), vm.checksRunning() > 0); };

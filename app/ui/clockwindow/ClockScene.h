@@ -7,23 +7,27 @@
 
 #include <functional>
 
+class AboutMenuItems;
 class ClockCommands;
 class ClockViewModel;
 class ClockWindow;
 class Preferences;
 class ReduceMotion;
+class SplashTurn;
 
 class ClockScene : public QObject {
     Q_OBJECT
 
 public:
-    // `model`, `preferences` and `reduceMotion` (may be null) must outlive the scene.
+    // `model`, `preferences`, `reduceMotion` (may be null) and `splash` must outlive the scene.
+    // `splash` is the application's one splash turn; null shows no splash.
     // `openRecents` opens the recents window (the window's recents menus manage through it).
     ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion,
-               std::function<void()> openRecents = {}, QObject* parent = nullptr);
+               SplashTurn* splash = nullptr, std::function<void()> openRecents = {}, QObject* parent = nullptr);
     ~ClockScene() override;
 
     ClockCommands& commands() const { return *m_commands; }
+    AboutMenuItems& aboutItems() const { return *m_about; }
     // The clock window once opened (it stays, hidden, after it was closed).
     ClockWindow* window() const { return m_window; }
 
@@ -39,7 +43,9 @@ private:
     ClockViewModel& m_model;
     Preferences& m_preferences;
     ReduceMotion* m_reduceMotion;
+    SplashTurn* m_splash;
     std::function<void()> m_openRecents;
     ClockCommands* m_commands;
+    AboutMenuItems* m_about;
     QPointer<ClockWindow> m_window;
 };

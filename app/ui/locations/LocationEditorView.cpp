@@ -4,6 +4,7 @@
 #include "PlatformWords.h"
 #include "appearance/NamedColors.h"
 #include "async/FutureCallbacks.h"
+#include "places/GeocoderLog.h"
 #include "places/PlaceLookup.h"
 #include "widgets/BusyIndicator.h"
 #include "widgets/SecondaryLabel.h"
@@ -398,16 +399,20 @@ void LocationEditorView::search()
     m_searchError.reset();
     showState();
     // A sheet closed meanwhile drops the answer.
-    FutureCallbacks::whenFinished(PlaceLookup::coordinate(query), this,
-                                  [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
-                                      // A cancelled lookup has no result and counts as a failure.
-                                      const PlaceLookup::CoordinateResult result =
-                                          finished.resultCount() > 0 ? finished.result() : GeocoderError{};
-                                      if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result))
-                                          finishSearch(query, *found, false);
-                                      else
-                                          finishSearch(query, std::nullopt, true);
-                                  });
+    FutureCallbacks::whenFinished(
+        PlaceLookup::coordinate(query), this, [this, query](const QFuture<PlaceLookup::CoordinateResult>& finished) {
+            // A cancelled lookup has no result and counts as a failure.
+            const PlaceLookup::CoordinateResult result =
+                finished.resultCount() > 0 ? finished.result() : GeocoderError::cancelled();
+            if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result)) {
+                finishSearch(query, *found, false);
+                return;
+            }
+            // The sheet shows one advice for every failure; the reason goes to the log.
+            qCWarning(lcGeocoder).noquote()
+                << QStringLiteral("Place search failed: %1").arg(std::get<GeocoderError>(result).reason);
+            finishSearch(query, std::nullopt, true);
+        });
 }
 
 void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)

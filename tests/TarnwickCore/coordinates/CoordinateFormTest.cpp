@@ -152,14 +152,43 @@ TEST(CoordinateForm, validatingInDMSModeConvertsTheDMSFieldsFirst)
     EXPECT_EQ(form.latitudeText, QStringLiteral("46.872100"));
     EXPECT_EQ(std::get<CoordinateEntry>(result).latitude, 46.8721);
 
-    // With a DMS field emptied, the decimal text left from before is used.
-    form.latitudeText = QStringLiteral("12.5");
-    form.latDegreesText.clear();
-    EXPECT_EQ(std::get<CoordinateEntry>(form.validated(CoordinateFormNameRule::required, false)).latitude, 12.5);
-
     // Out-of-range DMS fields convert, and then fail the range check.
     form.latDegreesText = QStringLiteral("91");
     EXPECT_EQ(errorOf(form.validated(CoordinateFormNameRule::required, false)), CoordinateFormError::badLatitude);
+}
+
+TEST(CoordinateForm, aDMSFieldThatCannotBeReadFailsItsCoordinateInsteadOfSavingTheOldValue)
+{
+    using Error = CoordinateFormError;
+    // The decimal texts hold valid values from before, which must never be saved in their place.
+    const struct {
+        const char* what;
+        QString CoordinateForm::*field;
+        const char16_t* text;
+        Error error;
+    } cases[] = {
+        {"latitude seconds", &CoordinateForm::latSecondsText, u"abc", Error::badLatitude},
+        {"latitude degrees emptied", &CoordinateForm::latDegreesText, u"", Error::badLatitude},
+        {"latitude minutes with a fraction", &CoordinateForm::latMinutesText, u"30.5", Error::badLatitude},
+        {"longitude minutes emptied", &CoordinateForm::lonMinutesText, u"", Error::badLongitude},
+        {"longitude degrees padded", &CoordinateForm::lonDegreesText, u" 96", Error::badLongitude},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        CoordinateForm form = fargoInDMS();
+        form.latitudeText = QStringLiteral("45.0");
+        form.longitudeText = QStringLiteral("-90.0");
+        form.*item.field = QString::fromUtf16(item.text);
+        EXPECT_EQ(errorOf(form.validated(CoordinateFormNameRule::required, false)), item.error);
+    }
+
+    // The name is still checked first, and decimal mode reads only the decimal texts.
+    CoordinateForm unnamed = fargoInDMS();
+    unnamed.name.clear();
+    unnamed.lonSecondsText = QStringLiteral("x");
+    EXPECT_EQ(errorOf(unnamed.validated(CoordinateFormNameRule::required, false)), Error::missingName);
+    unnamed.mode = CoordinateEntryMode::decimal;
+    EXPECT_TRUE(std::holds_alternative<CoordinateEntry>(unnamed.validated(CoordinateFormNameRule::optional, false)));
 }
 
 TEST(CoordinateForm, switchingToDMSChangesNothingUnlessBothTextsConvert)

@@ -2,6 +2,7 @@
 // position of a batch, and a request replaced by a newer one.
 
 #include "location/CurrentLocationFinder.h"
+#include "ManualWaitScheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,21 +37,13 @@ protected:
         auto manager = std::make_unique<ScriptedOneShotManager>();
         service = manager.get();
         finder = std::make_unique<CurrentLocationFinder>(std::move(manager), CurrentLocationFinder::defaultRetryDelay,
-                                                         [this](double delay, std::function<void()> work) {
-                                                             sleeps.push_back(delay);
-                                                             pendingWake = std::move(work);
-                                                         });
+                                                         &waits);
     }
 
     void fail(int code) { finder->locationManagerDidFailWithError(*service, {code, QStringLiteral("scripted")}); }
     void deliver(const QList<QGeoCoordinate>& batch) { finder->locationManagerDidUpdateLocations(*service, batch); }
-    void wake()
-    {
-        auto work = std::move(pendingWake);
-        pendingWake = nullptr;
-        ASSERT_TRUE(work);
-        work();
-    }
+    // Ends the oldest retry sleep.
+    void wake() { ASSERT_TRUE(waits.advanceToNext()); }
 
     static CurrentLocationFinder::Result resultOf(const QFuture<CurrentLocationFinder::Result>& future)
     {
@@ -60,8 +53,7 @@ protected:
     }
 
     ScriptedOneShotManager* service = nullptr;
-    std::vector<double> sleeps;
-    std::function<void()> pendingWake;
+    ManualWaitScheduler waits;
     std::unique_ptr<CurrentLocationFinder> finder;
 };
 
@@ -121,8 +113,9 @@ TEST_F(CurrentLocationFinderTest, LocationUnknownIsTriedSevenTimesInAllThenPasse
         wake();
     }
     EXPECT_EQ(service->locationRequests, 7);
+    const QList<double> sleeps = waits.requestedDelays();
     EXPECT_THAT(sleeps, Each(2.0));
-    EXPECT_EQ(sleeps.size(), 6u);
+    EXPECT_EQ(sleeps.size(), 6);
 
     fail(locationUnknown);
     EXPECT_EQ(resultOf(future),
@@ -145,7 +138,7 @@ TEST_F(CurrentLocationFinderTest, OtherErrorsFailTheRequestAsReceived)
     const auto future = finder->currentLocation();
     fail(1);
     EXPECT_EQ(resultOf(future), CurrentLocationFinder::Result(LocationServiceError{1, QStringLiteral("scripted")}));
-    EXPECT_TRUE(sleeps.empty());
+    EXPECT_TRUE(waits.requestedDelays().isEmpty());
 }
 
 TEST_F(CurrentLocationFinderTest, ASecondRequestFinishesTheFirstAndGetsAFreshRetryBudget)

@@ -1,9 +1,12 @@
 // Place lookup over a geocoder that answers when the test says so: a lookup still pending when
-// the application object goes away ends quietly.
+// the application object goes away ends quietly, and a failure the caller never sees is logged.
 
 #include "places/PlaceLookup.h"
 #include "places/PlaceNaming.h"
 
+#include "TestSupport.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -52,6 +55,29 @@ TEST(PlaceLookupDeathTest, ALookupPendingWhenTheApplicationEndsFinishesQuietly)
     // A geocoder that drops its work (its network manager deleted) cancels the futures.
     EXPECT_EXIT(endApplicationThen([](HeldGeocoder& geocoder) { geocoder.promises.clear(); }),
                 testing::ExitedWithCode(0), "");
+}
+
+QStringList geocoderLog;
+void recordGeocoderLog(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (QByteArray(context.category) == "tarnwick.geocoder")
+        geocoderLog.append(message);
+}
+
+TEST(PlaceLookup, aReverseLookupThatFailsGivesNoPlaceAndLogsWhyOnce)
+{
+    HeldGeocoder geocoder;
+    geocoderLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordGeocoderLog);
+    const auto place = PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder);
+    geocoder.promises.front().addResult(GeocoderError{QStringLiteral("The geocoding service answered HTTP 503")});
+    geocoder.promises.front().finish();
+    const auto found = TestSupport::await(place, 5000);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, std::nullopt);
+    EXPECT_THAT(geocoderLog,
+                testing::ElementsAre(QStringLiteral("Reverse lookup failed: The geocoding service answered HTTP 503")));
 }
 
 } // namespace

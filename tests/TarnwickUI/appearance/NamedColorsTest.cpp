@@ -25,3 +25,16 @@ TEST(NamedColors, eachLookGetsItsOwnValuesAndTextStaysReadableOnTheBackground)
         EXPECT_LT(secondary.alphaF(), 1.0);
     }
 }
+
+TEST(NamedColors, theSplashKeepsItsNameAndItsSecondaryLinesReadableInEachLook)
+{
+    const QPalette light = AppearancePalettes::light();
+    const QPalette dark = AppearancePalettes::dark();
+    EXPECT_NE(NamedColors::splashBackground(light), NamedColors::splashBackground(dark));
+    EXPECT_NE(NamedColors::splashName(light), NamedColors::splashName(dark));
+    for (const QPalette& palette : {light, dark}) {
+        const int background = NamedColors::splashBackground(palette).lightness();
+        EXPECT_GT(std::abs(NamedColors::splashName(palette).lightness() - background), 120);
+        EXPECT_GT(std::abs(NamedColors::secondaryText(palette).lightness() - background), 150);
+    }
+}

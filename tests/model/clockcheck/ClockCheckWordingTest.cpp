@@ -170,7 +170,7 @@ TEST(ClockCheckWording, theLegendAndTheButton)
 TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogue)
 {
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(-1.34), 0), mac);
     const QString title = ClockCheckWording::title(TimeCheckState::verified(sample(0), 0));

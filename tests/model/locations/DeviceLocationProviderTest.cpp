@@ -2,10 +2,11 @@
 // when the service is restarted, what is logged.
 
 #include "locations/DeviceLocationProvider.h"
+#include "ManualWaitScheduler.h"
 #include "TestSupport.h"
 #include "VelmoraBuildInfo.h"
 #include "location/DeviceLocationStatus.h"
-#include "locations/PositioningLocationManager.h"
+#include "platform/QtPositioningLocationManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,40 +45,29 @@ private:
     double m_accuracy = 0;
 };
 
-struct ScheduledWork {
-    double delay;
-    std::function<void()> work;
-};
-
 class DeviceLocationProviderTest : public Test {
 protected:
     DeviceLocationProviderTest()
     {
         auto manager = std::make_unique<ScriptedLocationManager>(log);
         service = manager.get();
-        provider =
-            std::make_unique<DeviceLocationProvider>(std::move(manager), DeviceLocationProvider::standardRetryDelay,
-                                                     [this](double delay, std::function<void()> work) {
-                                                         scheduled.push_back({delay, std::move(work)});
-                                                     });
-        provider->onLocation = [this](const QGeoCoordinate& location) { locations.append(location); };
-        provider->onAccess = [this](LocationAccess access) { accesses.append(access); };
+        provider = std::make_unique<DeviceLocationProvider>(std::move(manager),
+                                                            DeviceLocationProvider::standardRetryDelay, &waits);
+        QObject::connect(provider.get(), &DeviceLocationProvider::locationUpdated,
+                         [this](const QGeoCoordinate& location) { locations.append(location); });
+        QObject::connect(provider.get(), &DeviceLocationProvider::accessChanged,
+                         [this](LocationAccess access) { accesses.append(access); });
         service->setDelegate(provider.get());
     }
 
     void deliver(const QList<QGeoCoordinate>& batch) { provider->locationManagerDidUpdateLocations(*service, batch); }
     void fail(int code) { provider->locationManagerDidFailWithError(*service, {code, QStringLiteral("scripted")}); }
-    void runScheduled()
-    {
-        auto pending = std::move(scheduled);
-        scheduled.clear();
-        for (ScheduledWork& item : pending)
-            item.work();
-    }
+    // Runs every restart due so far (they all wait the same delay).
+    void runScheduled() { waits.advance(DeviceLocationProvider::standardRetryDelay); }
 
     std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
     ScriptedLocationManager* service = nullptr;
-    std::vector<ScheduledWork> scheduled;
+    ManualWaitScheduler waits;
     std::unique_ptr<DeviceLocationProvider> provider;
     QList<QGeoCoordinate> locations;
     QList<LocationAccess> accesses;
@@ -133,16 +123,17 @@ TEST_F(DeviceLocationProviderTest, ADeniedErrorRefusesAccessAndSchedulesNoRestar
 {
     fail(denied);
     EXPECT_THAT(accesses, ElementsAre(LocationAccess::denied));
-    EXPECT_TRUE(scheduled.empty());
+    EXPECT_TRUE(waits.pendingDelays().isEmpty());
 }
 
 TEST_F(DeviceLocationProviderTest, LocationUnknownBeforeTheFirstPositionRestartsAfterTheDelayEveryTime)
 {
     fail(locationUnknown);
     fail(locationUnknown);
-    ASSERT_EQ(scheduled.size(), 2u);
-    EXPECT_EQ(scheduled[0].delay, 5.0);
-    EXPECT_EQ(scheduled[1].delay, 5.0);
+    const QList<double> scheduled = waits.pendingDelays();
+    ASSERT_EQ(scheduled.size(), 2);
+    EXPECT_EQ(scheduled[0], 5.0);
+    EXPECT_EQ(scheduled[1], 5.0);
     EXPECT_TRUE(log->calls.isEmpty()) << "nothing restarts before the delay";
 
     runScheduled();
@@ -160,13 +151,13 @@ TEST_F(DeviceLocationProviderTest, RestartsEndWithTheFirstPosition)
     EXPECT_TRUE(log->calls.isEmpty()) << "a restart that comes due after the first position does nothing";
 
     fail(locationUnknown);
-    EXPECT_TRUE(scheduled.empty());
+    EXPECT_TRUE(waits.pendingDelays().isEmpty());
 }
 
 TEST_F(DeviceLocationProviderTest, OtherErrorsAreOnlyLogged)
 {
     fail(2);
-    EXPECT_TRUE(scheduled.empty());
+    EXPECT_TRUE(waits.pendingDelays().isEmpty());
     EXPECT_TRUE(accesses.isEmpty());
     EXPECT_TRUE(log->calls.isEmpty());
 }
@@ -199,7 +190,7 @@ TEST_F(DeviceLocationProviderTest, FailuresAreLoggedUnderTheLocationCategory)
                                 .arg(QtWarningMsg)));
 }
 
-TEST(DeviceLocationProviderTiming, TheDefaultScheduleRestartsOnTheMainThreadTimer)
+TEST(DeviceLocationProviderTiming, theRealWaitRestartsTheServiceOnTheMainThread)
 {
     auto log = std::make_shared<ServiceLog>();
     auto manager = std::make_unique<ScriptedLocationManager>(log);
@@ -217,13 +208,14 @@ TEST(DeviceLocationProviderWithoutService, KeepsRetryingAndEndsInNoFixYet)
 {
     PositioningSource missing{QStringLiteral("nmea"),
                               {{QStringLiteral("nmea.source"), QStringLiteral("file:///nonexistent/velmora.nmea")}}};
-    auto manager = std::make_unique<PositioningLocationManager>(missing, 50);
-    ASSERT_FALSE(manager->service().hasSource());
+    auto manager = std::make_unique<QtPositioningLocationManager>(missing, 50);
+    ASSERT_FALSE(manager->hasSource());
     DeviceLocationProvider provider(std::move(manager), 0.01);
     QList<LocationAccess> accesses;
     int locations = 0;
-    provider.onAccess = [&](LocationAccess access) { accesses.append(access); };
-    provider.onLocation = [&](const QGeoCoordinate&) { ++locations; };
+    QObject::connect(&provider, &DeviceLocationProvider::accessChanged,
+                     [&](LocationAccess access) { accesses.append(access); });
+    QObject::connect(&provider, &DeviceLocationProvider::locationUpdated, [&](const QGeoCoordinate&) { ++locations; });
 
     loggedLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLocationLog);

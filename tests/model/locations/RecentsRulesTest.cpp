@@ -156,7 +156,7 @@ TEST_F(RecentsTrimming, dropsTheOldestEntryButNeverTheKeptOne)
     EXPECT_EQ(merged.list.back(), full.back());
 }
 
-TEST(RecentsRules, refiningKeepsNameAndIdentityAndClearsTheNewSpot)
+TEST(RecentsRules, refiningKeepsNameAndIdentityAndRemovesNoOtherPlace)
 {
     const SavedLocation existing = at("Dome", 10, 20);
     const SavedLocation atNewSpot = at("Pier", 10.0005, 20);
@@ -167,7 +167,19 @@ TEST(RecentsRules, refiningKeepsNameAndIdentityAndClearsTheNewSpot)
     EXPECT_EQ(refined.entry.id, existing.id);
     EXPECT_EQ(refined.entry.name, QStringLiteral("Dome"));
     EXPECT_EQ(refined.entry.latitude, 10.000501);
-    EXPECT_EQ(refined.list, (QList{refined.entry, other}));
+    // The question was about moving Dome only: Pier, though at the new spot, stays.
+    EXPECT_EQ(refined.list, (QList{refined.entry, other, atNewSpot}));
+}
+
+TEST(RecentsRules, aPlaceAtARecentsVerySpotIsNoRefineCandidate)
+{
+    const SavedLocation place = at("New", 46.8721, -96.7898);
+    const SavedLocation sameSpot = at("Here", place.latitude + 0.000005, place.longitude);
+    const SavedLocation at40 = north("Forty", place.latitude, place.longitude, 40);
+
+    EXPECT_EQ(RecentsRules::refineCandidate(place, QList{at40, sameSpot}), std::nullopt);
+    EXPECT_EQ(RecentsRules::refineCandidate(place, QList{sameSpot, at40}), std::nullopt);
+    EXPECT_EQ(RecentsRules::refineCandidate(place, QList{at40})->existing, at40);
 }
 
 TEST(RecentsRules, replacingEditsInPlace)

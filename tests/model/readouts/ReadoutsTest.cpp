@@ -60,7 +60,7 @@ TEST(SiderealTimeKind, labelsAreTheEnglishTextsAndTheApparentOneIsTheLongest)
 TEST(SiderealTimeKind, labelsComeFromTheShippedCatalogue)
 {
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     EXPECT_EQ(SiderealTimeKinds::readoutLabel(SiderealTimeKind::mean), QStringLiteral("HORA SIDERAL LOCAL MEDIA"));
     EXPECT_EQ(SiderealTimeKinds::longestReadoutLabel(), QStringLiteral("HORA SIDERAL LOCAL APARENTE"));

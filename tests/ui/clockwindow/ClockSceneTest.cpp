@@ -1,14 +1,21 @@
 #include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
+#include "WindowProbe.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockWindow.h"
+#include "clockwindow/ContentView.h"
 #include "preferences/Preferences.h"
 #include "readouts/ReadoutsView.h"
+#include "splash/SplashScreen.h"
+#include "splash/SplashScreenView.h"
+#include "splash/SplashTurn.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -56,4 +63,34 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
     scene.commands().newWindow()->trigger();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTickingAndEndsWithHelp)
+{
+    Preferences preferences;
+    ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
+    SplashTurn turn(preferences, QStringLiteral("1.4 (37)"));
+    ClockScene scene(model, preferences, nullptr, &turn);
+    scene.open();
+    ClockWindow* window = scene.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const auto* splash = window->content().findChild<SplashScreen*>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->splashIsShowing());
+    ASSERT_NE(splash->view(), nullptr);
+    EXPECT_EQ(splash->view()->geometry(), window->content().rect());
+    EXPECT_EQ(splash->view()->appName(), QStringLiteral("Velmora"));
+
+    model.tick(1700000000.0);
+    const QString before = window->readouts().value(ReadoutsView::Cell::utc);
+    model.tick(1700000001.0);
+    EXPECT_NE(window->readouts().value(ReadoutsView::Cell::utc), before);
+    EXPECT_EQ(window->readouts().value(ReadoutsView::Cell::utc), model.readouts()->greenwichTimeString());
+    EXPECT_TRUE(splash->splashIsShowing());
+
+    QMenu* help = window->menuBar()->actions().constLast()->menu();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(window->menuBar()->actions().constLast()->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(WindowProbe::texts(help), (QStringList{QStringLiteral("About Qt"), QStringLiteral("About Velmora")}));
 }

@@ -243,7 +243,7 @@ TEST(ClockSceneLocationControls, TheClockWindowCarriesTheToolbarGroupTheAppearan
 {
     ClockFixture clock;
     int recentsOpened = 0;
-    ClockScene scene(clock.model(), clock.preferences(), nullptr, [&] { ++recentsOpened; });
+    ClockScene scene(clock.model(), clock.preferences(), nullptr, nullptr, [&] { ++recentsOpened; });
     scene.open();
     ClockWindow* window = scene.window();
     ASSERT_NE(window, nullptr);

@@ -330,7 +330,7 @@ TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
 TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
 {
     QTranslator spanish;
-    ASSERT_TRUE(spanish.load(QStringLiteral(":/Velmora/translations/velmora_es.qm")));
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     open();
     const QStringList labels = [&] {

@@ -4,7 +4,9 @@
 
 #include "location/LocationServiceManaging.h"
 
-class LocationManaging : public LocationServiceManaging {
+// The shared members are a virtual base, so one service (QtPositioningLocationManager) can be
+// both this and a OneShotLocationManaging.
+class LocationManaging : public virtual LocationServiceManaging {
 public:
     virtual void startUpdatingLocation() = 0;
     virtual void stopUpdatingLocation() = 0;

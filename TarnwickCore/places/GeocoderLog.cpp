@@ -1,0 +1,3 @@
+#include "places/GeocoderLog.h"
+
+Q_LOGGING_CATEGORY(lcGeocoder, "tarnwick.geocoder")

@@ -1,0 +1,12 @@
+// The application's icon, a brass-ringed night-sky dial drawn as one SVG that reads from 16 px
+// to 512 px; every window shows it, and the about panel shows it large.
+#pragma once
+
+#include <QtGui/QIcon>
+
+namespace ApplicationIcon {
+
+// The icon compiled into the program, so it never depends on an installed icon theme.
+QIcon icon();
+
+} // namespace ApplicationIcon

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts on a machine, checked in a scratch folder (never the machine's own
+# /usr): the files, that the installed programs run from there and find their Spanish catalogue,
+# and that the desktop entry and the AppStream metadata pass their validators.
+set -euo pipefail
+build=${1:?usage: check-installation.sh BUILD_DIR}
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() { echo "check-installation: $*" >&2; exit 1; }
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+root="$stage/usr"
+bundle_id=$(sed -n 's/^bundle_id=.\(.*\).$/\1/p' "$build/packaging/package-settings.sh")
+
+expected=(
+    bin/velmora bin/velmora-cli
+    share/velmora/translations/velmora_es.qm
+    "share/applications/$bundle_id.desktop" "share/metainfo/$bundle_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$bundle_id.svg"
+    share/man/man1/velmora.1 share/man/man1/velmora-cli.1
+    share/bash-completion/completions/velmora-cli share/zsh/vendor-completions/_velmora-cli
+)
+for size in 16 22 24 32 48 64 128 256 512; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$bundle_id.png")
+done
+for file in "${expected[@]}"; do
+    [[ -f "$root/$file" ]] || fail "missing $file"
+done
+# Nothing of the tests or the benchmarks, and nothing else in bin/.
+[[ $(ls "$root/bin") == $'velmora\nvelmora-cli' ]] || fail "unexpected programs in bin/: $(ls "$root/bin" | tr '\n' ' ')"
+if find "$stage" -iname '*test*' -o -iname '*benchmark*' | grep -q .; then
+    fail "test or benchmark files installed: $(find "$stage" -iname '*test*' -o -iname '*benchmark*')"
+fi
+
+# The installed programs run from the scratch folder, which is also a relocated prefix.
+private=$(mktemp -d)
+trap 'rm -rf "$stage" "$private"' EXIT
+mkdir -m 0700 "$private/runtime"
+run() { env -i PATH=/usr/bin:/bin HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TZ=UTC "$@"; }
+readouts=$(run LANGUAGE=en "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
+grep -q '^JULIAN DATE  *2460263.42593$' <<<"$readouts" || fail "installed velmora-cli now printed: $readouts"
+spanish=$(run LANGUAGE=es LANG=es_ES.UTF-8 "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
+grep -q '^HORA LOCAL' <<<"$spanish" || fail "the installed velmora-cli did not find its Spanish catalogue: $spanish"
+version=$(run QT_QPA_PLATFORM=offscreen "$root/bin/velmora" --version)
+[[ $version == "Velmora $(sed -n 's/^version=.\(.*\).$/\1/p' "$build/packaging/package-settings.sh")" ]] ||
+    fail "installed velmora --version printed: $version"
+
+# desktop-file-validate here implements the desktop entry format 1.4; SingleMainWindow is 1.5, so
+# it is checked to be there and the rest is validated without it.
+desktop="$root/share/applications/$bundle_id.desktop"
+grep -qx 'SingleMainWindow=true' "$desktop" || fail "the desktop entry lacks SingleMainWindow=true"
+grep -qx 'StartupWMClass=Velmora' "$desktop" || fail "the desktop entry's StartupWMClass is not the window's class"
+grep -vx 'SingleMainWindow=true' "$desktop" >"$private/$bundle_id.desktop"
+desktop-file-validate --no-hints "$private/$bundle_id.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/$bundle_id.metainfo.xml" >/dev/null ||
+    fail "$(appstreamcli validate --no-net "$root/share/metainfo/$bundle_id.metainfo.xml")"
+echo "check-installation: the installation is complete and valid"

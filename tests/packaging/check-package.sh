@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# What the Debian package holds: the programs, catalogues, icons in every size, the desktop files
+# and manual pages, and nothing of the tests or benchmarks; and the update check is off in it.
+set -euo pipefail
+deb=${1:?usage: check-package.sh PACKAGE.deb}
+fail() { echo "check-package: $*" >&2; exit 1; }
+files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+expected=(/usr/bin/velmora /usr/bin/velmora-cli /usr/share/velmora/translations/velmora_es.qm
+          /usr/share/man/man1/velmora.1.gz /usr/share/man/man1/velmora-cli.1.gz /usr/share/doc/velmora/copyright
+          /usr/share/bash-completion/completions/velmora-cli)
+for size in 16 22 24 32 48 64 128 256 512 scalable; do
+    expected+=("/usr/share/icons/hicolor/$( [[ $size == scalable ]] && echo scalable || echo "${size}x${size}")/apps/")
+done
+for file in "${expected[@]}"; do
+    grep -q -F -- "$file" <<<"$files" || fail "the package lacks $file"
+done
+grep -q '^/usr/share/applications/.*\.desktop$' <<<"$files" || fail "the package has no desktop entry"
+grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$files" || fail "the package has no AppStream metadata"
+if grep -i -E 'test|bench' <<<"$files"; then
+    fail "the package holds test or benchmark files"
+fi
+programs=$(grep '^/usr/bin/.' <<<"$files")
+[[ $programs == $'/usr/bin/velmora\n/usr/bin/velmora-cli' ]] || fail "unexpected programs: $programs"
+echo "check-package: $(basename "$deb") holds what an installation needs and nothing more"

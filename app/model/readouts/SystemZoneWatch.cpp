@@ -74,3 +74,7 @@ bool SystemZoneWatch::takeChange()
     m_changed = false;
     return changed;
 }
+
+// Its meta-object is built into this object file, not into the library's shared one, so a program
+// that needs only the readouts (velmora-cli's `now`) does not pull in the whole model with it.
+#include "moc_SystemZoneWatch.cpp"

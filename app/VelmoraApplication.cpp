@@ -15,7 +15,16 @@
 #include "splash/SplashTurn.h"
 #include "timecheck/UDPTimeSource.h"
 
+#include <QtCore/QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// How long after the first window the start-up's freed memory is handed back.
+constexpr int startupSettleMs = 5000;
 
 // The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
 constexpr int timeSamples = 4;
@@ -56,6 +65,18 @@ void VelmoraApplication::openClockWindow()
 {
     const bool first = !m_scene->window();
     m_scene->open();
-    if (first)
+    if (first) {
         FirstFrameReport::watch(&m_scene->window()->content());
+        returnStartupMemory();
+    }
+}
+
+void VelmoraApplication::returnStartupMemory()
+{
+#if defined(__GLIBC__)
+    // Starting reads the font configuration, the icon theme and the string tables into memory that
+    // is freed again, and the C library keeps such pages: give them back once, when the window has
+    // settled (about 0.4 MiB of the clock's resident memory).
+    QTimer::singleShot(startupSettleMs, this, [] { malloc_trim(0); });
+#endif
 }

@@ -16,7 +16,8 @@
 # time, each under its own Xvfb (display chosen by Xvfb), and are read over the same seconds; the
 # start-up figures alternate clock and reference launches. Each clock run has a private HOME whose
 # preferences show a saved place at once, switch the clock check off and point the geocoder at a
-# closed loopback port, so nothing reaches the internet. CPU is the threads' run time from
+# closed loopback port, so nothing reaches the internet; they also hold what a first launch stored
+# (the version whose splash it showed), so every measured launch is an ordinary one. CPU is the threads' run time from
 # /proc/PID/task/*/schedstat (nanoseconds), medians over the rounds.
 #
 # Exit status: 0 when every target is met, 1 when one is missed, 2 on a setup problem.
@@ -28,7 +29,7 @@ build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
 settle = float(sys.argv[2]) if len(sys.argv) > 2 else 20
 round_seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 60
 rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 3
-launches = 7   # start-up launches of each program
+launches = 11  # start-up launches of each program
 cli_runs = 60  # runs of each command-line program
 
 app = os.path.join(build, "bin", "velmora")
@@ -55,26 +56,34 @@ def cleanup():
     shutil.rmtree(work, ignore_errors=True)
 
 
+def preferences_file(home_path):
+    return os.path.join(home_path, ".config", "Tarnwick", "Velmora", "preferences.json")
+
+
+recent = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
+
+
+def data(value):
+    return {"base64": base64.b64encode(json.dumps(value, separators=(",", ":")).encode()).decode()}
+
+
+# What every clock run starts from; after the first launch it also holds what that launch stored
+# (the version whose splash was shown), so the measured launches are ordinary ones.
+stored = {
+    "savedLocations": data([{"id": recent, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]),
+    "defaultLocation": data({"recent": {"_0": recent}}),
+    "checkTimeServer": False,
+    "geocoderURL": "http://127.0.0.1:9/",
+}
+
+
 def home(animate):
     """A fresh HOME with the clock's preferences; returns its path."""
     path = tempfile.mkdtemp(dir=work)
     os.makedirs(os.path.join(path, "runtime"), mode=0o700)
-    folder = os.path.join(path, ".config", "Tarnwick", "Velmora")
-    os.makedirs(folder)
-    recent = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
-
-    def data(value):
-        return {"base64": base64.b64encode(json.dumps(value, separators=(",", ":")).encode()).decode()}
-
-    values = {
-        "savedLocations": data([{"id": recent, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]),
-        "defaultLocation": data({"recent": {"_0": recent}}),
-        "checkTimeServer": False,
-        "animateDigits": animate,
-        "geocoderURL": "http://127.0.0.1:9/",
-    }
-    with open(os.path.join(folder, "preferences.json"), "w") as out:
-        json.dump({"format": "tarnwick-preferences", "version": 1, "values": values}, out)
+    os.makedirs(os.path.dirname(preferences_file(path)))
+    with open(preferences_file(path), "w") as out:
+        json.dump({"format": "tarnwick-preferences", "version": 1, "values": {**stored, "animateDigits": animate}}, out)
     return path
 
 
@@ -178,8 +187,18 @@ try:
         reference_cli_times.append(timed([reference_cli], cli_env))
         cli_times.append(timed([cli, "now", "--longitude", "-93.265"], cli_env))
 
-    # 2. Launch to first frame, alternating clock and bare window on one X server.
+    # 2. Launch to first frame, alternating clock and bare window on one X server, after a first
+    # launch that shows the splash of a new version and records it.
     display = xvfb()
+    first_home = home(False)
+    process = subprocess.Popen([app], env=environment(first_home, display), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+    processes.append(process)
+    first_frame(process, time.time(), "velmora")
+    time.sleep(0.5)
+    stop(process)
+    with open(preferences_file(first_home)) as f:
+        stored.update(json.load(f)["values"])
     clock_frames, reference_frames = [], []
     size = None
     for _ in range(launches):

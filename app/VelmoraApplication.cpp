@@ -13,7 +13,6 @@
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "splash/SplashTurn.h"
-#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QTimer>
 
@@ -25,11 +24,6 @@ namespace {
 
 // How long after the first window the start-up's freed memory is handed back.
 constexpr int startupSettleMs = 5000;
-
-// The clock check's client: four exchanges a quarter of a second apart, 1.5 s for each reply.
-constexpr int timeSamples = 4;
-constexpr double timeSampleSpacing = 0.25;
-constexpr int timeReplyTimeoutMs = 1500;
 
 Preferences& migrated(Preferences& preferences)
 {
@@ -51,7 +45,6 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
     m_model = std::make_unique<ClockViewModel>(ClockViewModel::Dependencies{
         .preferences = &m_preferences,
         .startServices = true,
-        .timeSource = std::make_shared<UDPTimeSource>(timeSamples, timeSampleSpacing, timeReplyTimeoutMs),
         .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
     m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);

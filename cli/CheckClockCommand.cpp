@@ -4,11 +4,11 @@
 #include "CliCommand.h"
 #include "CliFuture.h"
 #include "PlatformWords.h"
-#include "ServerAddress.h"
-#include "ServerTimeSource.h"
 #include "clockcheck/ClockCheckWording.h"
 #include "preferences/Preferences.h"
 #include "strings/DecimalText.h"
+#include "timecheck/ServerAddress.h"
+#include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/UDPTimeSource.h"
 
@@ -26,17 +26,23 @@ namespace {
 constexpr int unavailableExit = 1;
 constexpr int largestSampleCount = 64;
 
-const char* const usage =
-    "usage: velmora-cli check-clock [--server HOST[:PORT]]... [--samples N] [--json]\n"
-    "\n"
-    "Asks time servers (NTP over UDP) once and says whether the computer's clock agrees with them.\n"
-    "\n"
-    "  --server HOST[:PORT]  a server to ask, repeatable; an IPv6 address with a port is written\n"
-    "                        [ADDRESS]:PORT. Default: the servers chosen in the settings.\n"
-    "  --samples N           exchanges per server, 1 to 64, the shortest round trip counts (default 4)\n"
-    "  --json                print the result as JSON\n"
-    "\n"
-    "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n";
+// The defaults it names are the client's own.
+QString usage()
+{
+    return QStringLiteral(
+               "usage: velmora-cli check-clock [--server HOST[:PORT]]... [--samples N] [--json]\n"
+               "\n"
+               "Asks time servers (NTP over UDP) once and says whether the computer's clock agrees with them.\n"
+               "\n"
+               "  --server HOST[:PORT]  a server to ask, repeatable; an IPv6 address with a port is written\n"
+               "                        [ADDRESS]:PORT. Default: the servers chosen in the settings.\n"
+               "  --samples N           exchanges per server, 1 to %1, the shortest round trip counts (default %2)\n"
+               "  --json                print the result as JSON\n"
+               "\n"
+               "Exit status: 0 verified or corrected, 1 not verified, 2 bad arguments.\n")
+        .arg(largestSampleCount)
+        .arg(UDPTimeSource().sampleCount);
+}
 
 // Asks each server on its own port and remembers every server's best sample for the report.
 // The samples name the server as it was given, port included.
@@ -153,7 +159,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            out << usage;
+            out << usage();
             return CliExit::ok;
         }
         if (argument == QLatin1String("--json")) {
@@ -184,7 +190,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
             }
             continue;
         }
-        err << "velmora-cli check-clock: unknown option '" << argument << "'\n\n" << usage;
+        err << "velmora-cli check-clock: unknown option '" << argument << "'\n\n" << usage();
         return CliExit::badArguments;
     }
     if (servers.isEmpty())

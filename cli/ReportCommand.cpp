@@ -5,10 +5,10 @@
 #include "CliFuture.h"
 #include "InstantArgument.h"
 #include "PlaceOptions.h"
-#include "ServerAddress.h"
-#include "ServerTimeSource.h"
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
+#include "timecheck/ServerAddress.h"
+#include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheck.h"
 
 #include <QtCore/QCommandLineParser>

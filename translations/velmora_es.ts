@@ -29,14 +29,6 @@
 <context>
     <name>ClockCheckWording</name>
     <message>
-        <source>1 millisecond</source>
-        <translation>1 milisegundo</translation>
-    </message>
-    <message>
-        <source>%1 milliseconds</source>
-        <translation>%1 milisegundos</translation>
-    </message>
-    <message>
         <source>Clock verified</source>
         <extracomment>Title of the time status popover</extracomment>
         <translation>Reloj verificado</translation>
@@ -62,16 +54,6 @@
         <translation>Comprobando el reloj</translation>
     </message>
     <message>
-        <source>Your %1&apos;s clock agrees with the time servers to within 50 milliseconds, and is %2 them. The times shown are your %1&apos;s, with no correction.</source>
-        <extracomment>%1 is the word for the computer (Mac, computer); %2 an amount such as &quot;12 milliseconds behind&quot;</extracomment>
-        <translation>El reloj de tu %1 coincide con los servidores de hora con una diferencia de menos de 50 milisegundos, y va %2 ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
-    </message>
-    <message>
-        <source>Your %1&apos;s clock is %2 the time servers. %3 has corrected the times it shows by that amount, so they are accurate.</source>
-        <extracomment>%1 is the word for the computer; %2 an amount such as &quot;2.5 seconds ahead of&quot;; %3 the application&apos;s name</extracomment>
-        <translation>El reloj de tu %1 va %2 los servidores de hora. %3 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
-    </message>
-    <message>
         <source>No time server could be reached, so the clock shows your %1&apos;s time as it is. It will try again soon.</source>
         <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
         <translation>No se ha podido contactar con ningún servidor de hora, así que el reloj muestra la hora de tu %1 tal cual. Lo volverá a intentar pronto.</translation>
@@ -80,11 +62,6 @@
         <source>The time servers did not agree with each other, so the clock cannot be verified. It shows your %1&apos;s time as it is, and will try again soon.</source>
         <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
         <translation>Los servidores de hora no coinciden entre sí, así que no se puede verificar el reloj. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
-    </message>
-    <message>
-        <source>The network connection is too slow to measure the clock to within 50 milliseconds. It shows your %1&apos;s time as it is, and will try again soon.</source>
-        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
-        <translation>La conexión de red es demasiado lenta para medir el reloj con un margen de 50 milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
     </message>
     <message>
         <source>The clock shows your %1&apos;s time as it is. Turn on the time check in Settings to compare it with a time server.</source>
@@ -99,26 +76,7 @@
     <message>
         <source>Last tried at %1.</source>
         <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
-        <translation>Último intento a las %1.</translation>
-    </message>
-    <message>
-        <source>Checked at %1 with %2. The network round trip was %3.</source>
-        <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server&apos;s host name, %3 an amount such as &quot;23 milliseconds&quot;</extracomment>
-        <translation>Comprobado a las %1 con %2. El viaje de ida y vuelta por la red fue de %3.</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>%1 behind</source>
-        <extracomment>A clock that is slow by an amount, followed by what it is compared with, such as 12 milliseconds behind the time servers</extracomment>
-        <translation>%1 por detrás de</translation>
-    </message>
-    <message>
-        <source>%1 ahead of</source>
-        <extracomment>A clock that is fast by an amount, followed by what it is compared with, such as 12 milliseconds ahead of the time servers</extracomment>
-        <translation>%1 por delante de</translation>
+        <translation>Último intento: %1.</translation>
     </message>
     <message>
         <source>To keep your %1&apos;s clock right on its own:</source>
@@ -152,16 +110,6 @@
         <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
     </message>
     <message>
-        <source>Within 50 milliseconds of the time servers</source>
-        <extracomment>Legend of the green status dot</extracomment>
-        <translation>A menos de 50 milisegundos de los servidores de hora</translation>
-    </message>
-    <message>
-        <source>Off by more than 50 milliseconds, and corrected</source>
-        <extracomment>Legend of the status dot of a corrected clock</extracomment>
-        <translation>Desviado más de 50 milisegundos, y corregido</translation>
-    </message>
-    <message>
         <source>Could not be checked, or not checked yet</source>
         <extracomment>Legend of the status dot of an unchecked clock</extracomment>
         <translation>No se ha podido comprobar, o aún no se ha comprobado</translation>
@@ -170,6 +118,95 @@
         <source>Check Now</source>
         <extracomment>Button that checks the clock against the time servers at once</extracomment>
         <translation>Comprobar ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %n milliseconds behind them. The times shown are your %1&apos;s, with no correction.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundo por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundos por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %n milliseconds ahead of them. The times shown are your %1&apos;s, with no correction.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundo por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundos por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %3 seconds behind them. The times shown are your %1&apos;s, with no correction.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %3 segundos por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %3 seconds ahead of them. The times shown are your %1&apos;s, with no correction.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %3 segundos por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock is %n milliseconds behind the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 va %n milisegundo por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+            <numerusform>El reloj de tu %1 va %n milisegundos por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock is %n milliseconds ahead of the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 va %n milisegundo por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+            <numerusform>El reloj de tu %1 va %n milisegundos por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock is %3 seconds behind the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 va %3 segundos por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock is %3 seconds ahead of the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 va %3 segundos por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The network connection is too slow to measure the clock to within %n milliseconds. It shows your %1&apos;s time as it is, and will try again soon.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer); %n the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>La conexión de red es demasiado lenta para medir el reloj con un margen de %n milisegundo. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</numerusform>
+            <numerusform>La conexión de red es demasiado lenta para medir el reloj con un margen de %n milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked at %1 with %2. The network round trip was %n milliseconds.</source>
+        <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server&apos;s host name, %n the round trip in milliseconds</extracomment>
+        <translation>
+            <numerusform>Última comprobación: %1, con %2. El viaje de ida y vuelta por la red fue de %n milisegundo.</numerusform>
+            <numerusform>Última comprobación: %1, con %2. El viaje de ida y vuelta por la red fue de %n milisegundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Within %n milliseconds of the time servers</source>
+        <extracomment>Legend of the green status dot; %n is the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>A menos de %n milisegundo de los servidores de hora</numerusform>
+            <numerusform>A menos de %n milisegundos de los servidores de hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Off by more than %n milliseconds, and corrected</source>
+        <extracomment>Legend of the status dot of a corrected clock; %n is the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>Desviado más de %n milisegundo y corregido</numerusform>
+            <numerusform>Desviado más de %n milisegundos y corregido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <extracomment>Button in the time status popover while the time check is off: opens the settings window</extracomment>
+        <translation>Abrir Ajustes…</translation>
     </message>
 </context>
 <context>
@@ -208,7 +245,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visualización</translation>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -263,12 +300,12 @@
     <message>
         <source>Apparent local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local aparente</translation>
+        <translation>Hora sideral local aparente</translation>
     </message>
     <message>
         <source>Mean local sidereal time</source>
         <extracomment>Copy Times report label</extracomment>
-        <translation>Tiempo sidéreo local medio</translation>
+        <translation>Hora sideral local media</translation>
     </message>
     <message>
         <source>UTC</source>

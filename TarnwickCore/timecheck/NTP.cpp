@@ -86,13 +86,13 @@ double timestamp(const QByteArray& bytes, qsizetype index)
     return seconds + fraction * secondsPerFraction - unixEpochOffset;
 }
 
-std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
-                                     const QString& server)
+std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
+                                                const QString& server)
 {
     // Truncated packet: too short to hold the header (checked first, every other test reads it).
     const bool completePackets = reply.size() >= packetLength && request.size() >= packetLength;
     if (!completePackets)
-        return std::nullopt;
+        return ReplyFault::truncated;
 
     // Not a server's answer (a client, broadcast or control packet).
     const bool fromServer = mode(reply) == serverMode;
@@ -105,8 +105,16 @@ std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& 
     // Bogus packet: not a reply to our last request (also a late reply to an earlier one).
     const bool answersRequest =
         rawTimestamp(reply, Field::originTimestamp) == rawTimestamp(request, Field::transmitTimestamp);
-    if (!(fromServer && synchronised && knownVersion && validStratum && answersRequest))
-        return std::nullopt;
+    if (!fromServer)
+        return ReplyFault::notFromServer;
+    if (!synchronised)
+        return ReplyFault::unsynchronised;
+    if (!knownVersion)
+        return ReplyFault::unknownVersion;
+    if (!validStratum)
+        return ReplyFault::badStratum;
+    if (!answersRequest)
+        return ReplyFault::notOurRequest;
 
     const double t1 = timestamp(request, Field::transmitTimestamp); // as sent: already rounded to 2^-32 s
     const double t2 = timestamp(reply, Field::receiveTimestamp);
@@ -121,11 +129,49 @@ std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& 
     // Impossible round trip: the server claims to have held the request longer than it was away
     // (a zero receive timestamp lands here too); a little is allowed for clock granularity.
     const bool plausibleDelay = delay > -0.001;
-    if (!(serverTransmitted && finiteReceiveTime && plausibleDelay))
-        return std::nullopt;
+    if (!serverTransmitted)
+        return ReplyFault::noTransmitTime;
+    if (!finiteReceiveTime)
+        return ReplyFault::badReceiveTime;
+    if (!plausibleDelay)
+        return ReplyFault::impossibleDelay;
 
     const double offset = ((t2 - t1) + (t3 - t4)) / 2;
     return TimeSample{offset, delay >= 0 ? delay : 0, server};
+}
+
+std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
+                                     const QString& server)
+{
+    auto judged = judgeReply(reply, request, receiveTime, server);
+    if (auto* sample = std::get_if<TimeSample>(&judged))
+        return std::move(*sample);
+    return std::nullopt;
+}
+
+const char* describe(ReplyFault fault)
+{
+    switch (fault) {
+    case ReplyFault::truncated:
+        return "the reply is shorter than an NTP header";
+    case ReplyFault::notFromServer:
+        return "the reply is not in server mode";
+    case ReplyFault::unsynchronised:
+        return "the server says its clock is not synchronised";
+    case ReplyFault::unknownVersion:
+        return "the reply is of an NTP version other than 3 or 4";
+    case ReplyFault::badStratum:
+        return "the reply's stratum is 0 (kiss-of-death) or above 15";
+    case ReplyFault::notOurRequest:
+        return "the reply does not answer our request (origin timestamp differs)";
+    case ReplyFault::noTransmitTime:
+        return "the reply has no transmit timestamp";
+    case ReplyFault::badReceiveTime:
+        return "our receive time is not a real instant";
+    case ReplyFault::impossibleDelay:
+        return "the reply's timestamps give a negative round trip";
+    }
+    return "unknown fault";
 }
 
 } // namespace NTP

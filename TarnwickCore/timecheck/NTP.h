@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <variant>
 
 namespace NTP {
 
@@ -41,9 +42,27 @@ bool write(double timestamp, QByteArray& bytes, qsizetype index);
 // is all zero (not set) or does not fit in `bytes`.
 double timestamp(const QByteArray& bytes, qsizetype index);
 
+// Why a reply was refused, in the order the checks run (the first that fails is reported).
+enum class ReplyFault {
+    truncated,       // shorter than the header (or the request is)
+    notFromServer,   // not in server mode
+    unsynchronised,  // leap indicator 3
+    unknownVersion,  // neither version 3 nor 4
+    badStratum,      // 0 (kiss-of-death, unspecified) or 16 and above
+    notOurRequest,   // the origin timestamp is not our transmit timestamp
+    noTransmitTime,  // no server transmit time, or one before 1970
+    badReceiveTime,  // our receive time is not finite
+    impossibleDelay, // the round trip comes out clearly negative
+};
+
 // Checks `reply` against the `request` it answers, received at `receiveTime`, and measures the
-// server: absent when any check fails.
+// server; or names the first check that failed.
+std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
+                                                const QString& server);
+// judgeReply's sample: absent when any check fails.
 std::optional<TimeSample> parseReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
                                      const QString& server);
+// A fault in words, for the log.
+const char* describe(ReplyFault fault);
 
 } // namespace NTP

@@ -1,10 +1,10 @@
 #include "timecheck/TimeCheckController.h"
 
-#include "async/FutureCallbacks.h"
 #include "platform/ContinuousWaitScheduler.h"
 #include "platform/SystemEvents.h"
 #include "preferences/Preferences.h"
 #include "timecheck/TimeCheck.h"
+#include "timecheck/TimeCheckLogging.h"
 
 #include <array>
 
@@ -27,6 +27,9 @@ TimeCheckController::TimeCheckController(QString enabledKey, bool enabledDefault
     , m_clocks(std::move(clocks))
     , m_waits(platform.waits ? *platform.waits : ContinuousWaitScheduler::instance())
     , m_events(platform.events)
+    , m_runner(
+          m_source, m_clocks.wall, m_waits, [this](std::function<void()> ended) { check(std::move(ended)); },
+          [this](int checksDone) { return wakeRetryDelay(checksDone); }, this)
 {
     m_state = isEnabled() ? TimeCheckState::checking() : TimeCheckState::off();
     if (isEnabled())
@@ -68,25 +71,19 @@ void TimeCheckController::check(std::function<void()> then)
     }
     setIsChecking(true);
     m_lastAttempt = m_clocks.wall();
-    const QStringList hosts = TimeCheck::chosenServers(m_preferences);
+    const QStringList hosts = hostsToAsk();
     m_serversAsked = hosts;
-    const quint64 generation = m_checkGeneration;
-    // A controller that is gone drops the result.
-    FutureCallbacks::whenFinished(TimeCheck::run(hosts, m_source, m_clocks.wall), this,
-                                  [this, generation, then = std::move(then)](const QFuture<TimeCheckState>& finished) {
-                                      if (generation != m_checkGeneration)
-                                          return; // cancelled by the switch going off
-                                      setIsChecking(false);
-                                      if (finished.resultCount() == 0)
-                                          return; // the check itself was cancelled: no result to show
-                                      const TimeCheckState result = finished.result();
-                                      if (isEnabled()) {
-                                          setState(result);
-                                          record(result);
-                                      }
-                                      if (then)
-                                          then();
-                                  });
+    m_runner.ask(hosts, [this, then = std::move(then)](const std::optional<TimeCheckState>& result) {
+        setIsChecking(false);
+        if (!result)
+            return; // the check itself was cancelled: no result to show
+        if (isEnabled()) {
+            setState(*result);
+            record(*result);
+        }
+        if (then)
+            then();
+    });
 }
 
 void TimeCheckController::checkIfDue(double minimumInterval)
@@ -101,6 +98,11 @@ void TimeCheckController::checkIfDue(double minimumInterval)
     checkNow();
 }
 
+QStringList TimeCheckController::hostsToAsk() const
+{
+    return m_servers.isEmpty() ? TimeCheck::chosenServers(m_preferences) : m_servers;
+}
+
 void TimeCheckController::restore()
 {
     const auto stored = m_preferences.data(savedResultKey());
@@ -108,9 +110,14 @@ void TimeCheckController::restore()
         return;
     // An undecodable value stays stored: it may be a newer version's, and it harms nothing.
     const auto saved = SavedTimeCheck::fromJSON(*stored);
-    if (!saved)
+    if (!saved) {
+        qCWarning(lcTimeCheck) << "ignoring the saved clock-check result under" << savedResultKey()
+                               << "- it cannot be read";
         return;
+    }
     if (!saved->isTrusted(m_clocks)) {
+        qCInfo(lcTimeCheck) << "dropping the saved clock-check result: the clocks moved apart since it was saved"
+                            << "(restarted, or the clock was set)";
         m_preferences.remove(savedResultKey());
         return;
     }
@@ -126,6 +133,9 @@ void TimeCheckController::record(const TimeCheckState& result)
     setSaved(std::move(saved));
     if (const auto json = m_saved->toJSON())
         m_preferences.setData(savedResultKey(), *json);
+    else
+        qCWarning(lcTimeCheck) << "not saving a clock-check result that JSON cannot hold:" << m_saved->offset
+                               << m_saved->roundTrip;
 }
 
 void TimeCheckController::forget()
@@ -142,15 +152,15 @@ void TimeCheckController::preferencesChanged()
             checkNow();
             return;
         }
-        if (m_serversAsked.isEmpty() || TimeCheck::chosenServers(m_preferences) == m_serversAsked || m_isChecking)
+        if (m_serversAsked.isEmpty() || hostsToAsk() == m_serversAsked || m_isChecking)
             return;
         checkNow();
         return;
     }
     if (m_state.is<TimeCheckState::Off>())
         return;
-    ++m_checkGeneration;
-    m_wakeWait.reset();
+    m_runner.abandonChecks();
+    m_runner.cancel();
     setIsChecking(false);
     setState(TimeCheckState::off());
     forget();
@@ -168,20 +178,14 @@ void TimeCheckController::systemClockChanged()
 
 void TimeCheckController::woke()
 {
-    m_wakeWait.reset();
-    const quint64 sequence = ++m_wakeSequence;
-    check([this, sequence] { continueWakeSequence(sequence, 0); });
+    m_runner.restart();
 }
 
-void TimeCheckController::continueWakeSequence(quint64 sequence, qsizetype nextDelay)
+std::optional<double> TimeCheckController::wakeRetryDelay(int checksDone) const
 {
-    if (sequence != m_wakeSequence || nextDelay >= qsizetype(wakeRetryDelays.size())
-        || !m_state.is<TimeCheckState::Unavailable>())
-        return;
-    // The handle is a member: a new wake or the controller's end cancels the wait.
-    m_wakeWait = m_waits.start(wakeRetryDelays[std::size_t(nextDelay)], [this, sequence, nextDelay] {
-        check([this, sequence, nextDelay] { continueWakeSequence(sequence, nextDelay + 1); });
-    });
+    if (checksDone > qsizetype(wakeRetryDelays.size()) || !m_state.is<TimeCheckState::Unavailable>())
+        return std::nullopt;
+    return wakeRetryDelays[std::size_t(checksDone - 1)];
 }
 
 void TimeCheckController::setState(const TimeCheckState& state)

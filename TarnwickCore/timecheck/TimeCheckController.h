@@ -5,6 +5,7 @@
 #include "async/WaitScheduler.h"
 #include "timecheck/SavedTimeCheck.h"
 #include "timecheck/TimeCheckClocks.h"
+#include "timecheck/TimeCheckRunner.h"
 #include "timecheck/TimeCheckState.h"
 
 #include <QtCore/QObject>
@@ -58,6 +59,9 @@ public:
     bool isEnabled() const;
     // Preference key of the saved result.
     QString savedResultKey() const { return m_enabledKey + QStringLiteral(".lastResult"); }
+    // Asks these hosts instead of the chosen ones (TimeCheck::chosenServers), say servers the user
+    // named on a command line; empty: the chosen ones again.
+    void setServers(QStringList hosts) { m_servers = std::move(hosts); }
 
     // Installs the reactions to preferences, clock changes and wakes (once), and checks at once.
     void start();
@@ -78,12 +82,15 @@ Q_SIGNALS:
 
 private:
     void restore();
+    // The hosts a check asks now.
+    QStringList hostsToAsk() const;
     void record(const TimeCheckState& result);
     void forget();
     void preferencesChanged();
     void systemClockChanged();
     void woke();
-    void continueWakeSequence(quint64 sequence, qsizetype nextDelay);
+    // Seconds before the next check of a wake's sequence; none once it is over.
+    std::optional<double> wakeRetryDelay(int checksDone) const;
 
     void setState(const TimeCheckState& state);
     void setIsChecking(bool checking);
@@ -100,12 +107,11 @@ private:
     WaitScheduler& m_waits;
     SystemEvents* m_events;
     bool m_started = false;
-    // Each check remembers the generation it started in; switching off moves to the next one, so
-    // a cancelled check's result is dropped without touching anything.
-    quint64 m_checkGeneration = 0;
+    // Asks the servers; its sequence is the one a wake starts. Switching off abandons the check
+    // that is out, so its result is dropped without touching anything.
+    TimeCheckRunner m_runner;
     std::optional<double> m_lastAttempt;
+    QStringList m_servers;
     QStringList m_serversAsked;
-    quint64 m_wakeSequence = 0;
-    WaitScheduler::Handle m_wakeWait;
     std::optional<SavedTimeCheck> m_saved;
 };

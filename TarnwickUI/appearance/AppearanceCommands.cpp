@@ -12,8 +12,9 @@ AppearanceCommands::AppearanceCommands(QMenu* viewMenu, Preferences& preferences
     , m_preferences(preferences)
 {
     m_menu = new QMenu(UIStrings::text(QStringLiteral("appearance.title"), locale), viewMenu);
-    m_picker = new AppearancePicker(
-        m_menu, locale, false, [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); });
+    m_picker = new AppearancePicker(m_menu, locale, false);
+    connect(m_picker, &AppearancePicker::chosen, this,
+            [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); });
     viewMenu->insertMenu(before, m_menu);
     viewMenu->insertSeparator(before);
     connect(&m_preferences, &Preferences::changed, this, &AppearanceCommands::sync);

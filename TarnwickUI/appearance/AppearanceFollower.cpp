@@ -1,12 +1,13 @@
 #include "appearance/AppearanceFollower.h"
 
+#include "appearance/ContrastStyle.h"
+
 #include "appearance/AppearancePalettes.h"
 #include "platform/DesktopPortalSettings.h"
 #include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleFactory>
 
 namespace {
 
@@ -23,8 +24,8 @@ AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSe
     , m_desktop(desktop)
 {
     // Fusion draws every palette faithfully, so the forced looks look the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!ContrastStyle::isApplied(QApplication::style()))
+        QApplication::setStyle(new ContrastStyle);
     connect(&m_preferences, &Preferences::changed, this, &AppearanceFollower::apply);
     if (m_desktop) {
         connect(m_desktop, &DesktopPortalSettings::valueChanged, this,

@@ -6,23 +6,19 @@
 
 #include <QtWidgets/QMenu>
 
-#include <utility>
-
-AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
-                               std::function<void(AppearanceSetting)> choose, QWidget* parent)
-    : QToolButton(parent)
+AppearanceMenu::AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale, QWidget* parent)
+    : MenuToolButton(parent)
     , m_locale(locale)
 {
     setText(UIStrings::text(QStringLiteral("appearance.title"), m_locale));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
-    m_picker = new AppearancePicker(menu, m_locale, true, [this, choose = std::move(choose)](AppearanceSetting s) {
+    m_picker = new AppearancePicker(menu, m_locale, true);
+    connect(m_picker, &AppearancePicker::chosen, this, [this](AppearanceSetting s) {
         setSelection(s);
-        if (choose)
-            choose(s);
+        Q_EMIT chosen(s);
     });
-    setMenu(menu);
+    setPullDownMenu(menu);
     setSelection(selection);
 }
 

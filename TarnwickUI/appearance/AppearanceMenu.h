@@ -3,26 +3,27 @@
 #pragma once
 
 #include "preferences/AppearanceSetting.h"
+#include "widgets/MenuToolButton.h"
 
 #include <QtCore/QLocale>
-#include <QtWidgets/QToolButton>
 
-#include <functional>
 #include <optional>
 
 class AppearancePicker;
 
-class AppearanceMenu : public QToolButton {
+class AppearanceMenu : public MenuToolButton {
     Q_OBJECT
 
 public:
-    // `choose` is called with the option the user picks; the owner stores it and passes the
-    // stored value back with setSelection.
-    AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale,
-                   std::function<void(AppearanceSetting)> choose, QWidget* parent = nullptr);
+    // `chosen` reports the option the user picks; the owner stores it and passes the stored value
+    // back with setSelection.
+    AppearanceMenu(AppearanceSetting selection, const std::optional<QLocale>& locale, QWidget* parent = nullptr);
 
     void setSelection(AppearanceSetting selection);
     AppearanceSetting selection() const;
+
+Q_SIGNALS:
+    void chosen(AppearanceSetting setting);
 
 private:
     std::optional<QLocale> m_locale;

@@ -7,10 +7,7 @@
 #include <QtGui/QActionGroup>
 #include <QtWidgets/QMenu>
 
-#include <utility>
-
-AppearancePicker::AppearancePicker(QMenu* menu, const std::optional<QLocale>& locale, bool withSymbols,
-                                   std::function<void(AppearanceSetting)> choose)
+AppearancePicker::AppearancePicker(QMenu* menu, const std::optional<QLocale>& locale, bool withSymbols)
     : QObject(menu)
     , m_group(new QActionGroup(this))
 {
@@ -22,11 +19,10 @@ AppearancePicker::AppearancePicker(QMenu* menu, const std::optional<QLocale>& lo
         if (withSymbols)
             option->setIcon(Symbols::icon(AppearanceSettings::symbol(setting)));
         m_group->addAction(option);
-        connect(option, &QAction::triggered, this, [this, setting, choose] {
+        connect(option, &QAction::triggered, this, [this, setting] {
             // The owner's setting decides what stays checked; until it answers, show the choice.
             setCurrent(setting);
-            if (choose)
-                choose(setting);
+            Q_EMIT chosen(setting);
         });
     }
     setCurrent(m_current);

@@ -1,5 +1,5 @@
 // The three appearance options (system, light, dark) as exclusive checkable items of a menu,
-// checked from the owner's current setting; choosing one tells the owner.
+// checked from the owner's current setting; choosing one is reported by `chosen`.
 #pragma once
 
 #include "preferences/AppearanceSetting.h"
@@ -7,7 +7,6 @@
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
 
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -19,13 +18,15 @@ class AppearancePicker : public QObject {
 
 public:
     // Appends the options to `menu` (which owns the picker); `withSymbols` shows each option's symbol.
-    AppearancePicker(QMenu* menu, const std::optional<QLocale>& locale, bool withSymbols,
-                     std::function<void(AppearanceSetting)> choose);
+    AppearancePicker(QMenu* menu, const std::optional<QLocale>& locale, bool withSymbols);
 
     // Checks the option of `current` (the owner's setting after any change).
     void setCurrent(AppearanceSetting current);
     AppearanceSetting current() const { return m_current; }
     QAction* action(AppearanceSetting setting) const;
+
+Q_SIGNALS:
+    void chosen(AppearanceSetting setting);
 
 private:
     QActionGroup* m_group = nullptr;

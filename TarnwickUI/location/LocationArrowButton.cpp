@@ -2,8 +2,6 @@
 
 #include "widgets/Symbols.h"
 
-#include <utility>
-
 namespace {
 
 QString arrowSymbol(bool active)
@@ -14,7 +12,7 @@ QString arrowSymbol(bool active)
 } // namespace
 
 LocationArrowButton::LocationArrowButton(const QString& title, const std::optional<QString>& help, bool isActive,
-                                         bool isDisabled, std::function<void()> action, QWidget* parent)
+                                         bool isDisabled, QWidget* parent)
     : QToolButton(parent)
     , m_active(isActive)
 {
@@ -22,10 +20,6 @@ LocationArrowButton::LocationArrowButton(const QString& title, const std::option
     setToolTip(help.value_or(title));
     setIcon(Symbols::icon(arrowSymbol(m_active)));
     setEnabled(!isDisabled);
-    connect(this, &QToolButton::clicked, this, [action = std::move(action)] {
-        if (action)
-            action();
-    });
 }
 
 void LocationArrowButton::setActive(bool active)

@@ -1,10 +1,10 @@
 // The toolbar's use-device-location button: a filled arrow while the device's location is in use,
 // an outlined one otherwise. Its tooltip is the help text, or the title when no help is given.
+// It reports through QAbstractButton::clicked.
 #pragma once
 
 #include <QtWidgets/QToolButton>
 
-#include <functional>
 #include <optional>
 
 class LocationArrowButton : public QToolButton {
@@ -12,7 +12,7 @@ class LocationArrowButton : public QToolButton {
 
 public:
     LocationArrowButton(const QString& title, const std::optional<QString>& help, bool isActive, bool isDisabled,
-                        std::function<void()> action, QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
 
     void setActive(bool active);
     bool isActive() const { return m_active; }

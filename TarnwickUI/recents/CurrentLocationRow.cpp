@@ -13,15 +13,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <utility>
-
 CurrentLocationRow::CurrentLocationRow(bool inUse, bool isDefault, const std::optional<QLocale>& locale,
-                                       std::function<void()> makeDefault, QWidget* parent)
+                                       QWidget* parent)
     : QWidget(parent)
     , m_inUse(inUse)
     , m_isDefault(isDefault)
     , m_locale(locale)
-    , m_makeDefault(std::move(makeDefault))
 {
     m_line = new QHBoxLayout(this);
     m_line->setContentsMargins(8, 4, 4, 4);
@@ -33,7 +30,17 @@ CurrentLocationRow::CurrentLocationRow(bool inUse, bool isDefault, const std::op
                                         TextStyles::system(11), this));
     m_line->addLayout(texts);
     m_line->addStretch(1);
+    m_trailingSpace = new QWidget(this);
+    m_trailingSpace->setFixedSize(0, 0);
+    m_trailingSpace->hide();
+    m_line->addWidget(m_trailingSpace);
     rebuildTrailing();
+}
+
+void CurrentLocationRow::setTrailingSpace(int width)
+{
+    m_trailingSpace->setFixedWidth(width);
+    m_trailingSpace->setVisible(width > 0); // hidden, it takes no spacing either
 }
 
 void CurrentLocationRow::setState(bool inUse, bool isDefault)
@@ -64,11 +71,13 @@ void CurrentLocationRow::rebuildTrailing()
         button->setFlat(true);
         button->setFont(TextStyles::font(TextStyles::Style::caption));
         button->setCursor(Qt::ArrowCursor);
-        connect(button, &QPushButton::clicked, this, &CurrentLocationRow::makeDefault);
+        connect(button, &QPushButton::clicked, this, &CurrentLocationRow::makeDefaultRequested);
         m_trailing.append(button);
     }
+    // Before the kept room, so the badges stand where those of the rows below stand.
+    int at = m_line->indexOf(m_trailingSpace);
     for (QWidget* widget : std::as_const(m_trailing)) {
-        m_line->addWidget(widget);
+        m_line->insertWidget(at++, widget);
         widget->show();
     }
 }
@@ -79,7 +88,7 @@ QMenu* CurrentLocationRow::contextMenu()
         return nullptr;
     auto* menu = new QMenu(this);
     menu->addAction(UIStrings::text(QStringLiteral("default.makeRow"), m_locale), this,
-                    &CurrentLocationRow::makeDefault);
+                    &CurrentLocationRow::makeDefaultRequested);
     return menu;
 }
 
@@ -90,10 +99,4 @@ void CurrentLocationRow::contextMenuEvent(QContextMenuEvent* event)
         menu->popup(event->globalPos());
     }
     event->accept();
-}
-
-void CurrentLocationRow::makeDefault()
-{
-    if (m_makeDefault)
-        m_makeDefault();
 }

@@ -1,5 +1,6 @@
 #include "recents/RecentsList.h"
 
+#include "recents/CurrentLocationRow.h"
 #include "recents/RecentsRowView.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/Symbols.h"
@@ -8,6 +9,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr QSize minimumListSize(380, 240);
 constexpr int emptySymbolSize = 44;
+// Room in a title bar besides its text: the window's icon and buttons.
+constexpr int titleBarAllowance = 160;
 
 // The empty state's large symbol, painted on every repaint so it follows the palette.
 class EmptyStateSymbol : public QWidget {
@@ -73,14 +77,14 @@ QAction* makeToolbarAction(const QString& symbol, const QString& title, const QS
 } // namespace
 
 RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAction, RecentsSubtitleStyle subtitleStyle,
-                         QString clearMessage, std::optional<QLocale> locale, Actions actions, QWidget* leading,
+                         QString clearMessage, std::optional<QLocale> locale, Offers offers, QWidget* leading,
                          QWidget* parent)
     : QWidget(parent)
     , m_rows(std::move(rows))
     , m_subtitleStyle(subtitleStyle)
     , m_clearMessage(std::move(clearMessage))
     , m_wording{primaryAction, std::move(locale)}
-    , m_actions(std::move(actions))
+    , m_offers(offers)
     , m_leading(leading)
 {
     setMinimumSize(minimumListSize);
@@ -97,6 +101,8 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
 
     auto* scroll = new QScrollArea(m_pages);
     scroll->setWidgetResizable(true);
+    // Rows give way (their names elide) down to the list's minimum width: nothing to scroll sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     m_listPage = new QWidget(scroll);
@@ -119,12 +125,9 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
     scroll->setWidget(m_listPage);
     m_pages->addWidget(scroll);
 
-    if (m_actions.add) {
+    if (m_offers.add) {
         m_addAction = makeToolbarAction(QStringLiteral("plus"), m_wording.addTitle(), m_wording.addHelp(), this);
-        connect(m_addAction, &QAction::triggered, this, [this] {
-            if (m_actions.add)
-                m_actions.add();
-        });
+        connect(m_addAction, &QAction::triggered, this, &RecentsList::addRequested);
     }
     m_removeAction = makeToolbarAction(QStringLiteral("minus"), m_wording.removeTitle(), m_wording.removeHelp(), this);
     connect(m_removeAction, &QAction::triggered, this, &RecentsList::removeSelected);
@@ -159,20 +162,14 @@ void RecentsList::rebuild()
 
     const int firstRowIndex = m_rowsLayout->indexOf(m_hint) + 1;
     for (const RecentsRow& r : std::as_const(m_rows)) {
-        auto* view = new RecentsRowView(r, m_subtitleStyle, m_wording, bool(m_actions.edit), m_listPage);
+        auto* view = new RecentsRowView(r, m_subtitleStyle, m_wording, m_offers.edit, m_listPage);
         const QString id = r.id;
         connect(view, &RecentsRowView::pressed, this, [this, id] {
             select(id);
             setFocus(Qt::MouseFocusReason);
         });
-        connect(view, &RecentsRowView::useRequested, this, [this, id] {
-            if (m_actions.use)
-                m_actions.use(id);
-        });
-        connect(view, &RecentsRowView::editRequested, this, [this, id] {
-            if (m_actions.edit)
-                m_actions.edit(id);
-        });
+        connect(view, &RecentsRowView::useRequested, this, [this, id] { Q_EMIT useRequested(id); });
+        connect(view, &RecentsRowView::editRequested, this, [this, id] { Q_EMIT editRequested(id); });
         connect(view, &RecentsRowView::removeRequested, this, [this, id] { removeRow(id); });
         connect(view, &RecentsRowView::contextMenuRequested, this, [this, id](const QPoint& globalPos) {
             if (QMenu* menu = contextMenu(id)) {
@@ -189,6 +186,14 @@ void RecentsList::rebuild()
     m_hint->setVisible(m_rows.isEmpty() && m_leading);
     m_pages->setCurrentWidget(m_rows.isEmpty() && !m_leading ? m_emptyState : m_pages->widget(1));
     updateActions();
+    alignLeadingRow();
+}
+
+void RecentsList::alignLeadingRow()
+{
+    // The current-location row has no buttons; it keeps their room so its badges line up.
+    if (auto* current = qobject_cast<CurrentLocationRow*>(m_leading))
+        current->setTrailingSpace(m_rowViews.isEmpty() ? 0 : m_rowViews.first()->controlsWidth());
 }
 
 void RecentsList::select(const std::optional<QString>& id)
@@ -228,20 +233,11 @@ QMenu* RecentsList::contextMenu(const QString& id)
     if (!r)
         return nullptr;
     auto* menu = new QMenu(this);
-    menu->addAction(m_wording.menuPrimary(), this, [this, id] {
-        if (m_actions.use)
-            m_actions.use(id);
-    });
-    if (m_actions.edit)
-        menu->addAction(m_wording.menuEdit(), this, [this, id] {
-            if (m_actions.edit)
-                m_actions.edit(id);
-        });
-    if (m_actions.makeDefault && !r->isDefault)
-        menu->addAction(m_wording.makeDefault(), this, [this, id] {
-            if (m_actions.makeDefault)
-                m_actions.makeDefault(id);
-        });
+    menu->addAction(m_wording.menuPrimary(), this, [this, id] { Q_EMIT useRequested(id); });
+    if (m_offers.edit)
+        menu->addAction(m_wording.menuEdit(), this, [this, id] { Q_EMIT editRequested(id); });
+    if (m_offers.makeDefault && !r->isDefault)
+        menu->addAction(m_wording.makeDefault(), this, [this, id] { Q_EMIT makeDefaultRequested(id); });
     menu->addSeparator();
     QAction* remove = menu->addAction(m_wording.removeTitle(), this, [this, id] { removeRow(id); });
     remove->setIcon(Symbols::icon(QStringLiteral("trash")));
@@ -252,8 +248,7 @@ void RecentsList::removeRow(const QString& id)
 {
     // The selection is judged before the owner answers: its new rows may already lack `id`.
     const bool wasSelected = m_selection == id;
-    if (m_actions.remove)
-        m_actions.remove(id);
+    Q_EMIT removeRequested(id);
     if (wasSelected)
         select(std::nullopt);
 }
@@ -283,10 +278,14 @@ void RecentsList::confirmClear()
     connect(box, &QMessageBox::buttonClicked, this, [this, confirm](QAbstractButton* button) {
         if (button != confirm)
             return;
-        if (m_actions.clearAll)
-            m_actions.clearAll();
+        Q_EMIT clearAllRequested();
         select(std::nullopt);
     });
+    // Wide enough for its title in the title bar (a message box sizes itself to its text only).
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarAllowance, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     m_confirmation = box;
     box->open();
 }

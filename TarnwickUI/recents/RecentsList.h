@@ -1,6 +1,7 @@
 // The editable list of saved locations: rows with badges and buttons, selection, context menus,
 // the delete key, toolbar actions for the owning window and the clear-all confirmation. It holds no
-// data of its own: the owner passes rows and callbacks, and passes new rows after a callback ran.
+// data of its own: it reports what the user asked for through signals, and the owner passes new
+// rows after it acted.
 #pragma once
 
 #include "recents/RecentsPrimaryAction.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -26,22 +26,17 @@ class RecentsList : public QWidget {
     Q_OBJECT
 
 public:
-    using IdAction = std::function<void(const QString& id)>;
-
-    // What the list can ask its owner to do. An empty `add`, `edit` or `makeDefault` hides the
-    // controls that would call it.
-    struct Actions {
-        std::function<void()> add;
-        IdAction edit;
-        IdAction use;
-        IdAction makeDefault;
-        IdAction remove;
-        std::function<void()> clearAll;
+    // What the owner can do besides using, removing and clearing: the controls for anything it
+    // cannot do are not shown.
+    struct Offers {
+        bool add = false;
+        bool edit = false;
+        bool makeDefault = false;
     };
 
     // `leading`, when given, is shown above the rows inside the list (the list takes ownership).
     RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAction, RecentsSubtitleStyle subtitleStyle,
-                QString clearMessage, std::optional<QLocale> locale, Actions actions, QWidget* leading = nullptr,
+                QString clearMessage, std::optional<QLocale> locale, Offers offers, QWidget* leading = nullptr,
                 QWidget* parent = nullptr);
     ~RecentsList() override;
 
@@ -67,6 +62,15 @@ public:
     // The context menu of a row (the caller owns it); null for an unknown id.
     QMenu* contextMenu(const QString& id);
 
+Q_SIGNALS:
+    void addRequested();
+    void editRequested(const QString& id);
+    void useRequested(const QString& id);
+    void makeDefaultRequested(const QString& id);
+    // The row's selection is cleared after the owner has answered (and maybe passed new rows).
+    void removeRequested(const QString& id);
+    void clearAllRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -77,13 +81,14 @@ private:
     void confirmClear();
     void moveSelection(int step);
     void updateActions();
+    void alignLeadingRow();
     std::optional<RecentsRow> row(const QString& id) const;
 
     QList<RecentsRow> m_rows;
     RecentsSubtitleStyle m_subtitleStyle;
     QString m_clearMessage;
     RecentsWording m_wording;
-    Actions m_actions;
+    Offers m_offers;
     QWidget* m_leading = nullptr;
 
     std::optional<QString> m_selection;

@@ -1,12 +1,12 @@
-// The toolbar's recents pull-down: a button labelled "Recents" with its symbol and no drop-down
-// arrow, whose menu is the recents menu content, rebuilt from the owner's provider on every opening.
+// The toolbar's recents pull-down: a button labelled "Recents" with its symbol, whose menu is the
+// recents menu content, rebuilt from the owner's provider on every opening.
 #pragma once
 
 #include "recents/RecentsMenuContent.h"
 
-#include <QtWidgets/QToolButton>
+#include "widgets/MenuToolButton.h"
 
-class RecentsMenu : public QToolButton {
+class RecentsMenu : public MenuToolButton {
     Q_OBJECT
 
 public:
@@ -15,6 +15,8 @@ public:
     RecentsMenu(std::function<RecentsMenuContent()> content, const QString& help,
                 const std::optional<QLocale>& locale = std::nullopt, QWidget* parent = nullptr);
 
-    // Hides the drop-down arrow a tool button with a menu normally draws.
+    // Hides the drop-down arrow a tool button with a menu normally draws, where the platform's
+    // own buttons have none (macOS 26 and later); elsewhere the arrow stays, and the style sheet
+    // that hides it, which would take the button's look away from the style, is not set.
     static void hideIndicator(QToolButton* button);
 };

@@ -4,6 +4,7 @@
 #include "widgets/Symbols.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QMenu>
 
 #include <utility>
@@ -14,8 +15,17 @@ void RecentsMenuContent::fill(QMenu* menu) const
         QAction* none = menu->addAction(UIStrings::text(QStringLiteral("recents.none"), locale));
         none->setEnabled(false);
     }
+    // A long name is cut at a width a menu can take (the whole name in the item's tooltip); an
+    // ampersand is the name's own, not a mnemonic.
+    const QFontMetrics metrics(menu->font());
+    const int widest = metrics.averageCharWidth() * longestMenuTitle;
     for (const RecentsMenuItem& item : items) {
-        QAction* action = menu->addAction(item.title);
+        const QString shown = metrics.elidedText(item.title, Qt::ElideRight, widest);
+        QAction* action = menu->addAction(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        if (shown != item.title) {
+            action->setToolTip(item.title);
+            menu->setToolTipsVisible(true);
+        }
         if (item.isInUse)
             action->setIcon(Symbols::icon(QStringLiteral("checkmark")));
         QObject::connect(action, &QAction::triggered, menu, [run = item.action] {

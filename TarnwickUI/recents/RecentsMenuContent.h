@@ -13,6 +13,9 @@
 class QMenu;
 
 struct RecentsMenuContent {
+    // Names longer than about this many characters are elided in the menu.
+    static constexpr int longestMenuTitle = 40;
+
     QList<RecentsMenuItem> items;
     std::optional<QLocale> locale;
     std::function<void()> manage;

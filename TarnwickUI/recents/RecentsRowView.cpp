@@ -2,7 +2,7 @@
 
 #include "recents/DefaultBadge.h"
 #include "recents/InUseBadge.h"
-#include "widgets/SecondaryLabel.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/SymbolButton.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -24,26 +24,39 @@ RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = new QLabel(row.title, this);
+    // A long name gives way (elided, whole in its tooltip) so the badges and buttons stay visible.
+    auto* title = new ElidingLabel(row.title, this);
     title->setObjectName(QStringLiteral("title"));
     texts->addWidget(title);
-    auto* subtitle = new SecondaryLabel(row.subtitle, subtitleFont(style), this);
+    auto* subtitle = new ElidingLabel(row.subtitle, this);
     subtitle->setObjectName(QStringLiteral("subtitle"));
+    subtitle->setFont(subtitleFont(style));
+    subtitle->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(subtitle);
-    line->addLayout(texts);
-    line->addStretch(1);
+    line->addLayout(texts, 1);
 
     if (row.isInUse)
         line->addWidget(new InUseBadge(wording.locale, this));
     if (row.isDefault)
         line->addWidget(new DefaultBadge(wording.locale, this));
-    line->addWidget(new SymbolButton(
-        primaryActionSymbol(wording.action), wording.rowPrimaryHelp(), [this] { Q_EMIT useRequested(); }, this));
+    const auto addButton = [&](const QString& symbol, const QString& help, void (RecentsRowView::*signal)()) {
+        auto* button = new SymbolButton(symbol, help, this);
+        connect(button, &SymbolButton::clicked, this, signal);
+        line->addWidget(button);
+        m_buttons.append(button);
+    };
+    addButton(primaryActionSymbol(wording.action), wording.rowPrimaryHelp(), &RecentsRowView::useRequested);
     if (canEdit)
-        line->addWidget(new SymbolButton(
-            QStringLiteral("pencil"), wording.rowEditHelp(), [this] { Q_EMIT editRequested(); }, this));
-    line->addWidget(new SymbolButton(
-        QStringLiteral("minus.circle"), wording.removeTitle(), [this] { Q_EMIT removeRequested(); }, this));
+        addButton(QStringLiteral("pencil"), wording.rowEditHelp(), &RecentsRowView::editRequested);
+    addButton(QStringLiteral("minus.circle"), wording.removeTitle(), &RecentsRowView::removeRequested);
+}
+
+int RecentsRowView::controlsWidth() const
+{
+    int width = 0;
+    for (const QWidget* button : m_buttons)
+        width += button->sizeHint().width();
+    return width + layout()->spacing() * int(m_buttons.size() - 1);
 }
 
 void RecentsRowView::setSelected(bool selected)

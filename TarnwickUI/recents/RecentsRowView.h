@@ -18,6 +18,9 @@ public:
     const QString& id() const { return m_id; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    // The width the row's buttons take at its trailing end, from the first one's leading edge; the list's
+    // current-location row keeps as much free so the badges of all rows line up.
+    int controlsWidth() const;
 
 Q_SIGNALS:
     void pressed();
@@ -36,5 +39,6 @@ private:
     void applySelectionLook();
 
     QString m_id;
+    QList<QWidget*> m_buttons;
     bool m_selected = false;
 };

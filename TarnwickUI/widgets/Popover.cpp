@@ -1,5 +1,7 @@
 #include "widgets/Popover.h"
 
+#include "windows/Compositing.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -13,6 +15,10 @@ Popover::Popover(QWidget* content, QWidget* parent)
     , m_content(content)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // With a compositor the rounded corners and the arrow are drawn with an alpha channel; without
+    // one, a translucent window shows black where nothing is painted, so a mask cuts the shape.
+    m_translucent = Compositing::isActive();
+    setAttribute(Qt::WA_TranslucentBackground, m_translucent);
     m_content->setParent(this);
     m_content->installEventFilter(this);
 }
@@ -47,8 +53,10 @@ void Popover::refit()
     setGeometry(QRect(QPoint(x, y), size));
     m_content->setGeometry(0, m_below ? arrowHeight : 0, width, contentHeight);
     m_outline = outline();
-    // Without a compositor a translucent window shows black corners; the mask keeps the shape.
-    setMask(QRegion(m_outline.toFillPolygon().toPolygon()));
+    if (m_translucent)
+        clearMask();
+    else
+        setMask(QRegion(m_outline.toFillPolygon().toPolygon(), Qt::WindingFill));
     update();
 }
 
@@ -87,6 +95,10 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
 void Popover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Under a mask every pixel inside it is the panel's: left unpainted, the edge pixels that the
+    // antialiased outline only half covers would show black.
+    if (!m_translucent)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.setBrush(palette().color(QPalette::Window));

@@ -23,6 +23,8 @@ public:
     // Opens with the arrow's tip on the middle of the anchor's bottom edge.
     void showAt(QWidget* anchor);
     bool opensBelow() const { return m_below; }
+    // Shaped by an alpha channel (a compositor runs) or by a window mask (none runs).
+    bool isTranslucent() const { return m_translucent; }
 
 Q_SIGNALS:
     void closed();
@@ -43,6 +45,7 @@ private:
     QWidget* m_content;
     QPointer<QWidget> m_anchor;
     bool m_below = true;
+    bool m_translucent = false;
     int m_arrowX = 0; // the tip's x in the panel
     // Taken at each refit: the busy bar of live contents repaints the panel for every frame.
     QPainterPath m_outline;

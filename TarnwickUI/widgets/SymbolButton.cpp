@@ -2,11 +2,7 @@
 
 #include "widgets/Symbols.h"
 
-#include <utility>
-
-SymbolButton::SymbolButton(const QString& symbol, const QString& tooltip, std::function<void()> onClick,
-                           QWidget* parent)
-    : QToolButton(parent)
+SymbolButton::SymbolButton(const QString& symbol, const QString& tooltip, QWidget* parent) : QToolButton(parent)
 {
     setIcon(Symbols::icon(symbol));
     setToolTip(tooltip);
@@ -14,8 +10,4 @@ SymbolButton::SymbolButton(const QString& symbol, const QString& tooltip, std::f
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
-    connect(this, &QToolButton::clicked, this, [onClick = std::move(onClick)] {
-        if (onClick)
-            onClick();
-    });
 }

@@ -1,7 +1,7 @@
 #include "windows/WindowChrome.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
@@ -9,29 +9,75 @@ namespace {
 
 const QString guardName = QStringLiteral("WindowChrome.fullScreenGuard");
 
-// Undoes full screen after the state change that entered it has been delivered.
+// Undoes full screen after the state change that entered it has been delivered, and puts the
+// window back at the frame it had before: the window system (or Qt, without a remembered normal
+// frame) would otherwise leave it at the screen's size.
 class FullScreenGuard : public QObject {
 public:
-    explicit FullScreenGuard(QWidget* window) : QObject(window)
+    // A frame counts as the window's own once it has stayed this long: a window manager may
+    // report the screen-sized frame before the full-screen state itself.
+    static constexpr int settleMs = 300;
+
+    explicit FullScreenGuard(QWidget* window) : QObject(window), m_window(window)
     {
         setObjectName(guardName);
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(settleMs);
+        connect(&m_settle, &QTimer::timeout, this, [this] {
+            if (isPlain())
+                m_normal = m_window->geometry();
+        });
         window->installEventFilter(this);
+        if (window->isVisible())
+            m_normal = window->geometry();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->windowState() & Qt::WindowFullScreen) {
-                QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-                    if (window && (window->windowState() & Qt::WindowFullScreen))
-                        window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (isPlain())
+                m_normal = m_window->geometry();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isPlain())
+                m_settle.start();
+            break;
+        case QEvent::WindowStateChange:
+            if (m_window->windowState() & Qt::WindowFullScreen) {
+                m_settle.stop();
+                m_restoring = true;
+                QTimer::singleShot(0, this, [this] {
+                    if (m_window->windowState() & Qt::WindowFullScreen)
+                        m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
+                    if (m_normal.isValid())
+                        m_window->setGeometry(m_normal);
+                    // The window manager's answers to the restore are not the user's frames.
+                    QTimer::singleShot(settleMs, this, [this] { m_restoring = false; });
                 });
             }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    bool isPlain() const
+    {
+        return !m_restoring && m_window->isVisible()
+            && !(m_window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
+    }
+
+    QWidget* m_window;
+    QTimer m_settle;
+    QRect m_normal;
+    bool m_restoring = false;
 };
 
 } // namespace

@@ -46,6 +46,19 @@ QString installedText(const char* bundleKey, const char* compiled)
 
 namespace ApplicationIdentity {
 
+namespace {
+
+void installCatalogue(QCoreApplication& app, const QLocale& locale)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), translationsFolder()))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
 void apply(QCoreApplication& app)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
@@ -54,12 +67,12 @@ void apply(QCoreApplication& app)
     QCoreApplication::setApplicationVersion(installedText("CFBundleShortVersionString", VelmoraBuildInfo::version));
     app.setProperty("applicationBuild", installedText("CFBundleVersion", VelmoraBuildInfo::build));
 
-    // English is the source language; a catalogue for the user's language replaces it when shipped.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("velmora"), QStringLiteral("_"), translationsFolder()))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // English is the source language, whose catalogue holds only its plural forms; it stays
+    // underneath, so a language without a catalogue still reads "1 millisecond". A catalogue for
+    // the user's language, installed last, is searched first.
+    installCatalogue(app, QLocale(QLocale::English));
+    if (QLocale().language() != QLocale::English)
+        installCatalogue(app, QLocale());
 }
 
 QString translationsFolder()

@@ -19,6 +19,7 @@
 #include "strings/CopyText.h"
 #include "strings/PrintableText.h"
 #include "timecheck/TimeCheck.h"
+#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -106,11 +107,17 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
     , m_store(storeOf(dependencies), SavedLocationStore::defaultKey())
     , m_preferences(&storeOf(dependencies))
     , m_defaultLocation(storeOf(dependencies), QStringLiteral("defaultLocation"))
-    , m_timeSource(std::move(dependencies.timeSource))
+    , m_timeSource(dependencies.timeSource ? std::move(dependencies.timeSource) : std::make_shared<UDPTimeSource>())
     , m_systemEvents(dependencies.systemEvents)
     , m_now(dependencies.now ? std::move(dependencies.now) : std::function<double()>(WallClock::now))
     , m_tickTimer(dependencies.tickTimer ? std::move(dependencies.tickTimer) : TickTimer(repeatingTimer))
     , m_waits(dependencies.waits ? dependencies.waits : &ContinuousWaitScheduler::instance())
+    , m_checks(
+          *m_timeSource, m_now, *m_waits,
+          [this](std::function<void()> ended) {
+              checkServers(TimeCheck::chosenServers(*m_preferences), std::move(ended));
+          },
+          [this](int) { return m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval; })
 {
     const bool startServices = dependencies.startServices;
 
@@ -119,9 +126,7 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
 
     // 3. The per-tick formatters are the members' own (m_formatter).
 
-    // 4. The time source, the location provider and the namer.
-    if (!m_timeSource)
-        m_timeSource = std::make_shared<UDPTimeSource>(standardTimeSource());
+    // 4. The time source (a member), the location provider and the namer.
     std::unique_ptr<LocationManaging> manager = std::move(dependencies.locationManager);
     if (!manager && startServices)
         manager = std::make_unique<QtPositioningLocationManager>();
@@ -713,11 +718,6 @@ std::optional<QString> ClockViewModel::copyTimes(double now, const QTimeZone& ti
 
 // Clock checks --------------------------------------------------------------------------------
 
-UDPTimeSource ClockViewModel::standardTimeSource()
-{
-    return UDPTimeSource(4, 0.25, 1500);
-}
-
 QFuture<void> ClockViewModel::runTimeCheck()
 {
     return runTimeCheck(TimeCheck::chosenServers(*m_preferences));
@@ -725,53 +725,41 @@ QFuture<void> ClockViewModel::runTimeCheck()
 
 QFuture<void> ClockViewModel::runTimeCheck(const QStringList& hosts)
 {
-    if (!checkTimeServer()) {
-        setTimeCheck(TimeCheckState::off());
-        tick(m_now());
-        return QtFuture::makeReadyFuture();
-    }
-    setChecksRunning(m_checksRunning + 1);
-    m_timeServersAsked = hosts;
     // Finished once the result is published; cancelled when the model goes first.
     auto published = std::make_shared<QPromise<void>>();
     published->start();
-    FutureCallbacks::whenFinished(
-        TimeCheck::run(hosts, *m_timeSource, m_now), this, [this, published](const QFuture<TimeCheckState>& finished) {
-            const std::optional<TimeCheckState> result = resultOf(finished);
-            // A check switched off meanwhile is dropped; one that cannot report counts as unanswered.
-            if (checkTimeServer()) {
-                setTimeCheck(result ? *result : TimeCheckState::unavailable(TimeCheckFailure::noReply, m_now()));
-                tick(m_now());
-            }
-            setChecksRunning(m_checksRunning - 1);
-            published->finish();
-        });
+    checkServers(hosts, [published] { published->finish(); });
     return published->future();
 }
 
-void ClockViewModel::cancelTimeChecks()
+void ClockViewModel::checkServers(const QStringList& hosts, std::function<void()> published)
 {
-    m_checkWait.reset();
-    ++m_checkLoopGeneration;
+    if (!checkTimeServer()) {
+        setTimeCheck(TimeCheckState::off());
+        tick(m_now());
+        published();
+        return;
+    }
+    setChecksRunning(m_checksRunning + 1);
+    m_timeServersAsked = hosts;
+    // A check whose loop was restarted meanwhile still publishes, so checksRunning returns to 0.
+    m_checks.ask(hosts, [this, published = std::move(published)](const std::optional<TimeCheckState>& result) {
+        // A check switched off meanwhile is dropped; one that cannot report counts as unanswered.
+        if (checkTimeServer()) {
+            setTimeCheck(result ? *result : TimeCheckState::unavailable(TimeCheckFailure::noReply, m_now()));
+            tick(m_now());
+        }
+        setChecksRunning(m_checksRunning - 1);
+        published();
+    });
 }
 
 void ClockViewModel::restartTimeChecks()
 {
-    cancelTimeChecks();
     if (checkTimeServer())
-        continueCheckLoop(m_checkLoopGeneration);
-}
-
-void ClockViewModel::continueCheckLoop(quint64 generation)
-{
-    if (generation != m_checkLoopGeneration)
-        return;
-    FutureCallbacks::whenFinished(runTimeCheck(), this, [this, generation](const QFuture<void>&) {
-        if (generation != m_checkLoopGeneration)
-            return;
-        const double delay = m_timeCheck.is<TimeCheckState::Unavailable>() ? retryCheckInterval : checkInterval;
-        m_checkWait = m_waits->start(delay, [this, generation] { continueCheckLoop(generation); });
-    });
+        m_checks.restart();
+    else
+        m_checks.cancel();
 }
 
 void ClockViewModel::installObservers()
@@ -795,7 +783,7 @@ void ClockViewModel::onPreferencesChanged()
     if (!checkTimeServer()) {
         if (m_timeCheck.is<TimeCheckState::Off>())
             return;
-        cancelTimeChecks();
+        m_checks.cancel();
         setTimeCheck(TimeCheckState::off());
         tick(m_now());
         return;

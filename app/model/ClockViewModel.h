@@ -16,9 +16,9 @@
 #include "readouts/ReadoutFormatter.h"
 #include "recents/DefaultLocationStore.h"
 #include "sidereal/SiderealTimeKind.h"
+#include "timecheck/TimeCheckRunner.h"
 #include "timecheck/TimeCheckState.h"
 #include "timecheck/TimeSource.h"
-#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QList>
@@ -86,7 +86,7 @@ public:
         Preferences* preferences = nullptr;
         // False: load the state only; no timer, location updates, observers or clock checks.
         bool startServices = true;
-        // The time-server client; empty: UDP with 4 samples 0.25 s apart, 1500 ms reply timeout.
+        // The time-server client; empty: UDPTimeSource with its standard settings.
         std::shared_ptr<const TimeSource> timeSource{};
         // The location service the device position comes from; empty: the system's when services
         // start, none otherwise.
@@ -166,10 +166,6 @@ public:
     QFuture<void> runTimeCheck();
     QFuture<void> runTimeCheck(const QStringList& hosts);
 
-    // The time-server client the clock uses unless told otherwise: 4 exchanges 0.25 s apart per
-    // server, 1500 ms for each reply.
-    static UDPTimeSource standardTimeSource();
-
     // The two localizable location texts.
     static QString deviceLocationTitle();
     static QString currentLocationName();
@@ -242,8 +238,8 @@ private:
     void startDeviceLocation();
     void startTicking();
     void installObservers();
-    void cancelTimeChecks();
-    void continueCheckLoop(quint64 generation);
+    // One check of `hosts`; `published` runs once its result is shown (at once while switched off).
+    void checkServers(const QStringList& hosts, std::function<void()> published);
     void onDeviceLocation(const QGeoCoordinate& location);
     void onLocationAccess(LocationAccess access);
     void onClockChanged();
@@ -280,10 +276,6 @@ private:
     Preferences* m_preferences;
     DefaultLocationStore<QUuid> m_defaultLocation;
     std::shared_ptr<const TimeSource> m_timeSource;
-    // The running check loop: its pending wait, and a generation that cancelling bumps so a
-    // loop whose check is still out never continues.
-    WaitScheduler::Handle m_checkWait;
-    quint64 m_checkLoopGeneration = 0;
     QStringList m_timeServersAsked;
     SystemEvents* m_systemEvents = nullptr;
     ReadoutFormatter m_formatter;
@@ -305,4 +297,6 @@ private:
     std::function<double()> m_now;
     TickTimer m_tickTimer;
     WaitScheduler* m_waits;
+    // The check loop: asks the servers and waits between checks (after the members it uses).
+    TimeCheckRunner m_checks;
 };

@@ -21,7 +21,8 @@ function(velmora_make_mac_bundle target)
         VERBATIM)
     target_sources(${target} PRIVATE "${icns}")
     set_source_files_properties("${icns}" PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
-    foreach(language IN LISTS VELMORA_TRANSLATION_LANGUAGES)
+    # "en" holds the English plural forms.
+    foreach(language IN LISTS VELMORA_TRANSLATION_LANGUAGES ITEMS en)
         set(catalogue "${VELMORA_BUILD_TRANSLATIONS_DIR}/velmora_${language}.qm")
         target_sources(${target} PRIVATE "${catalogue}")
         set_source_files_properties("${catalogue}" PROPERTIES GENERATED TRUE

@@ -3,6 +3,7 @@
 #include "ClockModelHarness.h"
 #include "coordinates/CoordinateFormatting.h"
 #include "locations/SavedLocationStore.h"
+#include "sidereal/SiderealTimeKind.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
@@ -103,10 +104,14 @@ TEST_F(CopyTimes, LabelsAndWordsComeFromTheCatalogue)
     QCoreApplication::installTranslator(&spanish);
     const QStringList lines = model.copyTimes(instant, chicago)->split(QLatin1Char('\n'));
     const QString unnamed = ClockViewModel::currentLocationName();
+    // The readout and the report call sidereal time by one name.
+    const QString readout = SiderealTimeKinds::readoutLabel(SiderealTimeKind::mean);
     QCoreApplication::removeTranslator(&spanish);
 
     EXPECT_EQ(lines.at(2), QStringLiteral("Hora local: 2024-05-30 21:15:03 CDT")); // digits stay C-locale
-    EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("Tiempo sidéreo local medio: ")));
+    EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("Hora sideral local media: ")));
+    EXPECT_TRUE(lines.at(3).startsWith(readout.toLower().replace(0, 1, readout.left(1)) + QLatin1Char(':')))
+        << readout.toStdString();
     EXPECT_EQ(lines.at(6), QStringLiteral("Reloj: sin comprobar"));
     EXPECT_EQ(unnamed, QStringLiteral("Ubicación actual"));
 }

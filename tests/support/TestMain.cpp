@@ -10,6 +10,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #ifdef VELMORA_TEST_GUI
 #include <QtWidgets/QApplication>
 #endif
@@ -55,6 +56,11 @@ int main(int argc, char** argv)
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraTests"));
+    // Binaries that carry the application's catalogues read English as the application does, with
+    // the English plural forms ("1 millisecond") underneath.
+    QTranslator englishPlurals;
+    if (englishPlurals.load(QStringLiteral("velmora_en"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)))
+        QCoreApplication::installTranslator(&englishPlurals);
     const int result = RUN_ALL_TESTS();
     QDir(QString::fromStdString(home)).removeRecursively();
     return result;

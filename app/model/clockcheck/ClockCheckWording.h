@@ -1,5 +1,5 @@
 // Every word the clock window says about the clock check: the title, message and detail of a
-// check state, how offsets and round trips are said, the advice, the legend and the button.
+// check state, the advice, the legend and the buttons.
 #pragma once
 
 #include "PlatformWords.h"
@@ -10,9 +10,11 @@
 
 #include <optional>
 
-// English texts through the translation catalogue (context "ClockCheckWording"). Functions that
-// speak of the computer take its word (PlatformWords::device()) so every platform's sentences can
-// be checked anywhere.
+// English texts through the translation catalogue (context "ClockCheckWording"), each a whole
+// sentence with its amounts as arguments: offsets and round trips in whole milliseconds below a
+// second (plural forms by count), else in seconds with one decimal in the user's locale; the
+// tolerance is TimeCheck's. Functions that speak of the computer take its word
+// (PlatformWords::device()) so every platform's sentences can be checked anywhere.
 namespace ClockCheckWording {
 
 // The popover heading, also the status dot's tooltip and accessibility label.
@@ -21,11 +23,6 @@ QString message(const TimeCheckState& state, const QString& deviceWord);
 // When and with which server the check was made; absent while off or checking.
 std::optional<QString> detail(const TimeCheckState& state);
 
-// The size and direction of an offset, followed in a sentence by what it is compared with:
-// "12 milliseconds behind", "2.5 seconds ahead of".
-QString amount(double offset);
-// A round trip in whole milliseconds: "23 milliseconds", "1 millisecond".
-QString milliseconds(double roundTrip);
 // The time of day of an instant in the user's locale, with seconds, in the computer's time zone.
 // Qt has no medium time style, so this is the locale's long time format without its zone field
 // (10:42:17 PM in United States English, 22:42:17 in Spanish).
@@ -47,5 +44,7 @@ QString legendUnchecked();
 
 // The button that checks at once.
 QString checkNow();
+// The button that leads to the settings where the check is turned on; only while it is off.
+std::optional<QString> openSettings(const TimeCheckState& state);
 
 } // namespace ClockCheckWording

@@ -2,6 +2,15 @@
 
 #include <QtCore/QCoreApplication>
 
+namespace {
+
+// The labels' context in the catalogue.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SiderealTimeKind)
+};
+
+} // namespace
+
 namespace SiderealTimeKinds {
 
 QString readoutLabel(SiderealTimeKind kind)
@@ -9,10 +18,10 @@ QString readoutLabel(SiderealTimeKind kind)
     switch (kind) {
     case SiderealTimeKind::mean:
         //: Readout label for mean local sidereal time
-        return QCoreApplication::translate("SiderealTimeKind", "MEAN LOCAL SIDEREAL TIME");
+        return Texts::tr("MEAN LOCAL SIDEREAL TIME");
     case SiderealTimeKind::apparent:
         //: Readout label for apparent local sidereal time
-        return QCoreApplication::translate("SiderealTimeKind", "APPARENT LOCAL SIDEREAL TIME");
+        return Texts::tr("APPARENT LOCAL SIDEREAL TIME");
     }
     return {};
 }

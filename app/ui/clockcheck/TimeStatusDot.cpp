@@ -2,8 +2,6 @@
 
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusPopover.h"
-#include "clockcheck/TimeStatusSymbol.h"
-#include "widgets/Popover.h"
 
 #include <QtGui/QPainter>
 
@@ -26,20 +24,15 @@ TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, doubl
     connect(this, &QAbstractButton::clicked, this, &TimeStatusDot::openPopover);
 }
 
-TimeStatusDot::~TimeStatusDot()
-{
-    delete m_popover;
-}
-
 void TimeStatusDot::setState(const TimeCheckState& state)
 {
     if (state == m_state)
         return;
-    const TimeStatusSymbol::Look before = look();
+    const TimeCheckDot::Look before = look();
     m_state = state;
     refreshTitle();
-    if (m_contents)
-        m_contents->setState(state);
+    if (TimeStatusPopover* contents = popoverContents())
+        contents->setState(state);
     if (look() != before)
         update();
 }
@@ -48,10 +41,10 @@ void TimeStatusDot::setChecking(bool isChecking)
 {
     if (isChecking == m_isChecking)
         return;
-    const TimeStatusSymbol::Look before = look();
+    const TimeCheckDot::Look before = look();
     m_isChecking = isChecking;
-    if (m_contents)
-        m_contents->setChecking(isChecking);
+    if (TimeStatusPopover* contents = popoverContents())
+        contents->setChecking(isChecking);
     if (look() != before)
         update();
 }
@@ -65,9 +58,9 @@ void TimeStatusDot::setSymbolSize(double size)
     update();
 }
 
-TimeStatusSymbol::Look TimeStatusDot::look() const
+TimeCheckDot::Look TimeStatusDot::look() const
 {
-    return TimeStatusSymbol::look(TimeStatusSymbol::shownState(m_state, m_isChecking));
+    return TimeCheckDot::look(TimeCheckDot::shownState(m_state, m_isChecking));
 }
 
 void TimeStatusDot::refreshTitle()
@@ -77,30 +70,22 @@ void TimeStatusDot::refreshTitle()
     setAccessibleName(title);
 }
 
-bool TimeStatusDot::isShowingPopover() const
-{
-    return m_popover && m_popover->isVisible();
-}
-
 TimeStatusPopover* TimeStatusDot::popoverContents() const
 {
-    return isShowingPopover() ? m_contents : nullptr;
+    return static_cast<TimeStatusPopover*>(m_popover.content());
 }
 
 void TimeStatusDot::openPopover()
 {
-    if (isShowingPopover())
+    if (m_popover.isShowing())
         return;
     // Built afresh for each opening, so it always starts from the current state.
-    delete m_popover;
-    m_contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
-    m_popover = new Popover(m_contents, window());
-    connect(m_popover, &Popover::closed, this, [this] {
-        if (m_popover)
-            m_popover->deleteLater();
-        m_contents = nullptr;
+    auto* contents = new TimeStatusPopover(m_state, m_isChecking, m_checkNow);
+    connect(contents, &TimeCheckPanel::openSettingsRequested, this, [this] {
+        m_popover.close();
+        Q_EMIT openSettingsRequested();
     });
-    m_popover->showAt(this);
+    m_popover.open(contents);
 }
 
 QSize TimeStatusDot::sizeHint() const
@@ -113,5 +98,5 @@ void TimeStatusDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
-    TimeStatusSymbol::paint(painter, topLeft, m_size, look(), palette());
+    TimeCheckDot::paint(painter, topLeft, m_size, look(), palette());
 }

@@ -2,11 +2,10 @@
 // whose click opens the explaining popover below it.
 #pragma once
 
-#include "clockcheck/TimeStatusSymbol.h"
+#include "clockcheck/TimeCheckDot.h"
 #include "timecheck/TimeCheckState.h"
-#include "widgets/Popover.h"
+#include "widgets/PopoverOpener.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
 
 #include <functional>
@@ -14,7 +13,8 @@
 class TimeStatusPopover;
 
 // The clickable square is the symbol's grown by `clickMargin` on every side; the tooltip and the
-// accessible name are the title of the state itself (a running check does not change them).
+// accessible name are the title of the state itself (a running check does not change them). The
+// popover's "Open Settings…" is passed on as openSettingsRequested().
 class TimeStatusDot : public QAbstractButton {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
 
     TimeStatusDot(const TimeCheckState& state, bool isChecking, double size, std::function<void()> checkNow,
                   QWidget* parent = nullptr);
-    ~TimeStatusDot() override;
 
     TimeCheckState state() const { return m_state; }
     bool isChecking() const { return m_isChecking; }
@@ -33,13 +32,16 @@ public:
     // The symbol's side; the button is that plus the click margins, centred on the symbol.
     void setSymbolSize(double size);
 
-    bool isShowingPopover() const;
+    bool isShowingPopover() const { return m_popover.isShowing(); }
     // The open popover's contents, null while closed.
     TimeStatusPopover* popoverContents() const;
-    Popover* popover() const { return m_popover; }
+    Popover* popover() const { return m_popover.popover(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void openSettingsRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,12 +50,11 @@ private:
     void openPopover();
     void refreshTitle();
     // What the dot draws for its state and checking.
-    TimeStatusSymbol::Look look() const;
+    TimeCheckDot::Look look() const;
 
     TimeCheckState m_state;
     bool m_isChecking;
     double m_size;
     std::function<void()> m_checkNow;
-    QPointer<Popover> m_popover;
-    TimeStatusPopover* m_contents = nullptr;
+    PopoverOpener m_popover{this};
 };

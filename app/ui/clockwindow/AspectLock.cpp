@@ -1,11 +1,14 @@
 #include "clockwindow/AspectLock.h"
 
+#include "windows/WindowAspectHints.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,9 +17,20 @@ AspectLock::AspectLock(QWidget* window, QWidget* content, const QSizeF& shape)
     , m_window(window)
     , m_content(content)
     , m_shape(shape)
+    , m_hints(new WindowAspectHints(window))
 {
     m_content->setMinimumSize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
     m_content->installEventFilter(this);
+    updateHints();
+}
+
+void AspectLock::updateHints()
+{
+    if (!m_content)
+        return;
+    // Whole numbers for the hints; hundredths keep a fractional shape's ratio.
+    const QSize ratio(int(std::lround(m_shape.width() * 100)), int(std::lround(m_shape.height() * 100)));
+    m_hints->set(ratio, m_window->size() - m_content->size());
 }
 
 QSize AspectLock::windowSizeFor(const QSize& contentSize) const
@@ -35,6 +49,8 @@ bool AspectLock::eventFilter(QObject* watched, QEvent* event)
         const double ratio = m_shape.width() / m_shape.height();
         const QSize change = resize->size() - old;
         m_heightLeads = double(std::abs(change.height())) * ratio > double(std::abs(change.width()));
+        // The menu bar or toolbar may have changed height with the window.
+        updateHints();
         if (m_pending)
             return false;
         // Corrected on the next turn of the event loop, after the window's own layout has run.
@@ -69,7 +85,14 @@ void AspectLock::correct()
             wanted = QSize(int(std::lround(room.height() * ratio)), room.height());
     }
     wanted = wanted.expandedTo(m_content->minimumSize());
-    if (std::abs(wanted.width() - content.width()) > tolerance
-        || std::abs(wanted.height() - content.height()) > tolerance)
+    // The shape counts as kept while the shorter side is within a pixel of it, whichever side
+    // leads: a window manager keeping the aspect hints rounds its side its own way, and measuring
+    // on the longer side would answer each rounding with another, the window creeping smaller.
+    const double heightError = std::abs(content.width() / ratio - content.height());
+    const double widthError = std::abs(content.height() * ratio - content.width());
+    const bool inShape = std::min(heightError, widthError) <= tolerance;
+    const bool aboveMinimum =
+        content.width() >= m_content->minimumWidth() && content.height() >= m_content->minimumHeight();
+    if (!(inShape && aboveMinimum) && wanted != content)
         m_window->resize(windowSizeFor(wanted));
 }

@@ -7,16 +7,20 @@
 #include <QtCore/QSizeF>
 
 class QWidget;
+class WindowAspectHints;
 
-// Linux window managers take no content aspect ratio from Qt, so the lock corrects the size just
-// after each resize (on the next turn of the event loop): the side the user dragged more leads,
-// the other follows, as far as the screen holds it. The content is the widget that must keep the shape (the central widget); the
-// window's other parts (menu bar, toolbar) keep their own heights. Lives as a child of the window.
+// On X11 the window manager keeps the shape during a drag, from the window's aspect hints
+// (WindowAspectHints). Where there are none (Wayland) or a window manager ignores them, the lock
+// corrects the size just after each resize (on the next turn of the event loop): the side the
+// user dragged more leads, the other follows, as far as the screen holds it. The content is the
+// widget that must keep the shape (the central widget); the window's other parts (menu bar,
+// toolbar) keep their own heights. Lives as a child of the window.
 class AspectLock : public QObject {
     Q_OBJECT
 
 public:
-    // Corrections of a pixel or less are left alone, so rounding never makes the window creep.
+    // A shape off by a pixel or less on its shorter side is left alone, so rounding never makes
+    // the window creep.
     static constexpr int tolerance = 1;
 
     AspectLock(QWidget* window, QWidget* content, const QSizeF& shape);
@@ -24,16 +28,20 @@ public:
     QSizeF shape() const { return m_shape; }
     // The window size whose content has `contentSize`.
     QSize windowSizeFor(const QSize& contentSize) const;
+    const WindowAspectHints& hints() const { return *m_hints; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void correct();
+    // Tells the window system the shape and the window's size beyond the content.
+    void updateHints();
 
     QWidget* m_window;
     QPointer<QWidget> m_content;
     QSizeF m_shape;
+    WindowAspectHints* m_hints;
     bool m_heightLeads = false;
     bool m_pending = false;
 };

@@ -4,6 +4,7 @@
 #include "VelmoraBuildInfo.h"
 #include "about/AboutMenuItems.h"
 #include "clockcheck/CheckClockButton.h"
+#include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockWindow.h"
@@ -104,5 +105,6 @@ void ClockScene::build()
     connect(&vm, &ClockViewModel::siderealKindChanged, readouts, showKind);
     connect(&vm, &ClockViewModel::localZoneNameChanged, readouts, showZone);
     connect(&vm, &ClockViewModel::locationNoticeChanged, readouts, showNotice);
+    connect(&readouts->statusDot(), &TimeStatusDot::openSettingsRequested, this, &ClockScene::openSettingsRequested);
     m_window = window;
 }

@@ -36,6 +36,11 @@ public:
     // Puts the report of the shown place's times on the clipboard; nothing without a place.
     void copyTimes();
 
+Q_SIGNALS:
+    // The clock-check popover's "Open Settings…" (shown while the check is off): the application
+    // opens the settings window in answer.
+    void openSettingsRequested();
+
 private:
     void build();
     void refreshCommands();

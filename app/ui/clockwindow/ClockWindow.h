@@ -11,7 +11,7 @@ class Preferences;
 class ReadoutsView;
 
 // Linux window systems have no window subtitle, so the subtitle (the shown place's coordinates or
-// the device location's status) joins the title in the title bar: "Home — 44.9778° N, 93.2650° W".
+// the device location's status) joins the title in the title bar: "Home — 44.9778°N / 93.2650°W".
 // A line inside the window would take room from the readouts, whose minimum size and aspect
 // ratio are exactly the grid's base size. The window opens at 1.25 times that size (or at its
 // saved frame, "ClockWindow") and never enters full screen.

@@ -42,19 +42,19 @@ ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& mo
 
     //: Tooltip of the toolbar's device-location button; %1 is the word for the computer (Mac, computer)
     const QString arrowHelp = tr("Use this %1's location").arg(PlatformWords::device());
-    m_arrow = new LocationArrowButton(
-        tr("Use Device Location"), arrowHelp, m_model.locationSource().isDevice(), false,
-        [this] { m_model.useDeviceLocation(); }, m_toolbar);
+    m_arrow = new LocationArrowButton(tr("Use Device Location"), arrowHelp, m_model.locationSource().isDevice(), false,
+                                      m_toolbar);
+    connect(m_arrow, &LocationArrowButton::clicked, &m_model, &ClockViewModel::useDeviceLocation);
     m_toolbar->addWidget(m_arrow);
-    m_pin = new LocationPinButton(
-        tr("Add Location"), tr("Add a location"), [this] { showEditor(); }, m_toolbar);
+    m_pin = new LocationPinButton(tr("Add Location"), tr("Add a location"), m_toolbar);
+    connect(m_pin, &LocationPinButton::clicked, this, &ClockWindowControls::showEditor);
     m_toolbar->addWidget(m_pin);
     m_recents = new RecentsMenu([this] { return ClockRecentsMenu::content(m_model, m_openRecents); },
                                 tr("Switch to a recent location, or manage your recents"), std::nullopt, m_toolbar);
     m_toolbar->addWidget(m_recents);
-    m_appearance = new AppearanceMenu(
-        AppearanceSettings::stored(m_preferences), std::nullopt,
-        [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); }, m_toolbar);
+    m_appearance = new AppearanceMenu(AppearanceSettings::stored(m_preferences), std::nullopt, m_toolbar);
+    connect(m_appearance, &AppearanceMenu::chosen, this,
+            [this](AppearanceSetting chosen) { AppearanceSettings::store(chosen, m_preferences); });
     m_toolbar->addWidget(m_appearance);
     window->addToolBar(Qt::TopToolBarArea, m_toolbar);
 

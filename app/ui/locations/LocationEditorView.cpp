@@ -13,6 +13,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -54,7 +55,8 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
-// A symbol button that gives way to a small busy indicator while its lookup runs (page 1).
+// A symbol button that gives way to a small busy indicator, centred in its place, while its
+// lookup runs (page 1).
 QStackedWidget* buttonOrBusy(QToolButton*& button, const QString& name, const QString& symbol, const QString& tooltip,
                              QWidget* parent)
 {
@@ -65,7 +67,13 @@ QStackedWidget* buttonOrBusy(QToolButton*& button, const QString& name, const QS
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     stack->addWidget(button);
-    stack->addWidget(new BusyIndicator(QSize(22, 10), stack));
+    auto* busyPage = new QWidget(stack);
+    auto* centred = new QHBoxLayout(busyPage);
+    centred->setContentsMargins(0, 0, 0, 0);
+    auto* busy = new BusyIndicator(QSize(22, 10), busyPage);
+    busy->setObjectName(name + QStringLiteral("Busy"));
+    centred->addWidget(busy, 0, Qt::AlignCenter);
+    stack->addWidget(busyPage);
     stack->setFixedSize(button->sizeHint());
     return stack;
 }
@@ -362,6 +370,28 @@ void LocationEditorView::showForm()
     m_longitudeStack->setCurrentIndex(page);
     if (QAbstractButton* button = m_modeGroup->button(int(m_form.mode.value())))
         button->setChecked(true);
+    showSegments();
+}
+
+void LocationEditorView::showSegments()
+{
+    // Fusion draws a checked push button only a shade darker, which the dark look hides: the
+    // chosen segment takes the selection colours.
+    for (QAbstractButton* button : m_modeGroup->buttons()) {
+        QPalette look = QApplication::palette(button);
+        if (button->isChecked()) {
+            look.setColor(QPalette::Button, look.color(QPalette::Highlight));
+            look.setColor(QPalette::ButtonText, look.color(QPalette::HighlightedText));
+        }
+        button->setPalette(look);
+    }
+}
+
+void LocationEditorView::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        showSegments();
 }
 
 void LocationEditorView::showState()
@@ -373,8 +403,20 @@ void LocationEditorView::showState()
     showMessage(m_searchErrorLabel, m_searchError);
     showMessage(m_locationErrorLabel, m_locationError);
     showMessage(m_validationLabel, m_validationError);
-    // The width is fixed; the height follows the messages shown.
-    adjustSize();
+    // The width is fixed; the height is exactly what the shown messages need. adjustSize() would
+    // measure before the layout has seen a message come or go, leaving the sheet too tall and
+    // the spare height spread between the form's rows, away from their labels.
+    // The sections' sizes are cached by the sheet's layout until their own layouts have run.
+    for (QWidget* part : findChildren<QWidget*>()) {
+        if (part->layout()) {
+            part->layout()->invalidate();
+            part->updateGeometry();
+        }
+    }
+    layout()->invalidate();
+    layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sheetWidth)
+                                                 : layout()->totalSizeHint().height());
 }
 
 bool LocationEditorView::eventFilter(QObject* watched, QEvent* event)

@@ -62,6 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* makeFindSection();
@@ -76,6 +77,8 @@ private:
     // Shows the form's current texts in the fields (after a conversion, a fill or a validation).
     void showForm();
     void showState();
+    // Gives the chosen coordinate format's segment the selection colours.
+    void showSegments();
     void finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed);
     void finishLocating(const std::optional<QString>& name);
 

@@ -2,6 +2,8 @@
 
 #include "locations/RecentsWindow.h"
 
+#include <QtWidgets/QApplication>
+
 RecentsScene::RecentsScene(ClockViewModel& model, Preferences& preferences, QObject* parent)
     : QObject(parent)
     , m_model(model)
@@ -16,8 +18,11 @@ RecentsScene::~RecentsScene()
 
 void RecentsScene::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = new RecentsWindow(m_model, m_preferences);
+        // Opened from a menu or the clock's toolbar: beside that window, not at the screen's corner.
+        m_window->placeBeside(QApplication::activeWindow());
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -24,24 +24,27 @@ bool deviceIsDefault(const ClockViewModel& model)
 
 RecentsView::RecentsView(ClockViewModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
+    m_currentRow = new CurrentLocationRow(m_model.locationSource().isDevice(), deviceIsDefault(m_model), std::nullopt);
+    connect(m_currentRow, &CurrentLocationRow::makeDefaultRequested, &m_model, &ClockViewModel::makeDeviceDefault);
+    m_list =
+        new RecentsList(rows(m_model), RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates, clearMessage(),
+                        std::nullopt, {.add = true, .edit = true, .makeDefault = true}, m_currentRow, this);
+    // The list names a recent by its identifier's text; an unknown one (gone meanwhile) does nothing.
     const auto withRecent = [this](auto act) {
         return [this, act](const QString& id) {
             if (const auto recent = RecentIdentifiers::find(m_model.savedLocations(), id))
                 act(*recent);
         };
     };
-    RecentsList::Actions actions;
-    actions.add = [this] { showAdd(); };
-    actions.edit = withRecent([this](const SavedLocation& recent) { edit(recent); });
-    actions.use = withRecent([this](const SavedLocation& recent) { m_model.useRecent(recent.id); });
-    actions.makeDefault = withRecent([this](const SavedLocation& recent) { m_model.makeDefault(recent.id); });
-    actions.remove = withRecent([this](const SavedLocation& recent) { m_model.removeRecent(recent.id); });
-    actions.clearAll = [this] { m_model.clearRecents(); };
-
-    m_currentRow = new CurrentLocationRow(m_model.locationSource().isDevice(), deviceIsDefault(m_model), std::nullopt,
-                                          [this] { m_model.makeDeviceDefault(); });
-    m_list = new RecentsList(rows(m_model), RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates,
-                             clearMessage(), std::nullopt, std::move(actions), m_currentRow, this);
+    connect(m_list, &RecentsList::addRequested, this, &RecentsView::showAdd);
+    connect(m_list, &RecentsList::editRequested, this, withRecent([this](const SavedLocation& r) { edit(r); }));
+    connect(m_list, &RecentsList::useRequested, this,
+            withRecent([this](const SavedLocation& r) { m_model.useRecent(r.id); }));
+    connect(m_list, &RecentsList::makeDefaultRequested, this,
+            withRecent([this](const SavedLocation& r) { m_model.makeDefault(r.id); }));
+    connect(m_list, &RecentsList::removeRequested, this,
+            withRecent([this](const SavedLocation& r) { m_model.removeRecent(r.id); }));
+    connect(m_list, &RecentsList::clearAllRequested, &m_model, &ClockViewModel::clearRecents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);

@@ -5,7 +5,10 @@
 #include "windows/WindowSetup.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 RecentsWindow::RecentsWindow(ClockViewModel& model, Preferences& preferences, QWidget* parent) : QMainWindow(parent)
 {
@@ -30,4 +33,22 @@ RecentsWindow::RecentsWindow(ClockViewModel& model, Preferences& preferences, QW
     resize(defaultSize);
     new WindowSetup(this, RecentsList::autosaveName(), preferences);
     m_view->setFocus();
+}
+
+void RecentsWindow::placeBeside(const QWidget* other)
+{
+    if (!other || !other->isVisible())
+        return;
+    const QRect anchor = other->frameGeometry();
+    // The frame this window will have: its size with the decorations the other window has.
+    const QSize frame = size() + (anchor.size() - other->size());
+    const QScreen* screen = other->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(anchor.topLeft(), frame);
+    int x = anchor.right() + 1 + gap;
+    if (x + frame.width() > available.right() + 1)
+        x = anchor.left() - gap - frame.width();
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+    const int y =
+        std::clamp(anchor.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+    move(x, y);
 }

@@ -12,9 +12,11 @@
 #include "widgets/TextStyles.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,9 @@ using Cell = ReadoutsView::Cell;
 
 constexpr std::array<Cell, ReadoutsView::cellCount> allCells{Cell::localTime, Cell::siderealTime, Cell::utc,
                                                              Cell::julianDate};
-// Sizes tried for a notice that does not fit, as fractions of its full size.
-constexpr std::array<double, 4> noticeScales{1.0, 0.95, 0.9, ReadoutsView::noticeMinimumScale};
+// Sizes tried for a notice that does not fit, as fractions of its full size: shrinking lets it
+// take more lines of the digits' height before anything is cut.
+constexpr std::array<double, 7> noticeScales{1.0, 0.95, 0.9, 0.85, 0.8, 0.75, ReadoutsView::noticeMinimumScale};
 
 bool hasStamp(Cell cell)
 {
@@ -126,6 +129,8 @@ void ReadoutsView::setLocationNotice(const std::optional<QString>& notice)
     m_notice = notice;
     m_values[index(Cell::siderealTime)]->setVisible(!m_notice);
     updateAccessibleDescription(Cell::siderealTime);
+    // The digits it covers are hidden, and hidden widgets are not shown to assistive technology.
+    setAccessibleDescription(m_notice.value_or(QString()));
     relayout();
 }
 
@@ -320,32 +325,34 @@ ReadoutsView::NoticeLayout ReadoutsView::layOutNotice(const QRectF& frame, doubl
     if (!m_notice)
         return result;
     const QString& text = *m_notice;
-    qsizetype secondLineStart = -1;
+    qsizetype lastLineStart = -1;
     for (double fraction : noticeScales) {
         result.font = ::noticeFont(noticeFontSize * scale * fraction);
         result.lineHeight = QFontMetricsF(result.font).lineSpacing();
+        // As many lines as the digits' height holds, at least one.
+        const auto maximumLines = std::max<qsizetype>(1, qsizetype((frame.height() + 0.5) / result.lineHeight));
         result.lines.clear();
         QTextLayout layout(text, result.font);
         layout.beginLayout();
         bool overflows = false;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            if (result.lines.size() == noticeMaximumLines) {
+            if (result.lines.size() == maximumLines) {
                 overflows = true;
                 break;
             }
             line.setLineWidth(frame.width());
-            if (result.lines.size() == 1)
-                secondLineStart = line.textStart();
+            lastLineStart = line.textStart();
             result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
         }
         layout.endLayout();
-        if (!overflows && result.lines.size() * result.lineHeight <= frame.height() + 0.5)
+        if (!overflows)
             return result;
     }
-    // Even the smallest size needs more room: the second line takes the rest, cut with an ellipsis.
-    if (secondLineStart >= 0 && result.lines.size() == noticeMaximumLines)
+    // Even the smallest size needs more room: the last line takes the rest, cut with an ellipsis
+    // (the whole text stays in the tooltip and the accessible description).
+    if (lastLineStart >= 0 && !result.lines.isEmpty())
         result.lines.last() =
-            QFontMetricsF(result.font).elidedText(text.mid(secondLineStart).trimmed(), Qt::ElideRight, frame.width());
+            QFontMetricsF(result.font).elidedText(text.mid(lastLineStart).trimmed(), Qt::ElideRight, frame.width());
     return result;
 }
 
@@ -378,6 +385,19 @@ void ReadoutsView::relayout()
     m_dot->setGeometry(snapped(g.dot));
     m_noticeLayout = layOutNotice(g.notice, s);
     update();
+}
+
+bool ReadoutsView::event(QEvent* event)
+{
+    // The notice's whole text, also where its last line had to be cut.
+    if (event->type() == QEvent::ToolTip && m_notice) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (m_geometry.notice.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), *m_notice, this, m_geometry.notice.toAlignedRect());
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void ReadoutsView::resizeEvent(QResizeEvent* event)

@@ -37,8 +37,7 @@ public:
     static constexpr double dotSize = 10.8;
     static constexpr double noticeFontSize = 14;
     static constexpr double labelMinimumScale = 0.7;
-    static constexpr double noticeMinimumScale = 0.85;
-    static constexpr int noticeMaximumLines = 2;
+    static constexpr double noticeMinimumScale = 0.7;
 
     // Where everything goes for one size of the view, in its own coordinates.
     struct CellGeometry {
@@ -88,6 +87,7 @@ public:
     const DateStampView* dateStamp(Cell cell) const;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

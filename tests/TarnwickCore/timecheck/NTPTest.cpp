@@ -203,6 +203,38 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
+TEST(NTP, aRefusedReplyNamesTheFirstCheckItFails)
+{
+    const QByteArray request = *NTP::request(t1);
+    const QByteArray good = LoopbackNtpResponder::replyTo(request, t2, t3);
+    struct Case {
+        std::function<void(QByteArray&)> change;
+        NTP::ReplyFault fault;
+    };
+    const Case cases[] = {
+        {[](QByteArray& r) { r.chop(1); }, NTP::ReplyFault::truncated},
+        {[](QByteArray& r) { r[0] = char(0x23); }, NTP::ReplyFault::notFromServer},
+        {[](QByteArray& r) { r[0] = char(0xE4); }, NTP::ReplyFault::unsynchronised},
+        {[](QByteArray& r) { r[0] = char(0x14); }, NTP::ReplyFault::unknownVersion},
+        {[](QByteArray& r) { r[1] = 0; }, NTP::ReplyFault::badStratum},
+        // Two faults at once: the one checked first is named.
+        {[](QByteArray& r) { r[1] = 0, r[NTP::Field::originTimestamp] ^= 1; }, NTP::ReplyFault::badStratum},
+        {[](QByteArray& r) { r[NTP::Field::originTimestamp] ^= 1; }, NTP::ReplyFault::notOurRequest},
+        {[](QByteArray& r) { r.replace(NTP::Field::transmitTimestamp, 8, QByteArray(8, '\0')); },
+         NTP::ReplyFault::noTransmitTime},
+        {[](QByteArray& r) { setDelay(r, -0.002); }, NTP::ReplyFault::impossibleDelay},
+    };
+    for (const Case& c : cases) {
+        QByteArray reply = good;
+        c.change(reply);
+        const auto judged = NTP::judgeReply(reply, request, t4, QStringLiteral("host"));
+        ASSERT_TRUE(std::holds_alternative<NTP::ReplyFault>(judged)) << NTP::describe(c.fault);
+        EXPECT_EQ(std::get<NTP::ReplyFault>(judged), c.fault) << NTP::describe(c.fault);
+    }
+    EXPECT_EQ(std::get<NTP::ReplyFault>(NTP::judgeReply(good, request, std::nan(""), QStringLiteral("host"))),
+              NTP::ReplyFault::badReceiveTime);
+}
+
 // Whatever a socket delivers, parsing never crashes and a sample it gives is a real measurement.
 TEST(NTP, arbitraryRepliesGiveNoSampleOrAFiniteOne)
 {

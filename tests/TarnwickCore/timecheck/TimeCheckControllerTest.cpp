@@ -339,3 +339,18 @@ TEST_F(TimeCheckControllerTest, aControllerThatIsGoneIsNotCalledBack)
     pass(100);
     SUCCEED();
 }
+
+TEST_F(TimeCheckControllerTest, namedServersAreAskedInsteadOfTheChosenOnesWhateverTheChoiceSays)
+{
+    source.answerAll(0.01, 0.02);
+    controller = makeController();
+    controller->setServers({QStringLiteral("127.0.0.1:12300")});
+    controller->start();
+    settle();
+    EXPECT_EQ(source.asked(), QStringList{QStringLiteral("127.0.0.1:12300")});
+
+    // The server choice does not decide what is asked, so changing it checks nothing again.
+    preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers.at(1)), false);
+    settle();
+    EXPECT_EQ(source.asked().size(), 1);
+}

@@ -1,5 +1,6 @@
 #include "timecheck/UDPTimeSource.h"
 
+#include "LogCapture.h"
 #include "LoopbackNtpResponder.h"
 #include "TestSupport.h"
 #include "timecheck/NTP.h"
@@ -197,6 +198,47 @@ TEST(UDPTimeSource, aClosedPortOrAnUnknownServiceGivesNoSample)
 
     source.port = QStringLiteral("no-such-service");
     EXPECT_EQ(measure(source), std::nullopt);
+}
+
+TEST(UDPTimeSource, eachFailedMeasurementIsLoggedOnceWithItsReason)
+{
+    QString closedPort;
+    {
+        LoopbackNtpResponder gone;
+        closedPort = gone.port();
+    }
+    Reply kissOfDeath = measuringAs(0, 0.01);
+    kissOfDeath.stratum = 0;
+    struct Case {
+        const char* what;
+        QList<Reply> script;
+        std::optional<QString> port; // none: the responder's
+        const char* reason;          // none expected when empty
+    };
+    const Case cases[] = {
+        {"a good reply", {measuringAs(0, 0.01)}, std::nullopt, ""},
+        {"a bogus reply", {kissOfDeath, kissOfDeath}, std::nullopt, "stratum is 0"},
+        {"a silent server", {}, std::nullopt, "no reply within 100 ms"},
+        {"a closed port", {}, closedPort, "cannot receive"},
+        {"an unknown service", {}, QStringLiteral("no-such-service"), "cannot resolve the name"},
+    };
+    for (const Case& c : cases) {
+        LoopbackNtpResponder server(c.script);
+        UDPTimeSource source = sourceFor(server, 4, 100);
+        if (c.port)
+            source.port = *c.port;
+        const LogCapture log("tarnwick.ntp");
+        measure(source);
+        const QStringList warnings = log.warnings();
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(warnings.isEmpty()) << c.what << ": " << warnings.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1) << c.what << ": " << warnings.join(u'|').toStdString();
+        EXPECT_TRUE(warnings.first().contains(QStringLiteral("127.0.0.1"))) << c.what;
+        EXPECT_TRUE(warnings.first().contains(QString::fromLatin1(c.reason)))
+            << c.what << ": " << warnings.first().toStdString();
+    }
 }
 
 TEST(UDPTimeSource, anInstantOutsideTheEraSendsNothing)

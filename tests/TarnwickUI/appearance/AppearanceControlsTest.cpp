@@ -58,7 +58,8 @@ TEST(AppearanceCommands, aChoiceIsStoredAtOnceAndAChangeMadeElsewhereShows)
 TEST(AppearanceMenu, showsTheCurrentChoiceAndReportsANewOne)
 {
     std::optional<AppearanceSetting> chosen;
-    AppearanceMenu menu(AppearanceSetting::dark, std::nullopt, [&](AppearanceSetting s) { chosen = s; });
+    AppearanceMenu menu(AppearanceSetting::dark, std::nullopt);
+    QObject::connect(&menu, &AppearanceMenu::chosen, [&](AppearanceSetting s) { chosen = s; });
     EXPECT_EQ(menu.toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(menu.text(), QStringLiteral("Appearance"));
     EXPECT_EQ(menu.toolTip(), QStringLiteral("Appearance: Dark"));
@@ -74,6 +75,6 @@ TEST(AppearanceMenu, showsTheCurrentChoiceAndReportsANewOne)
     EXPECT_EQ(menu.toolTip(), QStringLiteral("Appearance: System"));
     EXPECT_EQ(look(menu.icon()), look(Symbols::icon(QStringLiteral("circle.lefthalf.filled"))));
 
-    AppearanceMenu spanish(AppearanceSetting::light, QLocale(QLocale::Spanish), {});
+    AppearanceMenu spanish(AppearanceSetting::light, QLocale(QLocale::Spanish));
     EXPECT_EQ(spanish.toolTip(), QStringLiteral("Apariencia: Claro"));
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QProxyStyle>
+
 namespace {
 
 // Widgets take a new application palette when the event loop next runs.
@@ -70,7 +72,10 @@ TEST_F(AppearanceFollowerTest, appliesTheStoredSettingAtOnceAndUsesFusion)
     preferences.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
     AppearanceFollower follower(preferences, nullptr);
     EXPECT_EQ(follower.look(), AppearanceFollower::Look::dark);
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    // Fusion, with the dark look's faint strokes drawn stronger.
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
 }
 
 TEST_F(AppearanceFollowerTest, systemFollowsTheDesktopsColorScheme)

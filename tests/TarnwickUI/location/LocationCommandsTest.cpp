@@ -35,7 +35,7 @@ struct Fixture {
 TEST(LocationCommands, withNoWindowOfferingActionsBothItemsAreDisabledButRecentsStillWork)
 {
     Fixture f;
-    EXPECT_EQ(f.commands.menu()->title(), QStringLiteral("Location"));
+    EXPECT_EQ(f.commands.menu()->title(), QStringLiteral("&Location"));
     EXPECT_EQ(f.bar.actions().last()->menu(), f.commands.menu());
     MenuProbe::openAndClose(f.commands.menu());
     EXPECT_EQ(MenuProbe::texts(f.commands.menu()),

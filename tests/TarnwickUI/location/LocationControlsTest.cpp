@@ -36,7 +36,8 @@ QPushButton* makeDefaultButton(const QWidget& row)
 TEST(CurrentLocationRow, theDefaultShowsItsBadgeAndOffersNoMakeDefault)
 {
     int calls = 0;
-    CurrentLocationRow row(true, true, std::nullopt, [&] { ++calls; });
+    CurrentLocationRow row(true, true, std::nullopt);
+    QObject::connect(&row, &CurrentLocationRow::makeDefaultRequested, [&] { ++calls; });
     row.show();
     EXPECT_TRUE(visibleTexts(row).contains(QStringLiteral("Default")));
     EXPECT_TRUE(visibleTexts(row).contains(QStringLiteral("In Use")));
@@ -59,19 +60,21 @@ TEST(CurrentLocationRow, theDefaultShowsItsBadgeAndOffersNoMakeDefault)
 
 TEST(LocationButtons, withoutHelpTheTooltipIsTheTitle)
 {
-    LocationArrowButton arrow(QStringLiteral("Use Device Location"), std::nullopt, false, false, [] {});
-    LocationPinButton pin(QStringLiteral("Add Location"), std::nullopt, [] {});
+    LocationArrowButton arrow(QStringLiteral("Use Device Location"), std::nullopt, false, false);
+    LocationPinButton pin(QStringLiteral("Add Location"), std::nullopt);
     EXPECT_EQ(arrow.toolTip(), QStringLiteral("Use Device Location"));
     EXPECT_EQ(pin.toolTip(), QStringLiteral("Add Location"));
-    LocationArrowButton helped(QStringLiteral("Use"), QStringLiteral("Show where this computer is"), false, false, {});
+    LocationArrowButton helped(QStringLiteral("Use"), QStringLiteral("Show where this computer is"), false, false);
     EXPECT_EQ(helped.toolTip(), QStringLiteral("Show where this computer is"));
 }
 
 TEST(LocationButtons, theArrowFillsWhileActiveAndClicksCallTheAction)
 {
     int clicks = 0;
-    LocationArrowButton arrow(QStringLiteral("Use"), std::nullopt, true, false, [&] { ++clicks; });
-    LocationPinButton pin(QStringLiteral("Add"), std::nullopt, [&] { ++clicks; });
+    LocationArrowButton arrow(QStringLiteral("Use"), std::nullopt, true, false);
+    LocationPinButton pin(QStringLiteral("Add"), std::nullopt);
+    QObject::connect(&arrow, &LocationArrowButton::clicked, [&] { ++clicks; });
+    QObject::connect(&pin, &LocationPinButton::clicked, [&] { ++clicks; });
     const qint64 activeIcon = arrow.icon().cacheKey();
     arrow.setActive(false);
     EXPECT_NE(arrow.icon().cacheKey(), activeIcon);
@@ -81,7 +84,8 @@ TEST(LocationButtons, theArrowFillsWhileActiveAndClicksCallTheAction)
     QTest::mouseClick(&pin, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
 
-    LocationArrowButton disabled(QStringLiteral("Use"), std::nullopt, false, true, [&] { ++clicks; });
+    LocationArrowButton disabled(QStringLiteral("Use"), std::nullopt, false, true);
+    QObject::connect(&disabled, &LocationArrowButton::clicked, [&] { ++clicks; });
     disabled.show();
     EXPECT_FALSE(disabled.isEnabled());
     QTest::mouseClick(&disabled, Qt::LeftButton);

@@ -28,26 +28,27 @@ public:
                    QWidget* leading = nullptr)
         : m_rows(std::move(rows))
     {
-        RecentsList::Actions actions;
-        if (withAdd)
-            actions.add = [this] { calls << QStringLiteral("add"); };
-        if (withEdit)
-            actions.edit = [this](const QString& id) { calls << QStringLiteral("edit ") + id; };
-        actions.use = [this](const QString& id) { calls << QStringLiteral("use ") + id; };
-        if (withMakeDefault)
-            actions.makeDefault = [this](const QString& id) { calls << QStringLiteral("makeDefault ") + id; };
-        actions.remove = [this](const QString& id) {
+        list = std::make_unique<RecentsList>(m_rows, RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates,
+                                             QStringLiteral("Everything goes."), std::nullopt,
+                                             RecentsList::Offers{withAdd, withEdit, withMakeDefault}, leading);
+        RecentsList* l = list.get();
+        QObject::connect(l, &RecentsList::addRequested, [this] { calls << QStringLiteral("add"); });
+        QObject::connect(l, &RecentsList::editRequested,
+                         [this](const QString& id) { calls << QStringLiteral("edit ") + id; });
+        QObject::connect(l, &RecentsList::useRequested,
+                         [this](const QString& id) { calls << QStringLiteral("use ") + id; });
+        QObject::connect(l, &RecentsList::makeDefaultRequested,
+                         [this](const QString& id) { calls << QStringLiteral("makeDefault ") + id; });
+        QObject::connect(l, &RecentsList::removeRequested, [this](const QString& id) {
             calls << QStringLiteral("remove ") + id;
             m_rows.removeIf([&](const RecentsRow& r) { return r.id == id; });
             list->setRows(m_rows);
-        };
-        actions.clearAll = [this] {
+        });
+        QObject::connect(l, &RecentsList::clearAllRequested, [this] {
             calls << QStringLiteral("clearAll");
             m_rows.clear();
             list->setRows(m_rows);
-        };
-        list = std::make_unique<RecentsList>(m_rows, RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates,
-                                             QStringLiteral("Everything goes."), std::nullopt, actions, leading);
+        });
         list->resize(420, 300);
         list->show();
     }
@@ -126,7 +127,7 @@ TEST(RecentsList, withoutRowsOrLeadingViewShowsTheEmptyStateAndStillOffersTheToo
 
 TEST(RecentsList, aLeadingViewWithoutRowsShowsTheListWithTheHintLine)
 {
-    auto* leading = new CurrentLocationRow(true, true, std::nullopt, [] {});
+    auto* leading = new CurrentLocationRow(true, true, std::nullopt);
     Owner owner({}, true, true, true, leading);
     EXPECT_FALSE(owner.list->isShowingEmptyState());
     EXPECT_TRUE(leading->isVisible());
@@ -260,6 +261,9 @@ TEST(RecentsList, clearingAllAsksFirstAndOnlyConfirmingClears)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("Clear all recent locations?"));
     EXPECT_EQ(box->informativeText(), QStringLiteral("Everything goes."));
+    // Wide enough that the title bar shows its whole title, with room for its buttons.
+    TestSupport::spinEventLoop(20);
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + 150);
     auto* confirm = box->findChild<QPushButton*>(QStringLiteral("confirmClear"));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(box->buttonRole(confirm), QMessageBox::DestructiveRole);

@@ -52,6 +52,28 @@ TEST(RecentsMenuContent, itemsAreRebuiltOnEveryOpeningAndMarkTheOneInUse)
     EXPECT_EQ(MenuProbe::texts(&menu).size(), 3);
 }
 
+TEST(RecentsMenuContent, aLongNameIsElidedWithItsWholeNameAsTooltipAndAnAmpersandStaysAnAmpersand)
+{
+    const QString longName = QStringLiteral("Observatorio Astronómico Nacional de San Pedro Mártir, Ensenada, Baja "
+                                            "California, México");
+    QMenu menu;
+    RecentsMenuContent{
+        {{QStringLiteral("a"), longName, false, {}}, {QStringLiteral("b"), QStringLiteral("Fish & Chips"), false, {}}},
+        std::nullopt,
+        {},
+        {}}
+        .fill(&menu);
+    const QList<QAction*> actions = menu.actions();
+    const QString shown = actions[0]->text();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026"))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+    EXPECT_LE(menu.fontMetrics().horizontalAdvance(shown),
+              menu.fontMetrics().averageCharWidth() * RecentsMenuContent::longestMenuTitle);
+    EXPECT_EQ(actions[0]->toolTip(), longName);
+    EXPECT_TRUE(menu.toolTipsVisible());
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Fish && Chips"));
+}
+
 TEST(RecentsMenu, isALabelledPullDownWithTheRecentsSymbolAndTheOwnersTooltip)
 {
     int manageCalls = 0;

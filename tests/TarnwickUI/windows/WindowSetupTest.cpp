@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 TEST(WindowSetup, aSecondWindowWithTheSameNameOpensAtTheFrameTheFirstWasLeftAtAndRefusesFullScreen)
 {
     Preferences preferences;
@@ -70,9 +72,15 @@ TEST(WindowChrome, aWindowRefusesFullScreen)
     WindowChrome::disableFullScreen(&window); // a second time changes nothing
     EXPECT_FALSE(window.windowFlags() & Qt::WindowFullscreenButtonHint);
 
+    const QRect frame(120, 90, 300, 200);
+    window.setGeometry(frame);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.showFullScreen();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !window.isFullScreen(); }));
     EXPECT_TRUE(window.isVisible());
+    // Not left at the screen's size.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return window.geometry() == frame; }))
+        << window.geometry().width() << "x" << window.geometry().height();
     EXPECT_EQ(window.findChildren<QObject*>(QStringLiteral("WindowChrome.fullScreenGuard")).size(), 1);
 }

@@ -1,13 +1,12 @@
 #include "clockcheck/ClockCheckWording.h"
 
+#include "ScopedTimeZone.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -21,25 +20,11 @@ TimeSample sample(double offset, double roundTrip = 0.02)
 // Pins the locale and the time zone so times of day read the same on every machine.
 class ClockCheckWordingInUTC : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_savedTZ = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        if (m_savedTZ.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_savedTZ);
-        tzset();
-    }
+    void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
 private:
-    QByteArray m_savedTZ;
+    ScopedTimeZone m_utc{"UTC"};
 };
 
 // 2023-11-14 22:13:20 UTC
@@ -47,7 +32,7 @@ constexpr double evening = 1700000000;
 
 } // namespace
 
-TEST(ClockCheckWording, amountsSayTheSizeAndTheDirection)
+TEST(ClockCheckWording, offsetsSayTheSizeAndTheDirectionInsideWholeSentences)
 {
     struct Case {
         double offset;
@@ -58,15 +43,18 @@ TEST(ClockCheckWording, amountsSayTheSizeAndTheDirection)
              Case{0, "0 milliseconds behind"}, Case{-2.46, "2.5 seconds ahead of"},
              Case{0.9996, "1000 milliseconds behind"}, // the millisecond form is chosen before rounding
              Case{1.0, "1.0 seconds behind"}, Case{-0.0005, "1 millisecond ahead of"}, // halves round away from zero
-         })
-        EXPECT_EQ(ClockCheckWording::amount(c.offset), QString::fromUtf8(c.said)) << c.offset;
-}
-
-TEST(ClockCheckWording, roundTripsAreWholeMilliseconds)
-{
-    EXPECT_EQ(ClockCheckWording::milliseconds(0.0234), QStringLiteral("23 milliseconds"));
-    EXPECT_EQ(ClockCheckWording::milliseconds(0.0005), QStringLiteral("1 millisecond"));
-    EXPECT_EQ(ClockCheckWording::milliseconds(0.0015), QStringLiteral("2 milliseconds"));
+         }) {
+        const QString said = QString::fromUtf8(c.said);
+        EXPECT_EQ(ClockCheckWording::message(TimeCheckState::corrected(sample(c.offset), 0), mac),
+                  QStringLiteral("Your Mac's clock is ") + said
+                      + QStringLiteral(" the time servers. Velmora has corrected the times it shows by that amount, "
+                                       "so they are accurate."))
+            << c.offset;
+        EXPECT_EQ(ClockCheckWording::message(TimeCheckState::verified(sample(c.offset), 0), mac),
+                  QStringLiteral("Your Mac's clock agrees with the time servers to within 50 milliseconds, and is ")
+                      + said + QStringLiteral(" them. The times shown are your Mac's, with no correction."))
+            << c.offset;
+    }
 }
 
 TEST(ClockCheckWording, titlesNameTheState)
@@ -122,6 +110,20 @@ TEST_F(ClockCheckWordingInUTC, detailsTellWhenAndWithWhichServer)
     EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::checking()), std::nullopt);
 }
 
+TEST_F(ClockCheckWordingInUTC, roundTripsAreWholeMilliseconds)
+{
+    struct Case {
+        double roundTrip;
+        const char* said;
+    };
+    for (const Case& c : {Case{0.0234, "23 milliseconds"}, Case{0.0005, "1 millisecond"}, // 0.5 rounds away from zero
+                          Case{0.0015, "2 milliseconds"}})
+        EXPECT_EQ(ClockCheckWording::detail(TimeCheckState::verified(sample(0, c.roundTrip), evening)),
+                  QStringLiteral("Checked at 10:13:20 PM with time.example.net. The network round trip was ")
+                      + QString::fromUtf8(c.said) + u'.')
+            << c.roundTrip;
+}
+
 TEST_F(ClockCheckWordingInUTC, timesOfDayFollowTheLocaleWithSecondsAndWithoutAZone)
 {
     EXPECT_EQ(ClockCheckWording::time(evening + 0.9), QStringLiteral("10:13:20 PM"));
@@ -167,20 +169,27 @@ TEST(ClockCheckWording, theLegendAndTheButton)
 #endif
 }
 
-TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogue)
+TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogueWithADecimalComma)
 {
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(-1.34), 0), mac);
+    const QString oneMillisecond = ClockCheckWording::message(TimeCheckState::corrected(sample(0.001), 0), mac);
     const QString title = ClockCheckWording::title(TimeCheckState::verified(sample(0), 0));
+    const QString legend = ClockCheckWording::legendVerified();
     const QString device = PlatformWords::device();
+    QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&spanish);
 
     EXPECT_EQ(corrected,
-              QStringLiteral("El reloj de tu Mac va 1.3 segundos por delante de los servidores de hora. "
+              QStringLiteral("El reloj de tu Mac va 1,3 segundos por delante de los servidores de hora. "
                              "Velmora ha corregido las horas que muestra en esa cantidad, así que son exactas."));
+    EXPECT_TRUE(oneMillisecond.startsWith(QStringLiteral("El reloj de tu Mac va 1 milisegundo por detrás de")))
+        << oneMillisecond.toStdString();
     EXPECT_EQ(title, QStringLiteral("Reloj verificado"));
+    EXPECT_EQ(legend, QStringLiteral("A menos de 50 milisegundos de los servidores de hora"));
 #ifndef Q_OS_MACOS
     EXPECT_EQ(device, QStringLiteral("ordenador"));
 #endif

@@ -1,20 +1,21 @@
 #include "PlatformWords.h"
 #include "Screenshot.h"
 #include "clockcheck/ClockCheckWording.h"
+#include "clockcheck/TimeCheckDot.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockcheck/TimeStatusPopover.h"
-#include "clockcheck/TimeStatusSymbol.h"
 #include "widgets/Popover.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using Look = TimeStatusSymbol::Look;
 
 const TimeSample sample{0.012, 0.0234, QStringLiteral("time.example.org")};
 const double checkedAt = 1717121703;
@@ -33,46 +34,6 @@ TimeCheckState unavailable()
 }
 
 } // namespace
-
-TEST(TimeStatusSymbol, fillsGreenOrRedOnlyForAResultAndOutlinesEverythingElse)
-{
-    struct Case {
-        const char* what;
-        TimeCheckState state;
-        bool checking;
-        Look look;
-    };
-    const Case cases[] = {
-        {"verified", verified(), false, Look::filledGreen},
-        {"corrected", corrected(), false, Look::filledRed},
-        {"unavailable", unavailable(), false, Look::outline},
-        {"off", TimeCheckState::off(), false, Look::outline},
-        {"checking", TimeCheckState::checking(), false, Look::outline},
-        {"checking after verified", verified(), true, Look::outline},
-        {"checking after corrected", corrected(), true, Look::outline},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TimeStatusSymbol(c.state, c.checking, 10).look(), c.look) << c.what;
-}
-
-TEST(TimeStatusSymbol, outlineIsASixthOfTheSizeButNeverThinnerThanOnePixel)
-{
-    EXPECT_DOUBLE_EQ(TimeStatusSymbol::outlineWidth(3), 1);
-    EXPECT_NEAR(TimeStatusSymbol::outlineWidth(10.8), 1.728, 1e-12);
-}
-
-TEST(TimeStatusSymbol, drawsItsOutlineInsideItsSquare)
-{
-    TimeStatusSymbol symbol(TimeCheckState::off(), false, 12);
-    symbol.resize(symbol.sizeHint());
-    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    symbol.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    // The ring touches the square's edges but leaves its centre empty.
-    EXPECT_GT(qAlpha(image.pixel(0, 6)), 0);
-    EXPECT_GT(qAlpha(image.pixel(11, 6)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(6, 6)), 0);
-}
 
 TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
 {
@@ -108,10 +69,11 @@ TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
         if (c.detail) {
             EXPECT_EQ(popover.detail(), ClockCheckWording::detail(c.state)) << c.what;
         }
-        EXPECT_EQ(popover.isCheckNowEnabled(), !c.checking) << c.what;
+        // Nothing to check while the check is off.
+        EXPECT_EQ(popover.isCheckNowEnabled(), !c.checking && !c.state.is<TimeCheckState::Off>()) << c.what;
+        EXPECT_EQ(popover.openSettingsTitle().has_value(), c.state.is<TimeCheckState::Off>()) << c.what;
         EXPECT_EQ(popover.showsProgress(), c.checking) << c.what;
-        EXPECT_EQ(popover.headerSymbol().look(),
-                  TimeStatusSymbol::look(TimeStatusSymbol::shownState(c.state, c.checking)))
+        EXPECT_EQ(popover.headerSymbol().look(), TimeCheckDot::look(TimeCheckDot::shownState(c.state, c.checking)))
             << c.what;
         EXPECT_EQ(popover.legend(),
                   (QStringList{ClockCheckWording::legendVerified(), ClockCheckWording::legendCorrected(),
@@ -141,6 +103,26 @@ TEST(TimeStatusPopover, checkNowRunsTheActionUntilACheckStarts)
     popover.setChecking(true);
     popover.checkNowButton().click();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(TimeStatusDot, whileTheCheckIsOffItsPopoverLeadsToTheSettingsInsteadOfChecking)
+{
+    QWidget window;
+    auto* dot = new TimeStatusDot(
+        TimeCheckState::off(), false, 10.8, [] { ADD_FAILURE() << "checked while off"; }, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy settings(dot, &TimeStatusDot::openSettingsRequested);
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+    TimeStatusPopover* contents = dot->popoverContents();
+    EXPECT_FALSE(contents->isCheckNowEnabled());
+    contents->checkNowButton().click(); // a disabled button does nothing
+    EXPECT_EQ(contents->openSettingsTitle(), QStringLiteral("Open Settings…"));
+
+    contents->openSettingsButton().click();
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_FALSE(dot->isShowingPopover()) << "the popover gives way to the settings window";
 }
 
 TEST(TimeStatusDot, keepsTheTitleOfTheStateItselfWhileACheckRuns)
@@ -200,4 +182,37 @@ TEST(TimeStatusPopover, screenshotOfACorrectedClock)
     ASSERT_TRUE(dot->isShowingPopover());
     EXPECT_FALSE(
         TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
+}
+
+TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
+{
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&spanish);
+    QWidget window;
+    auto* dot = new TimeStatusDot(
+        TimeCheckState::off(), false, 10.8, [] {}, &window);
+    dot->move(20, 20);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+    const QString title = dot->popoverContents()->heading();
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : dot->popover()->findChildren<QLabel*>())
+        if (label->text() == title)
+            heading = label;
+    EXPECT_FALSE(
+        TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-off-spanish")).isEmpty());
+    QCoreApplication::removeTranslator(&spanish);
+
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->wordWrap());
+    // Every word of the title lies inside the label: nothing is cut at its right edge.
+    const QFontMetrics metrics(heading->font());
+    EXPECT_LE(metrics.boundingRect(QRect(0, 0, heading->width(), 1000), Qt::TextWordWrap, title).height(),
+              heading->height());
+    EXPECT_GT(metrics.horizontalAdvance(title), heading->width()) << "the title needs two lines here";
 }

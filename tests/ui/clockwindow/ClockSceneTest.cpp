@@ -1,6 +1,8 @@
 #include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
 #include "WindowProbe.h"
+#include "clockcheck/TimeStatusDot.h"
+#include "clockcheck/TimeStatusPopover.h"
 #include "clockwindow/ClockCommands.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
@@ -13,9 +15,11 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,24 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
     scene.commands().newWindow()->trigger();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ClockSceneSettings, whileTheCheckIsOffTheStatusPopoverAsksTheSceneForTheSettingsWindow)
+{
+    Preferences preferences;
+    preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
+    ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
+    ClockScene scene{model, preferences, nullptr};
+    scene.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.window()));
+    QSignalSpy settings(&scene, &ClockScene::openSettingsRequested);
+
+    TimeStatusDot& dot = scene.window()->readouts().statusDot();
+    dot.click();
+    ASSERT_NE(dot.popoverContents(), nullptr);
+    EXPECT_FALSE(dot.popoverContents()->isCheckNowEnabled());
+    dot.popoverContents()->openSettingsButton().click();
+    EXPECT_EQ(settings.count(), 1);
 }
 
 TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTickingAndEndsWithHelp)

@@ -258,7 +258,7 @@ TEST(ClockSceneLocationControls, TheClockWindowCarriesTheToolbarGroupTheAppearan
         if (action->text() == QStringLiteral("&View"))
             view = action->menu();
     }
-    EXPECT_EQ(menus.mid(menus.indexOf(QStringLiteral("&View")), 2), (QStringList{"&View", "Location"}));
+    EXPECT_EQ(menus.mid(menus.indexOf(QStringLiteral("&View")), 2), (QStringList{"&View", "&Location"}));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(WindowProbe::texts(view).first(), QStringLiteral("Appearance"));
 

@@ -9,12 +9,14 @@
 #include "clockwindow/ClockLayout.h"
 #include "clockwindow/ClockZoom.h"
 #include "clockwindow/ContentView.h"
+#include "coordinates/CoordinateText.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockReadouts.h"
 #include "readouts/ReadoutsView.h"
 #include "windows/WindowSetup.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -177,11 +179,35 @@ TEST(ClockWindow, resizingKeepsTheContentsShapeAndNeverGoesBelowTheGrid)
     EXPECT_NEAR(clock.content().width() / ratio, clock.content().height(), 1.5);
 }
 
+TEST(ClockWindow, aSizeRoundedByTheWindowManagerIsKeptNotCorrectedAgain)
+{
+    // A window manager that keeps the aspect hints truncates the side that follows; answering
+    // each truncation with a correction of the other side made the window creep smaller.
+    Clock clock;
+    clock.show();
+    const QSize extra = clock.window->size() - clock.content();
+    const QSize start = clock.content();
+    for (int step = 0; step < 5; ++step) {
+        const QSize rounded(clock.content().width(), clock.content().height() - 1);
+        clock.window->resize(extra + rounded);
+        Clock::settle();
+        EXPECT_EQ(clock.content(), rounded) << "step " << step;
+        clock.window->resize(extra + start);
+        Clock::settle();
+    }
+}
+
 TEST(ClockWindow, showsThePlaceAndItsSubtitleInTheTitleBar)
 {
     EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Home"), QStringLiteral("44.9778° N, 93.2650° W")),
               QStringLiteral("Home \u2014 44.9778° N, 93.2650° W"));
     EXPECT_EQ(ClockWindow::titleBarText(QStringLiteral("Velmora"), QString()), QStringLiteral("Velmora"));
+    // The README shows the title of a saved place as the window writes it.
+    QFile readme(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString example = ClockWindow::titleBarText(QStringLiteral("Home"), CoordinateText::format(44.9778, -93.265));
+    EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains(QLatin1Char('`') + example + QLatin1Char('`')))
+        << example.toStdString();
 }
 
 TEST(ClockWindow, reopensAtItsSavedFrame)

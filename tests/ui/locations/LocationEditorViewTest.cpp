@@ -3,12 +3,14 @@
 
 #include "locations/LocationEditorView.h"
 
+#include "appearance/AppearancePalettes.h"
 #include "appearance/NamedColors.h"
 #include "coordinates/CoordinateFormError.h"
 #include "locations/RecentsView.h"
 #include "places/NominatimGeocoder.h"
 #include "places/PlaceLookup.h"
 #include "places/RequestPacer.h"
+#include "widgets/BusyIndicator.h"
 
 #include "LoopbackHttpServer.h"
 #include "Screenshot.h"
@@ -20,7 +22,9 @@
 #include <QtCore/QTranslator>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -269,6 +273,85 @@ TEST_F(LocationEditorViewTest, AFailedOrFruitlessSearchSaysSoInOrangeAndLeavesTh
         EXPECT_EQ(text("latitudeField"), QString());
         delete editor;
     }
+}
+
+// The height a sheet with these messages needs, and whether every label of the form sits level
+// with its field.
+int naturalHeight(QWidget* sheet)
+{
+    return sheet->layout()->totalHeightForWidth(sheet->width());
+}
+
+bool labelsLevelWithFields(QWidget* sheet)
+{
+    const auto* rows = sheet->findChild<QFormLayout*>();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QLayoutItem* label = rows->itemAt(row, QFormLayout::LabelRole);
+        const QLayoutItem* field = rows->itemAt(row, QFormLayout::FieldRole);
+        if (label && field && std::abs(label->geometry().center().y() - field->geometry().center().y()) > 1)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(LocationEditorViewTest, keepsItsLayoutThroughAnErrorAndASlowSearchAndShowsAMovingCentredBusyBar)
+{
+    open();
+    TestSupport::spinEventLoop(20);
+    const int plain = editor->height();
+    EXPECT_EQ(plain, naturalHeight(editor));
+    EXPECT_TRUE(labelsLevelWithFields(editor));
+
+    server.enqueue({500, "{}"});
+    type("searchField", QStringLiteral("Nowhere"));
+    click("searchButton");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
+    TestSupport::spinEventLoop(20);
+    EXPECT_GT(editor->height(), plain) << "the error takes a line";
+    EXPECT_EQ(editor->height(), naturalHeight(editor));
+    EXPECT_TRUE(labelsLevelWithFields(editor));
+
+    // A slow search clears the error: the sheet is back to its plain height at once.
+    server.enqueue({200, fargo, "application/json", 600});
+    click("searchButton");
+    ASSERT_TRUE(editor->isSearching());
+    TestSupport::spinEventLoop(20);
+    EXPECT_EQ(editor->height(), plain);
+    EXPECT_TRUE(labelsLevelWithFields(editor));
+
+    const auto* busy = child<BusyIndicator>("searchButtonBusy");
+    ASSERT_TRUE(busy->isVisible());
+    const QWidget* place = child<QWidget>("searchButton")->parentWidget();
+    EXPECT_LE(
+        (busy->mapTo(editor, busy->rect().center()) - place->mapTo(editor, place->rect().center())).manhattanLength(),
+        1);
+    const double before = busy->position();
+    TestSupport::spinEventLoop(3 * BusyIndicator::frameIntervalMs + 20);
+    EXPECT_NE(busy->position(), before) << "the bar moves";
+    EXPECT_FALSE(TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-searching")).isEmpty());
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
+    TestSupport::spinEventLoop(20);
+    EXPECT_EQ(editor->height(), plain);
+    EXPECT_TRUE(labelsLevelWithFields(editor));
+}
+
+TEST_F(LocationEditorViewTest, theChosenCoordinateFormatStandsOutInTheDarkLook)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(AppearancePalettes::dark());
+    open();
+    TestSupport::spinEventLoop(20);
+    const auto fill = [&](const char* name) {
+        auto* segment = child<QPushButton>(name);
+        const QImage drawn = segment->grab().toImage();
+        return QColor(drawn.pixel(6, drawn.height() / 2));
+    };
+    const QColor chosen = fill("modeDecimal");
+    const QColor other = fill("modeDMS");
+    QApplication::setPalette(saved);
+    EXPECT_GT(std::abs(chosen.lightness() - other.lightness()) + std::abs(chosen.hue() - other.hue()), 40)
+        << chosen.name().toStdString() << " against " << other.name().toStdString();
 }
 
 TEST_F(LocationEditorViewTest, WithoutADevicePositionTheLocationButtonExplainsWhyAndChangesNothing)

@@ -14,6 +14,7 @@
 #include "recents/CurrentLocationRow.h"
 #include "recents/RecentsList.h"
 #include "recents/RecentsRowView.h"
+#include "widgets/ElidingLabel.h"
 #include "windows/WindowSetup.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,11 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 
 #include <memory>
@@ -100,6 +104,57 @@ TEST_F(RecentsViewTest, RowsShowTheRecentsWithTheirCoordinatesUnderTheDeviceRow)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Recents"));
     TestSupport::spinEventLoop(50); // the layout settles before the picture
     TestSupport::saveScreenshot(*window, QStringLiteral("recents-window"));
+}
+
+TEST_F(RecentsViewTest, aLongNameIsElidedAndKeepsEveryRowsControlsAndBadgesInSightAtTheMinimumWidth)
+{
+    const QString longName = QStringLiteral("Observatorio Astronómico Nacional de San Pedro Mártir, Sierra de San "
+                                            "Pedro Mártir, Ensenada, Baja California, México");
+    model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    const SavedLocation stored = model().addRecent(longName, 31.0447, -115.4636);
+    model().makeDefault(stored.id);
+    model().useRecent(stored.id);
+    window->resize(window->minimumSizeHint().width(), 320);
+    TestSupport::spinEventLoop(50);
+    ASSERT_LE(list()->width(), 400) << "the list at about its minimum width";
+
+    const QWidget* viewport = list()->findChild<QScrollArea*>()->viewport();
+    EXPECT_FALSE(list()->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    QList<int> badgeRightEdges;
+    for (RecentsRowView* rowView : list()->findChildren<RecentsRowView*>()) {
+        // Every button and badge lies wholly inside what the list shows.
+        for (const QWidget* control : rowView->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName() == QStringLiteral("title"))
+                continue;
+            const QRect inViewport(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(viewport->rect().contains(inViewport)) << control->metaObject()->className();
+        }
+        const auto* title = rowView->findChild<ElidingLabel*>(QStringLiteral("title"));
+        if (title->fullText() == longName) {
+            EXPECT_TRUE(title->isElided());
+            EXPECT_EQ(title->toolTip(), longName);
+        } else {
+            EXPECT_FALSE(title->isElided());
+            EXPECT_TRUE(title->toolTip().isEmpty());
+        }
+    }
+    // The badges of the current-location row stand where those of the recent rows stand: as far
+    // from the row's trailing edge.
+    const auto badgeRight = [&](const QWidget* rowWidget, const QString& text) {
+        for (const QLabel* label : rowWidget->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return rowWidget->width() - label->mapTo(rowWidget, QPoint(label->width(), 0)).x();
+        return -1;
+    };
+    model().useDeviceLocation();
+    model().makeDeviceDefault();
+    TestSupport::spinEventLoop(50);
+    const int currentRowBadge = badgeRight(view()->currentLocationRow(), QStringLiteral("Default"));
+    model().makeDefault(stored.id);
+    TestSupport::spinEventLoop(50);
+    EXPECT_GT(currentRowBadge, 0);
+    EXPECT_EQ(currentRowBadge, badgeRight(row(list(), longName), QStringLiteral("Default")));
+    TestSupport::saveScreenshot(*window, QStringLiteral("recents-window-long-name"));
 }
 
 TEST_F(RecentsViewTest, AddingAFarPlaceStoresItWithoutChangingWhatTheClockShows)
@@ -259,8 +314,18 @@ TEST(RecentsScene, OpensOneWindowAndBringsItForwardAgain)
 {
     ClockFixture clock;
     RecentsScene scene(clock.model(), clock.preferences());
+    // Opened from the clock window, a first window stands beside it, not at the screen's corner.
+    QWidget clockWindow;
+    clockWindow.setGeometry(80, 60, 200, 150);
+    clockWindow.show();
+    QApplication::setActiveWindow(&clockWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&clockWindow));
     scene.open();
     QPointer<RecentsWindow> first = scene.window();
+    ASSERT_NE(first, nullptr);
+    const QRect beside = clockWindow.frameGeometry();
+    EXPECT_EQ(first->frameGeometry().top(), beside.top());
+    EXPECT_TRUE(first->frameGeometry().left() > beside.right() || first->frameGeometry().right() < beside.left());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), QStringLiteral("recents"));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Recents"));

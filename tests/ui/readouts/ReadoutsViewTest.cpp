@@ -1,15 +1,20 @@
 #include "readouts/ReadoutsView.h"
 #include "SampleReadouts.h"
+#include "Screenshot.h"
 #include "appearance/ReduceMotion.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockLayout.h"
+#include "location/DeviceLocationStatus.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockReadouts.h"
 #include "readouts/DateStampView.h"
 #include "readouts/DigitRoll.h"
 #include "readouts/RollingText.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetricsF>
 #include <QtTest/QTest>
+#include <QtWidgets/QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -117,13 +122,52 @@ TEST_F(ReadoutsViewTest, noticeTakesExactlyTheSpaceOfALineOfDigits)
     EXPECT_NEAR(g.notice.height(), std::ceil(layout.readoutLineHeight() * 1.5), 1e-9);
     EXPECT_NEAR(g.notice.width(), (layout.gridBaseSize().width() - 24 - layout.timeColumnWidth() - 14) * 1.5, 1e-9);
     EXPECT_TRUE(view.valueText(Cell::siderealTime).isHidden());
-    EXPECT_LE(view.noticeLines().size(), 2);
+    EXPECT_LE(view.noticeLines().size() * QFontMetricsF(view.noticeFont()).lineSpacing(), g.notice.height() + 0.5);
     // Nothing else moves when the notice comes or goes.
     for (Cell cell : {Cell::localTime, Cell::utc, Cell::julianDate})
         EXPECT_EQ(g.cells[std::size_t(cell)], view.geometryFor(QSizeF(view.size())).cells[std::size_t(cell)]);
     view.setLocationNotice(std::nullopt);
     EXPECT_EQ(view.geometry().cells, g.cells);
     EXPECT_FALSE(view.valueText(Cell::siderealTime).isHidden());
+}
+
+TEST_F(ReadoutsViewTest, everyNoticeReadsInFullAtTheWindowsMinimumSize)
+{
+    tick();
+    view.resize(gridBase());
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("es")}) {
+        for (auto status : {DeviceLocationStatus::noFixYet, DeviceLocationStatus::denied}) {
+            const std::optional<QString> notice = DeviceLocationStatus(status).notice(QLocale(language));
+            ASSERT_TRUE(notice);
+            view.setLocationNotice(notice);
+            const QStringList lines = view.noticeLines();
+            const QString shown = lines.join(QLatin1Char(' '));
+            EXPECT_EQ(shown.simplified(), notice->simplified()) << language.toStdString() << " " << int(status);
+            EXPECT_LE(lines.size() * QFontMetricsF(view.noticeFont()).lineSpacing(),
+                      view.geometry().notice.height() + 0.5)
+                << notice->toStdString();
+            // The whole text is also the tooltip and what assistive technology reads.
+            EXPECT_EQ(view.accessibleDescription(), *notice);
+            QHelpEvent help(QEvent::ToolTip, view.geometry().notice.center().toPoint(),
+                            view.mapToGlobal(view.geometry().notice.center().toPoint()));
+            QCoreApplication::sendEvent(&view, &help);
+            EXPECT_EQ(QToolTip::text(), *notice);
+            QToolTip::hideText();
+        }
+    }
+    view.setLocationNotice(std::nullopt);
+    EXPECT_TRUE(view.accessibleDescription().isEmpty());
+}
+
+TEST_F(ReadoutsViewTest, screenshotOfTheNoFixNoticeAtTheMinimumSize)
+{
+    tick();
+    view.resize(gridBase());
+    view.setLocationNotice(DeviceLocationStatus(DeviceLocationStatus::noFixYet).notice());
+    EXPECT_FALSE(TestSupport::saveScreenshot(view, QStringLiteral("readouts-notice-no-fix-minimum-size")).isEmpty());
+    view.setLocationNotice(DeviceLocationStatus(DeviceLocationStatus::denied).notice(QLocale(QStringLiteral("es"))));
+    EXPECT_FALSE(
+        TestSupport::saveScreenshot(view, QStringLiteral("readouts-notice-denied-spanish-minimum-size")).isEmpty());
 }
 
 TEST_F(ReadoutsViewTest, scalesEveryPartByTheSameFactorAndPicksTheStackedColumnWhenTall)

@@ -1,5 +1,6 @@
 // The clock check's coloured dot: green when the clock was verified, red when it was corrected,
-// an outline in the text colour while it is unchecked, off or being checked.
+// an outline in the text colour while it is unchecked, off or being checked. The one drawing of
+// it, for the library's views and the application's alike.
 #pragma once
 
 #include "timecheck/TimeCheckState.h"
@@ -9,7 +10,8 @@
 class QPainter;
 
 // A size x size square, the symbol centred in it; repaints only when what it shows changes.
-class TimeStatusSymbol : public QWidget {
+// Hidden from assistive technology: the text beside it says what it means.
+class TimeCheckDot : public QWidget {
     Q_OBJECT
 
 public:
@@ -23,7 +25,7 @@ public:
     // Draws the symbol in the `size` x `size` square at `topLeft`, in the colours of `palette`.
     static void paint(QPainter& painter, const QPointF& topLeft, double size, Look look, const QPalette& palette);
 
-    TimeStatusSymbol(const TimeCheckState& state, bool isChecking, double size, QWidget* parent = nullptr);
+    TimeCheckDot(const TimeCheckState& state, bool isChecking, double size, QWidget* parent = nullptr);
 
     Look look() const { return look(shownState(m_state, m_isChecking)); }
     double symbolSize() const { return m_size; }

@@ -1,4 +1,4 @@
-#include "ServerAddress.h"
+#include "timecheck/ServerAddress.h"
 
 #include <algorithm>
 

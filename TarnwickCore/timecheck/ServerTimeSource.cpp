@@ -1,17 +1,17 @@
-#include "ServerTimeSource.h"
+#include "timecheck/ServerTimeSource.h"
 
-#include "ClockViewModel.h"
-#include "ServerAddress.h"
+#include "timecheck/ServerAddress.h"
+#include "timecheck/UDPTimeSource.h"
 
 #include <QtCore/QFuture>
 
-ServerTimeSource::ServerTimeSource() : ServerTimeSource(ClockViewModel::standardTimeSource().sampleCount) {}
+ServerTimeSource::ServerTimeSource() : ServerTimeSource(UDPTimeSource().sampleCount) {}
 
 ServerTimeSource::ServerTimeSource(int sampleCount) : m_sampleCount(sampleCount) {}
 
 QFuture<std::optional<TimeSample>> ServerTimeSource::sample(const QString& server) const
 {
-    UDPTimeSource source = ClockViewModel::standardTimeSource();
+    UDPTimeSource source;
     source.sampleCount = m_sampleCount;
     const auto address = ServerAddress::parse(server, source.port);
     if (!address)

@@ -1,4 +1,5 @@
-// A time server as velmora-cli's commands take it: HOST, HOST:PORT, [IPV6] or [IPV6]:PORT.
+// A time server as a person writes it on a command line: HOST, HOST:PORT, [IPV6] or
+// [IPV6]:PORT (port 123 when none is given).
 #pragma once
 
 #include <QtCore/QString>

@@ -1,5 +1,5 @@
-// The time servers named on velmora-cli's command line as HOST[:PORT]: each is measured with the
-// clock's usual exchange over UDP on its own port (123 when none is given).
+// Time servers named as HOST[:PORT] (on a command line, say): each is measured with the clock's
+// usual exchange over UDP on its own port (123 when none is given).
 #pragma once
 
 #include "timecheck/TimeSource.h"

@@ -1,8 +1,9 @@
-#include "clockcheck/TimeStatusSymbol.h"
+#include "clockcheck/TimeCheckDot.h"
 
 #include "appearance/NamedColors.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QAccessibleWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,34 @@ namespace {
 constexpr double outlineFraction = 0.16;
 constexpr double thinnestOutline = 1;
 
+// Screen readers skip an invisible element; the dot always sits beside text that says the same.
+class HiddenDotAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenDotAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* hiddenDotFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TimeCheckDot") && object && object->isWidgetType())
+        return new HiddenDotAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
-TimeCheckState TimeStatusSymbol::shownState(const TimeCheckState& state, bool isChecking)
+TimeCheckState TimeCheckDot::shownState(const TimeCheckState& state, bool isChecking)
 {
     return isChecking ? TimeCheckState::checking() : state;
 }
 
-TimeStatusSymbol::Look TimeStatusSymbol::look(const TimeCheckState& shown)
+TimeCheckDot::Look TimeCheckDot::look(const TimeCheckState& shown)
 {
     if (shown.is<TimeCheckState::Verified>())
         return Look::filledGreen;
@@ -28,12 +49,12 @@ TimeStatusSymbol::Look TimeStatusSymbol::look(const TimeCheckState& shown)
     return Look::outline;
 }
 
-double TimeStatusSymbol::outlineWidth(double size)
+double TimeCheckDot::outlineWidth(double size)
 {
     return std::max(outlineFraction * size, thinnestOutline);
 }
 
-void TimeStatusSymbol::paint(QPainter& painter, const QPointF& topLeft, double size, Look look, const QPalette& palette)
+void TimeCheckDot::paint(QPainter& painter, const QPointF& topLeft, double size, Look look, const QPalette& palette)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -53,16 +74,21 @@ void TimeStatusSymbol::paint(QPainter& painter, const QPointF& topLeft, double s
     painter.restore();
 }
 
-TimeStatusSymbol::TimeStatusSymbol(const TimeCheckState& state, bool isChecking, double size, QWidget* parent)
+TimeCheckDot::TimeCheckDot(const TimeCheckState& state, bool isChecking, double size, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_isChecking(isChecking)
     , m_size(size)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(hiddenDotFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void TimeStatusSymbol::setState(const TimeCheckState& state)
+void TimeCheckDot::setState(const TimeCheckState& state)
 {
     const Look before = look();
     m_state = state;
@@ -70,7 +96,7 @@ void TimeStatusSymbol::setState(const TimeCheckState& state)
         update();
 }
 
-void TimeStatusSymbol::setChecking(bool isChecking)
+void TimeCheckDot::setChecking(bool isChecking)
 {
     const Look before = look();
     m_isChecking = isChecking;
@@ -78,13 +104,13 @@ void TimeStatusSymbol::setChecking(bool isChecking)
         update();
 }
 
-QSize TimeStatusSymbol::sizeHint() const
+QSize TimeCheckDot::sizeHint() const
 {
     const int side = int(std::ceil(m_size));
     return {side, side};
 }
 
-void TimeStatusSymbol::paintEvent(QPaintEvent*)
+void TimeCheckDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);

@@ -1,0 +1,43 @@
+#include "appearance/ContrastStyle.h"
+
+#include "appearance/NamedColors.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QStyleOption>
+
+namespace {
+
+const char* const marker = "tarnwick.contrastStyle";
+
+} // namespace
+
+ContrastStyle::ContrastStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+    setObjectName(QString::fromLatin1(marker));
+}
+
+bool ContrastStyle::isApplied(const QStyle* style)
+{
+    return style && style->objectName() == QLatin1String(marker);
+}
+
+void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion outlines a menu's check box in a shade of the window colour and fills it with the
+    // menu's own background: in the dark look an unchecked box all but disappears.
+    if (element == PE_IndicatorCheckBox && qobject_cast<const QMenu*>(widget) && NamedColors::isDark(option->palette)
+        && !(option->state & State_On)) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        QColor edge = option->palette.color(QPalette::Text);
+        edge.setAlphaF(0.55f);
+        painter->setPen(QPen(edge, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -1.5, -1.5));
+        painter->restore();
+    }
+}

@@ -34,35 +34,37 @@ void SystemZoneWatch::watchZoneFile()
 
 bool SystemZoneWatch::environmentMoved()
 {
-    // setenv, putenv and unsetenv replace, add or remove entries of the table (or the table itself);
-    // an entry's text changes in place only for a buffer handed to putenv, so TZ's text is compared
-    // too. Reading the table's pointers touches a few cache lines; looking TZ up reads every entry.
+    // setenv, putenv and unsetenv replace an entry, add one after the last, or move the entries
+    // after a removed one down a slot (or put a new table in place): each changes the table's
+    // address, the slot after its last entry, its last entry or TZ's entry. A buffer handed to
+    // putenv can also change in place, so TZ's text is compared too. Looking TZ up instead reads
+    // every entry, a cache line each, on ticks that find nothing changed.
     char** table = environ;
-    std::size_t count = 0;
-    while (table && table[count])
-        ++count;
-    const bool same = m_environmentSeen && table == m_environment && count == m_entries.size()
-        && (count == 0 || std::memcmp(table, m_entries.data(), count * sizeof(char*)) == 0)
-        && (m_tzEntry < 0 || m_tz == table[m_tzEntry] + 3);
+    const auto count = std::size_t(m_entries);
+    const bool same = m_environmentSeen && table == m_environment
+        && (!table || (table[count] == nullptr && (count == 0 || table[count - 1] == m_lastEntry)))
+        && (m_tzEntry < 0 || (table[m_tzEntry] == m_tzText && m_tz == m_tzText + 3));
     if (same)
         return false;
     m_environmentSeen = true;
     m_environment = table;
-    m_entries.assign(table, table + count);
+    m_entries = 0;
     m_tzEntry = -1;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (std::strncmp(table[i], "TZ=", 3) == 0) {
-            m_tzEntry = std::ptrdiff_t(i);
-            break;
+    m_tzText = nullptr;
+    for (; table && table[m_entries]; ++m_entries) {
+        if (m_tzEntry < 0 && std::strncmp(table[m_entries], "TZ=", 3) == 0) {
+            m_tzEntry = m_entries;
+            m_tzText = table[m_entries];
         }
     }
+    m_lastEntry = m_entries > 0 ? table[m_entries - 1] : nullptr;
     return true;
 }
 
 bool SystemZoneWatch::takeChange()
 {
     if (environmentMoved()) {
-        const char* tz = m_tzEntry >= 0 ? m_entries[std::size_t(m_tzEntry)] + 3 : nullptr;
+        const char* tz = m_tzText ? m_tzText + 3 : nullptr;
         const bool hasTZ = tz != nullptr;
         if (hasTZ != m_hasTZ || (hasTZ && m_tz != tz)) {
             m_hasTZ = hasTZ;

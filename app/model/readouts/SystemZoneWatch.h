@@ -6,12 +6,10 @@
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QObject>
 
-#include <vector>
-
 // Watches the TZ variable and /etc/localtime with its folder, where the link is usually replaced
 // by renaming a new one over it. File changes arrive through the event loop. The variable can only
-// change through the process's own environment table, so each call compares that table with the
-// one it saw last (its entries' addresses, and the TZ text), and reads TZ again only when it moved.
+// change through the process's own environment table, so each call checks the few slots of that
+// table that any change of it moves (see environmentMoved()), and reads TZ again only then.
 class SystemZoneWatch : public QObject {
     Q_OBJECT
 
@@ -30,9 +28,12 @@ private:
     bool m_changed = true;
     bool m_hasTZ = false;
     QByteArray m_tz;
-    // The environment table as seen last: where it was, its entries, and which entry is TZ's.
+    // The environment table as seen last: where it was, how many entries it had, its last entry,
+    // and TZ's entry (its slot and text) when it had one.
     char** m_environment = nullptr;
-    std::vector<char*> m_entries;
+    std::ptrdiff_t m_entries = 0;
+    const char* m_lastEntry = nullptr;
     std::ptrdiff_t m_tzEntry = -1;
+    const char* m_tzText = nullptr;
     bool m_environmentSeen = false;
 };

@@ -14,6 +14,8 @@ RollClock& RollClock::shared()
 
 RollClock::RollClock()
 {
+    // The pulse is made first, so it outlives this clock and the subscription it may still hold.
+    TickPulse::shared();
     m_clock.start();
 }
 

@@ -7,11 +7,11 @@
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "clockwindow/ContentView.h"
-#include "locations/RecentsScene.h"
 #include "platform/DesktopPortalSettings.h"
 #include "platform/QtPositioningLocationManager.h"
 #include "preferences/AppearanceSetting.h"
 #include "preferences/Preferences.h"
+#include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
 
 #include <QtCore/QTimer>
@@ -47,21 +47,24 @@ VelmoraApplication::VelmoraApplication(Preferences& preferences, const Positioni
         .startServices = true,
         .locationManager = std::make_unique<QtPositioningLocationManager>(positioning),
     });
-    m_recents = std::make_unique<RecentsScene>(*m_model, m_preferences);
-    m_scene = std::make_unique<ClockScene>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get(),
-                                           [this] { m_recents->open(); });
+    m_scenes = std::make_unique<ApplicationScenes>(*m_model, m_preferences, m_reduceMotion.get(), m_splash.get());
 }
 
 VelmoraApplication::~VelmoraApplication() = default;
 
 void VelmoraApplication::openClockWindow()
 {
-    const bool first = !m_scene->window();
-    m_scene->open();
+    const bool first = !m_scenes->clock().window();
+    m_scenes->openClockWindow();
     if (first) {
-        FirstFrameReport::watch(&m_scene->window()->content());
+        FirstFrameReport::watch(&m_scenes->clock().window()->content());
         returnStartupMemory();
     }
+}
+
+void VelmoraApplication::openSettings()
+{
+    m_scenes->openSettings();
 }
 
 void VelmoraApplication::returnStartupMemory()

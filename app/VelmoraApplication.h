@@ -1,6 +1,6 @@
 // The running application: the one clock model with its services, the appearance that every
-// window follows, and the clock window scene. Lives from start to quit; the model outlives any
-// closing of the window.
+// window follows, and the windows with their menus. Lives from start to quit; the model outlives
+// any closing of a window.
 #pragma once
 
 #include "platform/PositioningSourceOption.h"
@@ -10,12 +10,11 @@
 #include <memory>
 
 class AppearanceFollower;
-class ClockScene;
+class ApplicationScenes;
 class ClockViewModel;
 class DesktopPortalSettings;
 class PortalReduceMotion;
 class Preferences;
-class RecentsScene;
 class SplashTurn;
 
 class VelmoraApplication : public QObject {
@@ -30,6 +29,8 @@ public:
 public Q_SLOTS:
     // Shows the clock window (again) and brings it forward.
     void openClockWindow();
+    // Shows the settings window, or brings it forward when it is open.
+    void openSettings();
 
 private:
     void returnStartupMemory();
@@ -40,6 +41,5 @@ private:
     std::unique_ptr<PortalReduceMotion> m_reduceMotion;
     std::unique_ptr<SplashTurn> m_splash;
     std::unique_ptr<ClockViewModel> m_model;
-    std::unique_ptr<RecentsScene> m_recents;
-    std::unique_ptr<ClockScene> m_scene;
+    std::unique_ptr<ApplicationScenes> m_scenes;
 };

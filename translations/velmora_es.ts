@@ -27,6 +27,45 @@
     </message>
 </context>
 <context>
+    <name>ApplicationMenus</name>
+    <message>
+        <source>New Window</source>
+        <translation>Ventana nueva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Use Device Location</source>
+        <translation>Usar la ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Add Location…</source>
+        <translation>Añadir ubicación…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
     <name>ClockCheckWording</name>
     <message>
         <source>Clock verified</source>
@@ -212,14 +251,6 @@
 <context>
     <name>ClockCommands</name>
     <message>
-        <source>New Window</source>
-        <translation>Ventana nueva</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Copy Times</source>
         <translation>Copiar horas</translation>
     </message>
@@ -234,25 +265,6 @@
     <message>
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edición</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-</context>
-<context>
-    <name>ClockScene</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -351,9 +363,24 @@
         <source>Switch to a recent location, or manage your recents</source>
         <translation>Cambiar a una ubicación reciente o gestionar las recientes</translation>
     </message>
+</context>
+<context>
+    <name>HelpScene</name>
     <message>
-        <source>Add Location…</source>
-        <translation>Añadir ubicación…</translation>
+        <source>Use Device Location</source>
+        <translation>Usar la ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Add Location</source>
+        <translation>Añadir ubicación</translation>
+    </message>
+    <message>
+        <source>Clock check</source>
+        <translation>Comprobación del reloj</translation>
+    </message>
+    <message>
+        <source>The dot beside Local Time shows whether your device&apos;s clock agrees with internet time servers. Click it to see the result or check again. If the clock was off, it also tells you how to have your device set it automatically. The app corrects the times it shows, but never changes your device&apos;s clock.</source>
+        <translation>El punto junto a Hora local indica si el reloj de tu dispositivo coincide con los servidores de hora de internet. Haz clic en él para ver el resultado o comprobarlo de nuevo. Si el reloj iba desfasado, también te explica cómo hacer que tu dispositivo lo ajuste automáticamente. La aplicación corrige las horas que muestra, pero nunca cambia el reloj de tu dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -454,6 +481,11 @@
         <extracomment>The word for the user&apos;s computer inside sentences such as &quot;Your computer&apos;s clock is 12 milliseconds behind the time servers.&quot;</extracomment>
         <translation>ordenador</translation>
     </message>
+    <message>
+        <source>the system</source>
+        <extracomment>The operating system inside sentences such as &quot;This contacts those servers, as the system itself does to set its clock.&quot;</extracomment>
+        <translation>el sistema</translation>
+    </message>
 </context>
 <context>
     <name>ReadoutLabels</name>
@@ -492,6 +524,137 @@
     <message>
         <source>Edit Location</source>
         <translation>Editar ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Sidereal Time</source>
+        <extracomment>Header of the settings window&apos;s first section</extracomment>
+        <translation>Hora sideral</translation>
+    </message>
+    <message>
+        <source>Show apparent sidereal time</source>
+        <translation>Mostrar la hora sideral aparente</translation>
+    </message>
+    <message>
+        <source>What is the difference between mean and apparent sidereal time?</source>
+        <translation>¿Qué diferencia hay entre la hora sideral media y la aparente?</translation>
+    </message>
+    <message>
+        <source>Off shows mean sidereal time. The readout is labelled with the one it shows.</source>
+        <translation>Desactivado, muestra la hora sideral media. La lectura lleva el nombre de la que muestra.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Header of the settings window&apos;s section on the clock check</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Check the clock against a time server</source>
+        <translation>Comprobar el reloj con un servidor de hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Compares your %1&apos;s clock with the time servers chosen below when the app starts and every 15 minutes. If it is off by more than %n milliseconds, the times shown are corrected. This contacts those servers, as %2 itself does to set its clock.</source>
+        <extracomment>%1 is the word for the computer (Mac, computer), %2 the operating system (macOS, the system)</extracomment>
+        <translation>
+            <numerusform>Compara el reloj de tu %1 con los servidores de hora elegidos abajo al iniciarse la aplicación y cada 15 minutos. Si se desvía más de %n milisegundo, las horas mostradas se corrigen. Para ello contacta con esos servidores, igual que hace %2 para poner en hora su reloj.</numerusform>
+            <numerusform>Compara el reloj de tu %1 con los servidores de hora elegidos abajo al iniciarse la aplicación y cada 15 minutos. Si se desvía más de %n milisegundos, las horas mostradas se corrigen. Para ello contacta con esos servidores, igual que hace %2 para poner en hora su reloj.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Apple)</source>
+        <extracomment>A server check box: %1 is the time server&apos;s host name</extracomment>
+        <translation>%1 (Apple)</translation>
+    </message>
+    <message>
+        <source>%1 (NIST, United States)</source>
+        <extracomment>A server check box: %1 is the time server&apos;s host name</extracomment>
+        <translation>%1 (NIST, Estados Unidos)</translation>
+    </message>
+    <message>
+        <source>%1 (Cloudflare)</source>
+        <extracomment>A server check box: %1 is the time server&apos;s host name</extracomment>
+        <translation>%1 (Cloudflare)</translation>
+    </message>
+    <message>
+        <source>Apple and Cloudflare answer from a server near you; NIST&apos;s servers are in the United States. With all three, one server giving a wrong time is outvoted. At least one must be chosen.</source>
+        <translation>Apple y Cloudflare responden desde un servidor cercano; los servidores del NIST están en Estados Unidos. Con los tres, un servidor que dé una hora errónea queda en minoría. Hay que elegir al menos uno.</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <extracomment>Header of the settings window&apos;s section on how the readouts look</extracomment>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Animate changing digits</source>
+        <translation>Animar los dígitos que cambian</translation>
+    </message>
+    <message>
+        <source>Rolls each digit when it changes. This wastes CPU (and energy), but looks prettier.</source>
+        <translation>Hace rodar cada dígito cuando cambia. Gasta CPU (y energía), pero queda más bonito.</translation>
+    </message>
+    <message>
+        <source>Respect Reduce Motion</source>
+        <translation>Respetar Reducir movimiento</translation>
+    </message>
+    <message>
+        <source>When Reduce Motion is on in the system&apos;s Accessibility settings, digits change without rolling. Turn this off to roll them anyway.</source>
+        <translation>Cuando Reducir movimiento está activado en los ajustes de accesibilidad del sistema, los dígitos cambian sin rodar. Desactiva esta opción para que rueden de todos modos.</translation>
+    </message>
+    <message>
+        <source>Reduce Motion Is On</source>
+        <translation>Reducir movimiento está activado</translation>
+    </message>
+    <message>
+        <source>Reduce Motion is on in the system&apos;s Accessibility settings, so digits change without rolling. Are you sure you want them to roll anyway?</source>
+        <translation>Reducir movimiento está activado en los ajustes de accesibilidad del sistema, así que los dígitos cambian sin rodar. ¿Seguro que quieres que rueden de todos modos?</translation>
+    </message>
+    <message>
+        <source>Animate Anyway</source>
+        <translation>Animar de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SiderealTimeInfoView</name>
+    <message>
+        <source>Mean and apparent sidereal time</source>
+        <translation>Hora sideral media y aparente</translation>
+    </message>
+    <message>
+        <source>Sidereal time is measured from the equinox, the point where the sky&apos;s equator crosses the ecliptic. That point is not fixed.</source>
+        <translation>La hora sideral se mide desde el equinoccio, el punto donde el ecuador celeste corta la eclíptica. Ese punto no está fijo.</translation>
+    </message>
+    <message>
+        <source>Mean sidereal time</source>
+        <translation>Hora sideral media</translation>
+    </message>
+    <message>
+        <source>uses the mean equinox, which allows for the slow precession of Earth&apos;s axis but not its small wobble. It advances smoothly.</source>
+        <translation>usa el equinoccio medio, que tiene en cuenta la lenta precesión del eje de la Tierra pero no su pequeño bamboleo. Avanza de forma uniforme.</translation>
+    </message>
+    <message>
+        <source>Apparent sidereal time</source>
+        <translation>Hora sideral aparente</translation>
+    </message>
+    <message>
+        <source>uses the true equinox, which also includes nutation, an 18.6 year wobble of the axis. It runs ahead of or behind mean by the equation of the equinoxes, never more than about 1.1 seconds.</source>
+        <translation>usa el equinoccio verdadero, que incluye además la nutación, un bamboleo del eje de 18,6 años. Va por delante o por detrás de la media según la ecuación de los equinoccios, nunca más de 1,1 segundos aproximadamente.</translation>
+    </message>
+    <message>
+        <source>For most observing the difference is under 17 arcseconds of hour angle. Use apparent to match an almanac or for precise pointing.</source>
+        <translation>Para casi toda la observación la diferencia es de menos de 17 segundos de arco de ángulo horario. Usa la aparente para coincidir con un almanaque o para apuntar con precisión.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "places/NominatimGeocoder.h"
 
 #include "TarnwickBuildSettings.h"
+#include "async/FutureCallbacks.h"
+#include "network/HttpGet.h"
 #include "places/NominatimResponse.h"
 #include "places/RequestPacer.h"
 #include "preferences/Preferences.h"
@@ -9,29 +11,32 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
-#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QNetworkRequest>
 
 #include <memory>
 
 namespace {
 
-constexpr int maxRedirects = 3;
-
-// What one request gathers while it runs.
-struct Transfer {
-    QPromise<GeocoderAnswer> promise;
-    QByteArray body;
-    bool tooLarge = false;
-};
-
-void finish(Transfer& transfer, const GeocoderAnswer& answer)
+void finish(QPromise<GeocoderAnswer>& promise, const GeocoderAnswer& answer)
 {
-    transfer.promise.addResult(answer);
-    transfer.promise.finish();
+    promise.addResult(answer);
+    promise.finish();
+}
+
+// The service's answer read by `read`, or why there is none (PlaceLookup logs the reverse
+// lookups' failures, which the user is not shown).
+GeocoderAnswer answer(const HttpGet::Result& result, GeocoderAnswer (*read)(const QByteArray&))
+{
+    QString reason;
+    if (const auto* failure = std::get_if<HttpGet::Failure>(&result)) {
+        reason = failure->reason;
+    } else {
+        const auto& response = std::get<HttpGet::Response>(result);
+        if (response.status >= 200 && response.status <= 299)
+            return read(response.body);
+        reason = QStringLiteral("The geocoding service answered HTTP %1").arg(response.status);
+    }
+    return GeocoderError{reason};
 }
 
 } // namespace
@@ -137,78 +142,33 @@ QByteArray NominatimGeocoder::acceptLanguage() const
 
 QFuture<GeocoderAnswer> NominatimGeocoder::fetch(const QUrl& url, GeocoderAnswer (*read)(const QByteArray&))
 {
-    auto transfer = std::make_shared<Transfer>();
-    transfer->promise.start();
-    QFuture<GeocoderAnswer> future = transfer->promise.future();
+    auto promise = std::make_shared<QPromise<GeocoderAnswer>>();
+    promise->start();
+    QFuture<GeocoderAnswer> future = promise->future();
 
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_settings.userAgent);
-    request.setRawHeader("Accept", "application/json");
+    HttpGet::Request request;
+    request.url = url;
+    request.headers = {{"User-Agent", m_settings.userAgent.toUtf8()}, {"Accept", "application/json"}};
     const QByteArray languages = acceptLanguage();
     if (!languages.isEmpty())
-        request.setRawHeader("Accept-Language", languages);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setMaximumRedirectsAllowed(maxRedirects);
-    request.setTransferTimeout(m_settings.timeoutMs);
+        request.headers.append({"Accept-Language", languages});
+    request.timeoutMs = m_settings.timeoutMs;
+    request.maxBodyBytes = m_settings.maxAnswerBytes;
+    // The query names the place or position: it goes to the service's own host and nowhere else.
+    request.redirects = HttpGet::Redirects::keepOrigin;
+    request.serverName = QStringLiteral("the geocoding service");
 
-    const qint64 cap = m_settings.maxAnswerBytes;
-    const int timeoutMs = m_settings.timeoutMs;
     QPointer<NominatimGeocoder> weak(this);
-    m_pacer.enqueue([weak, transfer, request, cap, timeoutMs, read] {
+    m_pacer.enqueue([weak, promise, request, read] {
         if (!weak) {
-            finish(*transfer, GeocoderError::cancelled());
+            finish(*promise, GeocoderError::cancelled());
             return;
         }
-        // One network manager per request, gone with it: nothing is shared between lookups.
-        auto* network = new QNetworkAccessManager(weak.data());
-        network->setCookieJar(nullptr);
-        QNetworkReply* reply = network->get(request);
-        // The transfer time-out starts again with every byte received, so a service that
-        // trickles its answer is also given up on after the same time in all.
-        QTimer::singleShot(timeoutMs, Qt::PreciseTimer, reply, [reply] { reply->abort(); });
-        auto takeBody = [transfer, reply, cap] {
-            transfer->body += reply->readAll();
-            if (transfer->body.size() > cap) {
-                transfer->tooLarge = true;
-                reply->abort();
-            }
-        };
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, takeBody);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [transfer, reply, cap](qint64, qint64 total) {
-            if (total > cap && !transfer->tooLarge) {
-                transfer->tooLarge = true;
-                reply->abort();
-            }
-        });
-        QObject::connect(
-            reply, &QNetworkReply::finished, network, [transfer, reply, network, cap, timeoutMs, read, takeBody] {
-                if (!transfer->tooLarge && reply->error() == QNetworkReply::NoError)
-                    takeBody();
-                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (transfer->tooLarge) {
-                    finish(*transfer,
-                           GeocoderError{
-                               QStringLiteral("The geocoding service's answer is larger than %1 bytes").arg(cap)});
-                } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-                    finish(*transfer,
-                           GeocoderError{QStringLiteral("The geocoding service did not answer within %1 s")
-                                             .arg(timeoutMs / 1000.0)});
-                } else if (status != 0 && (status < 200 || status > 299)) {
-                    finish(*transfer,
-                           GeocoderError{QStringLiteral("The geocoding service answered HTTP %1").arg(status)});
-                } else if (reply->error() != QNetworkReply::NoError) {
-                    finish(*transfer,
-                           GeocoderError{
-                               QStringLiteral("Could not reach the geocoding service: %1").arg(reply->errorString())});
-                } else {
-                    finish(*transfer, read(transfer->body));
-                }
-                reply->deleteLater();
-                network->deleteLater();
-            });
+        FutureCallbacks::whenFinished(HttpGet::get(request), weak.data(),
+                                      [promise, read](const QFuture<HttpGet::Result>& done) {
+                                          const HttpGet::Result result = done.result();
+                                          finish(*promise, answer(result, read));
+                                      });
     });
     return future;
 }

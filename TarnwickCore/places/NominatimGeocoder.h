@@ -14,8 +14,8 @@ class Preferences;
 class RequestPacer;
 
 // Every request names the application in its User-Agent, asks in the user's languages, starts at
-// most once a second process-wide, has a transfer time-out and a cap on the answer's size, and
-// uses neither cookies nor a cache.
+// most once a second process-wide, and goes through HttpGet: one deadline, a cap on the answer's
+// size that bounds memory, redirects only within the service's own host, no cookies and no cache.
 class NominatimGeocoder : public QObject, public Geocoder {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
         QUrl endpoint = defaultEndpoint();
         // Most preferred first, as BCP 47 tags or Qt locale names ("es_ES" is sent as "es-ES").
         QStringList languages;
+        // From the request's start (after pacing) to its end.
         int timeoutMs = 15000;
         qint64 maxAnswerBytes = 1 << 20;
         // Empty: "<application>/<version> (+<site>)".

@@ -19,6 +19,11 @@ QUrl under(const QString& tail)
     return QUrl(QString::fromUtf8(base.data(), qsizetype(base.size())) + tail, QUrl::StrictMode);
 }
 
+QUrl under(const QUrl& folder, const QString& tail)
+{
+    return QUrl(folder.toString(QUrl::FullyEncoded) + tail, QUrl::StrictMode);
+}
+
 } // namespace
 
 QString rawValue(App app)
@@ -65,12 +70,22 @@ QUrl homepage(App app)
 
 QUrl downloadPage(App app)
 {
-    return under(rawValue(app) + QStringLiteral("/index.html#download"));
+    return downloadPage(app, baseURL());
 }
 
 QUrl versionFile(App app)
 {
-    return under(rawValue(app) + QStringLiteral("/version.txt"));
+    return versionFile(app, baseURL());
+}
+
+QUrl downloadPage(App app, const QUrl& base)
+{
+    return under(base, rawValue(app) + QStringLiteral("/index.html#download"));
+}
+
+QUrl versionFile(App app, const QUrl& base)
+{
+    return under(base, rawValue(app) + QStringLiteral("/version.txt"));
 }
 
 QUrl privacyPolicy(App app)

@@ -34,4 +34,8 @@ QUrl downloadPage(App app);  // its download section
 QUrl versionFile(App app);   // the text file the update check reads
 QUrl privacyPolicy(App app); // its section of the family's privacy policy
 
+// The same two addresses under another site folder (a staging site), given as baseURL() is.
+QUrl downloadPage(App app, const QUrl& base);
+QUrl versionFile(App app, const QUrl& base);
+
 } // namespace TarnwickSite

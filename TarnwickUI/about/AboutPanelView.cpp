@@ -1,6 +1,7 @@
 #include "about/AboutPanelView.h"
 
 #include "appearance/NamedColors.h"
+#include "appearance/NightVisionArt.h"
 #include "widgets/AcknowledgementsText.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/TextStyles.h"
@@ -62,11 +63,11 @@ AboutPanelView::AboutPanelView(const AboutPanel::Lines& lines, const QString& ac
     column->setSpacing(columnSpacing);
     column->setContentsMargins(sidePadding, iconAbove, sidePadding, logoBelow);
 
-    auto* icon = new QLabel;
-    icon->setObjectName(QStringLiteral("appIcon"));
-    icon->setFixedSize(iconSide, iconSide);
-    icon->setPixmap(QApplication::windowIcon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
-    column->addWidget(icon, 0, Qt::AlignHCenter);
+    m_icon = new QLabel;
+    m_icon->setObjectName(QStringLiteral("appIcon"));
+    m_icon->setFixedSize(iconSide, iconSide);
+    showIcon();
+    column->addWidget(m_icon, 0, Qt::AlignHCenter);
 
     column->addSpacing(nameAbove);
     column->addWidget(line(QStringLiteral("appName"), lines.appName, TextStyles::system(15, QFont::Bold)));
@@ -112,7 +113,7 @@ AboutPanelView::AboutPanelView(const AboutPanel::Lines& lines, const QString& ac
     auto* logo = new QToolButton;
     logo->setObjectName(QStringLiteral("authorLink"));
     logo->setAutoRaise(true);
-    logo->setIcon(QIcon(QStringLiteral(":/TarnwickUI/logos/TarnwickLogo.svg")));
+    logo->setIcon(NightVisionArt::icon(QIcon(QStringLiteral(":/TarnwickUI/logos/TarnwickLogo.svg"))));
     logo->setIconSize(QSize(logoSide, logoSide));
     logo->setCursor(Qt::PointingHandCursor);
     const QUrl author = AboutPanel::authorURL();
@@ -127,8 +128,18 @@ void AboutPanelView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The emphasis colour is written into the text, so a new look needs the text anew.
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
         showAcknowledgements();
+        showIcon();
+    }
+}
+
+void AboutPanelView::showIcon()
+{
+    if (!m_icon)
+        return;
+    m_icon->setPixmap(
+        NightVisionArt::icon(QApplication::windowIcon()).pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
 }
 
 void AboutPanelView::showAcknowledgements()

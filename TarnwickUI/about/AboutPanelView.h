@@ -29,8 +29,11 @@ protected:
 
 private:
     void showAcknowledgements();
+    // The application's icon, reddened in night vision.
+    void showIcon();
 
     AboutPanel::Lines m_lines;
     QString m_acknowledgements;
     QLabel* m_acknowledgementsLabel = nullptr;
+    QLabel* m_icon = nullptr;
 };

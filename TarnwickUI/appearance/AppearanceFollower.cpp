@@ -4,6 +4,7 @@
 
 #include "appearance/AppearancePalettes.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/NightVisionSetting.h"
 #include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
@@ -40,6 +41,8 @@ AppearanceFollower::AppearanceFollower(Preferences& preferences, DesktopPortalSe
 
 AppearanceFollower::Look AppearanceFollower::wanted() const
 {
+    if (NightVisionSetting::isOn(m_preferences))
+        return Look::nightVision;
     switch (AppearanceSettings::stored(m_preferences)) {
     case AppearanceSetting::light:
         return Look::light;
@@ -74,6 +77,9 @@ void AppearanceFollower::apply()
         break;
     case Look::dark:
         QApplication::setPalette(AppearancePalettes::dark());
+        break;
+    case Look::nightVision:
+        QApplication::setPalette(AppearancePalettes::nightVision());
         break;
     case Look::platform:
         // A palette with no roles of its own resolves to the platform theme's palette.

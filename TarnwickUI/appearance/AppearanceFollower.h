@@ -11,10 +11,12 @@
 class DesktopPortalSettings;
 class Preferences;
 
-// Sets the Fusion style and, from the "appearance" setting, a palette on the application: the
-// light or dark one when forced; for system, the desktop's preference (the portal's
-// org.freedesktop.appearance color-scheme: 1 dark, 2 light) and else the platform's own palette.
-// Applies at once and again whenever the setting or the desktop's preference changes.
+// Sets the Fusion style (as ContrastStyle) and, from the "appearance" setting, a palette on the
+// application: the light or dark one when forced; for system, the desktop's preference (the
+// portal's org.freedesktop.appearance color-scheme: 1 dark, 2 light) and else the platform's own
+// palette.
+// Night vision, while it is on, replaces whichever of these the setting asks for, and leaves the
+// setting alone. Applies at once and again whenever a setting or the desktop's preference changes.
 class AppearanceFollower : public QObject {
     Q_OBJECT
 
@@ -24,7 +26,7 @@ public:
     AppearanceFollower(Preferences& preferences, DesktopPortalSettings* desktop, QObject* parent = nullptr);
 
     // The look applied last.
-    enum class Look { platform, light, dark };
+    enum class Look { platform, light, dark, nightVision };
     Look look() const { return m_look; }
 
 Q_SIGNALS:

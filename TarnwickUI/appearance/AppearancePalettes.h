@@ -1,5 +1,6 @@
 // The light and the dark look of the family's windows, as palettes for Qt's Fusion style.
-// Forced by the appearance setting; "system" uses the desktop's own palette instead.
+// Forced by the appearance setting; "system" uses the desktop's own palette instead. Night vision
+// is a third look over either of them.
 #pragma once
 
 #include <QtGui/QPalette>
@@ -8,5 +9,8 @@ namespace AppearancePalettes {
 
 QPalette light();
 QPalette dark();
+// Deep red on black for eyes adapted to the dark: no role has more than a trace of green or blue,
+// and nothing is brighter than the text.
+QPalette nightVision();
 
 } // namespace AppearancePalettes

@@ -1,6 +1,7 @@
 #include "appearance/ContrastStyle.h"
 
 #include "appearance/NamedColors.h"
+#include "appearance/NightVisionArt.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
@@ -40,4 +41,18 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -1.5, -1.5));
         painter->restore();
     }
+}
+
+void ContrastStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    // The toolbar's background is the window's own; in night vision only the bevel lines go.
+    if (element == CE_ToolBar && option && NamedColors::isNightVision(option->palette))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon ContrastStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    return NightVisionArt::icon(QProxyStyle::standardIcon(icon, option, widget));
 }

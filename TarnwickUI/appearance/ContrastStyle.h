@@ -1,5 +1,7 @@
-// Qt's Fusion style, with the few strokes its dark look draws too faintly drawn stronger: the box
-// of an unchecked check item in a menu.
+// Qt's Fusion style, with the few strokes its dark look draws too faintly drawn stronger (the box
+// of an unchecked check item in a menu), and without the one it draws in a fixed white whatever the
+// palette (the bevel of a main window's toolbar), which glares in night vision. Its standard icons
+// (the alerts' warning triangle) show in red while night vision is on.
 #pragma once
 
 #include <QtWidgets/QProxyStyle>
@@ -14,5 +16,9 @@ public:
     static bool isApplied(const QStyle* style);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -1,11 +1,19 @@
 #include "appearance/NamedColors.h"
 
+#include <algorithm>
+
 namespace {
 
-QColor pick(const QPalette& palette, QRgb light, QRgb dark)
+QColor pick(const QPalette& palette, QRgb light, QRgb dark, QRgb night)
 {
+    if (NamedColors::isNightVision(palette))
+        return QColor::fromRgb(night);
     return QColor::fromRgb(NamedColors::isDark(palette) ? dark : light);
 }
+
+// Night vision's text has red above this and green and blue at most a trace.
+constexpr int nightRedAtLeast = 0x80;
+constexpr int nightTraceAtMost = 0x30;
 
 // Labels recede behind the digits without losing contrast.
 constexpr double secondaryAlpha = 0.55;
@@ -19,25 +27,31 @@ bool isDark(const QPalette& palette)
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
+bool isNightVision(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    return text.red() >= nightRedAtLeast && std::max(text.green(), text.blue()) <= nightTraceAtMost;
+}
+
 QColor appBackground(const QPalette& palette)
 {
-    // Warm paper by day; a very dark blue-grey at night that keeps dark-adapted eyes comfortable.
-    return pick(palette, qRgb(0xF5, 0xF3, 0xEE), qRgb(0x12, 0x16, 0x1D));
+    // Warm paper by day; a very dark blue-grey at night; black for eyes adapted to the dark.
+    return pick(palette, qRgb(0xF5, 0xF3, 0xEE), qRgb(0x12, 0x16, 0x1D), qRgb(0x00, 0x00, 0x00));
 }
 
 QColor systemGreen(const QPalette& palette)
 {
-    return pick(palette, qRgb(0x34, 0xC7, 0x59), qRgb(0x30, 0xD1, 0x58));
+    return pick(palette, qRgb(0x34, 0xC7, 0x59), qRgb(0x30, 0xD1, 0x58), qRgb(0x8C, 0x0E, 0x06));
 }
 
 QColor systemRed(const QPalette& palette)
 {
-    return pick(palette, qRgb(0xFF, 0x3B, 0x30), qRgb(0xFF, 0x45, 0x3A));
+    return pick(palette, qRgb(0xFF, 0x3B, 0x30), qRgb(0xFF, 0x45, 0x3A), qRgb(0xFF, 0x1E, 0x0C));
 }
 
 QColor systemOrange(const QPalette& palette)
 {
-    return pick(palette, qRgb(0xFF, 0x95, 0x00), qRgb(0xFF, 0x9F, 0x0A));
+    return pick(palette, qRgb(0xFF, 0x95, 0x00), qRgb(0xFF, 0x9F, 0x0A), qRgb(0xB0, 0x14, 0x08));
 }
 
 QColor primaryText(const QPalette& palette)
@@ -54,14 +68,14 @@ QColor secondaryText(const QPalette& palette)
 
 QColor splashBackground(const QPalette& palette)
 {
-    // Ivory by day, the night sky of the application's icon after dark.
-    return pick(palette, qRgb(0xF7, 0xF4, 0xEC), qRgb(0x0E, 0x15, 0x2B));
+    // Ivory by day, the night sky of the application's icon after dark, black in night vision.
+    return pick(palette, qRgb(0xF7, 0xF4, 0xEC), qRgb(0x0E, 0x15, 0x2B), qRgb(0x00, 0x00, 0x00));
 }
 
 QColor splashName(const QPalette& palette)
 {
-    // The icon's deep blue on ivory; its brass on the night sky.
-    return pick(palette, qRgb(0x1B, 0x2A, 0x55), qRgb(0xE8, 0xC2, 0x6A));
+    // The icon's deep blue on ivory; its brass on the night sky; red in night vision.
+    return pick(palette, qRgb(0x1B, 0x2A, 0x55), qRgb(0xE8, 0xC2, 0x6A), qRgb(0xD8, 0x18, 0x08));
 }
 
 } // namespace NamedColors

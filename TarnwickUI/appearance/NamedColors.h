@@ -1,5 +1,5 @@
-// The named colours of the family's windows, each with a light and a dark value, in one place.
-// Every colour is taken for a palette, so it follows the application's light or dark look.
+// The named colours of the family's windows, each with a light, a dark and a night-vision value,
+// in one place. Every colour is taken for a palette, so it follows the application's look.
 #pragma once
 
 #include <QtGui/QColor>
@@ -9,10 +9,14 @@ namespace NamedColors {
 
 // Whether `palette` is a dark look (its window colour is darker than mid-grey).
 bool isDark(const QPalette& palette);
+// Whether `palette` is the night-vision look: text of red with hardly any green or blue, which no
+// light or dark look has.
+bool isNightVision(const QPalette& palette);
 
 // "AppBackground": the clock window's background.
 QColor appBackground(const QPalette& palette);
-// The system's green and red: a verified and a corrected clock.
+// The system's green and red: a verified and a corrected clock. In night vision both are red,
+// told apart by brightness: a dim verified clock, a bright corrected one.
 QColor systemGreen(const QPalette& palette);
 QColor systemRed(const QPalette& palette);
 // The system's orange: a lookup that failed, softer than an error in what was typed.

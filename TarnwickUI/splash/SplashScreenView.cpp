@@ -1,11 +1,13 @@
 #include "splash/SplashScreenView.h"
 
 #include "appearance/NamedColors.h"
+#include "appearance/NightVisionArt.h"
 #include "product/AppVersion.h"
 #include "strings/UIStrings.h"
 #include "widgets/TextStyles.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
@@ -115,7 +117,18 @@ void SplashScreenView::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    m_logo->render(&painter, pieces.logo);
+    if (NamedColors::isNightVision(palette())) {
+        // The logo's colours would glare on night vision's black: it shows in red.
+        const qreal ratio = devicePixelRatioF();
+        QImage logo((pieces.logo.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        logo.fill(Qt::transparent);
+        QPainter logoPainter(&logo);
+        m_logo->render(&logoPainter);
+        logoPainter.end();
+        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo));
+    } else {
+        m_logo->render(&painter, pieces.logo);
+    }
     const QColor secondary = NamedColors::secondaryText(palette());
     drawLine(painter, pieces.name, pieces.nameFont, NamedColors::splashName(palette()), m_appName);
     drawLine(painter, pieces.version, pieces.versionFont, secondary, m_versionLine);

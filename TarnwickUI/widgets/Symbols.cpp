@@ -7,7 +7,7 @@
 
 namespace {
 
-// Freedesktop icon-naming names with the same meaning. Symbols without an entry (check marks,
+// Freedesktop icon-naming names with the same meaning, shown except in night vision. Symbols without an entry (check marks,
 // location arrows, the appearance choices) have no standard counterpart, and a theme's nearest
 // look-alike (a coloured weather sun) would read differently, so they always use our own drawing.
 const QHash<QString, QString>& themeNames()
@@ -45,9 +45,12 @@ QIcon icon(const QString& name)
 {
     const QIcon own = ownIcon(name);
     const auto theme = themeNames().constFind(name);
-    if (theme == themeNames().constEnd())
+    if (theme == themeNames().constEnd() || own.isNull())
         return own;
-    return QIcon::fromTheme(*theme, own);
+    const QIcon themed = QIcon::fromTheme(*theme);
+    if (themed.isNull() || themed.availableSizes().isEmpty())
+        return own;
+    return QIcon(new TintedSymbolEngine(ownPath(name), themed));
 }
 
 } // namespace Symbols

@@ -1,5 +1,7 @@
 #include "widgets/TintedSymbolEngine.h"
 
+#include "appearance/NamedColors.h"
+
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -8,7 +10,11 @@
 
 #include <utility>
 
-TintedSymbolEngine::TintedSymbolEngine(QString svgPath) : m_svgPath(std::move(svgPath)) {}
+TintedSymbolEngine::TintedSymbolEngine(QString svgPath, QIcon themed)
+    : m_svgPath(std::move(svgPath))
+    , m_themed(std::move(themed))
+{
+}
 
 TintedSymbolEngine::~TintedSymbolEngine() = default;
 
@@ -44,10 +50,12 @@ QPixmap TintedSymbolEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
     return scaledPixmap(size, mode, state, 1.0);
 }
 
-QPixmap TintedSymbolEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
+QPixmap TintedSymbolEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
     if (size.isEmpty())
         return {};
+    if (!m_themed.isNull() && !NamedColors::isNightVision(QGuiApplication::palette()))
+        return m_themed.pixmap(size, scale, mode, state);
     QPixmap pixmap(size * scale);
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
@@ -70,7 +78,7 @@ QSize TintedSymbolEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::Stat
 
 QIconEngine* TintedSymbolEngine::clone() const
 {
-    return new TintedSymbolEngine(m_svgPath);
+    return new TintedSymbolEngine(m_svgPath, m_themed);
 }
 
 QString TintedSymbolEngine::key() const

@@ -1,7 +1,9 @@
 // Draws one of the library's monochrome SVG symbols in the palette's text colour, so the symbol
-// follows the light or dark appearance (and the disabled and selected looks) without a second set.
+// follows the light or dark appearance (and the disabled and selected looks) without a second set;
+// or the desktop theme's icon for it, except in night vision, where a theme's colours would glare.
 #pragma once
 
+#include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPalette>
 
@@ -11,8 +13,9 @@ class QSvgRenderer;
 
 class TintedSymbolEngine : public QIconEngine {
 public:
-    // `svgPath`: a single-colour SVG (any colour; only its shape is used).
-    explicit TintedSymbolEngine(QString svgPath);
+    // `svgPath`: a single-colour SVG (any colour; only its shape is used). `themed`: the theme's
+    // icon to show instead outside night vision; none draws the SVG always.
+    explicit TintedSymbolEngine(QString svgPath, QIcon themed = {});
     ~TintedSymbolEngine() override;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
@@ -31,5 +34,6 @@ private:
     QSvgRenderer& renderer();
 
     QString m_svgPath;
+    QIcon m_themed;
     std::unique_ptr<QSvgRenderer> m_renderer;
 };

@@ -31,10 +31,6 @@
 
 namespace {
 
-const QString apparentKey = QStringLiteral("useApparentSiderealTime");
-const QString checkKey = QStringLiteral("checkTimeServer");
-constexpr bool checkDefault = true;
-
 Preferences& storeOf(const ClockViewModel::Dependencies& dependencies)
 {
     return dependencies.preferences ? *dependencies.preferences : Preferences::standard();
@@ -241,7 +237,7 @@ void ClockViewModel::setChecksRunning(int value)
 
 bool ClockViewModel::checkTimeServer() const
 {
-    return m_preferences->boolean(checkKey, checkDefault);
+    return m_preferences->boolean(checkTimeServerKey, checkTimeServerDefault);
 }
 
 void ClockViewModel::observeSiderealKind()
@@ -249,8 +245,8 @@ void ClockViewModel::observeSiderealKind()
     // Every write to the store notifies at once, so the kept kind is the setting's at every tick,
     // and the tick looks nothing up.
     const auto read = [this] {
-        m_settingKind =
-            m_preferences->boolean(apparentKey, false) ? SiderealTimeKind::apparent : SiderealTimeKind::mean;
+        m_settingKind = m_preferences->boolean(useApparentSiderealTimeKey, false) ? SiderealTimeKind::apparent
+                                                                                  : SiderealTimeKind::mean;
     };
     read();
     connect(m_preferences, &Preferences::changed, this, read);

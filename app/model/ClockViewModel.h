@@ -80,6 +80,12 @@ public:
     static constexpr double renameDistance = 1000;   // metres the device moves before it is named again
     static constexpr double locationAccuracy = 1000; // metres asked of the location service
 
+    // The settings the model follows as they change: mean or apparent sidereal time, and whether
+    // the clock is checked against the time servers.
+    static inline const QString useApparentSiderealTimeKey = QStringLiteral("useApparentSiderealTime");
+    static inline const QString checkTimeServerKey = QStringLiteral("checkTimeServer");
+    static constexpr bool checkTimeServerDefault = true;
+
     // What the model talks to; whatever is left empty is the real one.
     struct Dependencies {
         // The preferences store (outlives the model); null: the process-wide one.

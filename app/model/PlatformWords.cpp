@@ -21,4 +21,12 @@ QString device()
     return QCoreApplication::translate("PlatformWords", "computer");
 }
 
+QString operatingSystem()
+{
+    if (current() == Desktop::mac)
+        return QStringLiteral("macOS");
+    //: The operating system inside sentences such as "This contacts those servers, as the system itself does to set its clock."
+    return QCoreApplication::translate("PlatformWords", "the system");
+}
+
 } // namespace PlatformWords

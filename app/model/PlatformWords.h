@@ -1,5 +1,5 @@
-// Words that differ between the platforms the application runs on: what the computer is called
-// in sentences, and which desktop's settings the advice names.
+// Words that differ between the platforms the application runs on: what the computer and its
+// operating system are called in sentences, and which desktop's settings the advice names.
 #pragma once
 
 #include <QtCore/QString>
@@ -17,5 +17,9 @@ Desktop current();
 
 // The word for the computer inserted into sentences: "Mac" on macOS, "computer" elsewhere (translated).
 QString device();
+
+// The operating system inside sentences: "macOS" on macOS; elsewhere "the system" (translated), since a
+// Linux system goes by its distribution's name.
+QString operatingSystem();
 
 } // namespace PlatformWords

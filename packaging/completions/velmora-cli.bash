@@ -2,19 +2,20 @@
 _velmora_cli()
 {
     local current=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="check-clock find name now report watch"
+    local commands="check-clock check-update find name now report watch"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help" -- "$current"))
         return
     fi
     case $previous in
-        --at | --geocoder | --latitude | --longitude | --name | --recent | --samples | --server) return ;;
+        --at | --geocoder | --latitude | --longitude | --name | --recent | --samples | --server | --site-base) return ;;
     esac
     local options
     case ${COMP_WORDS[1]} in
         now) options="--longitude --at --apparent --json --help" ;;
         find | name) options="--geocoder --help" ;;
         check-clock) options="--server --samples --json --help" ;;
+        check-update) options="--site-base --json --help" ;;
         report) options="--name --latitude --longitude --recent --at --apparent --check-clock --server --help" ;;
         watch) options="--name --latitude --longitude --recent --apparent --help" ;;
         *) return ;;

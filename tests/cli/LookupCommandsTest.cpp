@@ -1,23 +1,18 @@
 // velmora-cli find and name, run as a process against a loopback geocoder.
 
+#include "CliProcess.h"
 #include "LoopbackHttpServer.h"
-#include "TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QUrlQuery>
 
 namespace {
 
 using namespace testing;
 
-struct CommandRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using CommandRun = CliProcessRun;
 
 class LookupCommandsTest : public Test {
 protected:
@@ -26,17 +21,10 @@ protected:
     // The server answers on this process's event loop, so the command runs without blocking it.
     CommandRun run(const QStringList& arguments, bool withGeocoder = true)
     {
-        QProcess process;
-        process.setProgram(QStringLiteral(VELMORA_CLI_PATH));
         QStringList all = arguments;
         if (withGeocoder)
             all << QStringLiteral("--geocoder") << server.url().toString();
-        process.setArguments(all);
-        process.start();
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000));
-        return CommandRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                          QString::fromUtf8(process.readAllStandardOutput()),
-                          QString::fromUtf8(process.readAllStandardError())};
+        return runCli(all);
     }
 
     QUrlQuery lastQuery() const

@@ -13,6 +13,12 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 401:
+        return "Unauthorized";
     case 404:
         return "Not Found";
     case 429:
@@ -24,6 +30,28 @@ QByteArray reasonPhrase(int status)
     default:
         return "Status";
     }
+}
+
+// "HTTP/1.1 200 OK", then a header line that never ends, one byte at a time.
+void dripHeaders(const QPointer<QTcpSocket>& target, int intervalMs)
+{
+    target->write("HTTP/1.1 200 OK\r\nX-Drip: ");
+    auto* drip = new QTimer(target);
+    QObject::connect(drip, &QTimer::timeout, target, [target] { target->write("x"); });
+    drip->start(intervalMs);
+}
+
+// Chunk after chunk, topped up whenever the socket has sent what it holds.
+void streamEndlessly(const QPointer<QTcpSocket>& target, const QByteArray& chunk)
+{
+    const QByteArray framed = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    target->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n");
+    auto topUp = [target, framed] {
+        while (target && target->state() == QAbstractSocket::ConnectedState && target->bytesToWrite() < 1 << 20)
+            target->write(framed);
+    };
+    QObject::connect(target, &QTcpSocket::bytesWritten, target, topUp);
+    topUp();
 }
 
 std::optional<LoopbackHttpServer::Request> parseHead(const QByteArray& head)
@@ -93,6 +121,19 @@ void LoopbackHttpServer::accept()
             QTimer::singleShot(response.delayMs, this, [target, response] {
                 if (!target)
                     return;
+                if (!response.raw.isEmpty()) {
+                    target->write(response.raw);
+                    target->disconnectFromHost();
+                    return;
+                }
+                if (response.dripHeadersMs > 0) {
+                    dripHeaders(target, response.dripHeadersMs);
+                    return;
+                }
+                if (response.endlessChunked) {
+                    streamEndlessly(target, response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body);
+                    return;
+                }
                 QByteArray answer =
                     "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
                 answer += "Content-Type: " + response.contentType + "\r\n";

@@ -1,5 +1,6 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests: answers with scripted responses (statuses,
-// bodies, delays) and records every request it received.
+// bodies, delays, and the hostile kinds: endless bodies, dripped headers, non-HTTP bytes) and
+// records every request it received.
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -19,7 +20,7 @@ class LoopbackHttpServer : public QObject {
 public:
     struct Response {
         int status = 200;
-        QByteArray body;
+        QByteArray body = {};
         QByteArray contentType = "application/json";
         // Waits this long before answering (a slow service).
         int delayMs = 0;
@@ -27,6 +28,12 @@ public:
         QList<QByteArray> headerLines = {};
         // Sends the body one byte at a time, this far apart (a trickling service); 0 sends it at once.
         int bodyByteIntervalMs = 0;
+        // Instead of the body: chunks of it (or of "x" when empty) without end, as fast as they are read.
+        bool endlessChunked = false;
+        // Instead of an answer: the status line, then one header byte this far apart, without end.
+        int dripHeadersMs = 0;
+        // Instead of an answer: these bytes as they are, then the connection closes (a non-HTTP peer).
+        QByteArray raw = {};
     };
 
     struct Request {

@@ -2,7 +2,6 @@
 
 #include "ClockViewModel.h"
 #include "VelmoraBuildInfo.h"
-#include "about/AboutMenuItems.h"
 #include "clockcheck/CheckClockButton.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockCommands.h"
@@ -16,25 +15,18 @@
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QAction>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 ClockScene::ClockScene(ClockViewModel& model, Preferences& preferences, ReduceMotion* reduceMotion, SplashTurn* splash,
-                       std::function<void()> openRecents, QObject* parent)
+                       QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_preferences(preferences)
     , m_reduceMotion(reduceMotion)
     , m_splash(splash)
-    , m_openRecents(std::move(openRecents))
-    , m_about(new AboutMenuItems(this))
+    , m_commands(new ClockCommands(this))
 {
-    m_commands = new ClockCommands({.openClockWindow = [this] { open(); },
-                                    .copyTimes = [this] { copyTimes(); },
-                                    .checkClock = [this] { m_model.restartTimeChecks(); },
-                                    .quit = [] { QApplication::quit(); }},
-                                   this);
+    connect(m_commands->copyTimes(), &QAction::triggered, this, &ClockScene::copyTimes);
+    connect(m_commands->checkClock(), &QAction::triggered, &m_model, &ClockViewModel::restartTimeChecks);
     // What enables the commands: the clock check's state, and whether a place is shown.
     for (auto changed : {&ClockViewModel::timeCheckChanged, &ClockViewModel::checksRunningChanged,
                          &ClockViewModel::locationSourceChanged, &ClockViewModel::deviceLocationChanged,
@@ -52,6 +44,11 @@ void ClockScene::refreshCommands()
 {
     m_commands->checkClock()->setDisabled(m_model.timeCheck().is<TimeCheckState::Off>() || m_model.checksRunning() > 0);
     m_commands->copyTimes()->setEnabled(m_model.shownPlace().has_value());
+}
+
+std::optional<LocationMenuActions> ClockScene::activeLocationActions() const
+{
+    return m_controls ? m_controls->activeWindowActions() : std::nullopt;
 }
 
 void ClockScene::copyTimes()
@@ -75,14 +72,10 @@ void ClockScene::build()
     ClockViewModel& vm = m_model;
     auto* readouts = new ReadoutsView(*vm.readouts(), m_preferences, m_reduceMotion, [&vm] { vm.restartTimeChecks(); });
     auto* window = new ClockWindow(readouts, m_preferences, ClockLayout::standard());
-    QMenu* view = m_commands->fill(window->menuBar());
     window->addContextAction(m_commands->copyTimes());
-    // The location toolbar, sheet and questions; the appearance picker leads the View menu and
-    // the Location menu follows it.
-    auto* controls = new ClockWindowControls(window, vm, m_preferences, m_openRecents);
-    controls->installAppearanceCommands(view, view->actions().value(0));
-    controls->installLocationMenu(window->menuBar());
-    m_about->place(window->menuBar()->addMenu(tr("&Help")));
+    // The location toolbar, sheet and questions.
+    m_controls = new ClockWindowControls(window, vm, m_preferences);
+    connect(m_controls, &ClockWindowControls::recentsRequested, this, &ClockScene::recentsRequested);
     // The splash covers only the readouts, which keep ticking beneath it.
     if (m_splash)
         new SplashScreen(&window->content(), *m_splash, QString::fromLatin1(VelmoraBuildInfo::name), std::nullopt,
@@ -107,4 +100,5 @@ void ClockScene::build()
     connect(&vm, &ClockViewModel::locationNoticeChanged, readouts, showNotice);
     connect(&readouts->statusDot(), &TimeStatusDot::openSettingsRequested, this, &ClockScene::openSettingsRequested);
     m_window = window;
+    Q_EMIT windowBuilt(window);
 }

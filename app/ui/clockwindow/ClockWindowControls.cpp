@@ -2,11 +2,9 @@
 
 #include "ClockViewModel.h"
 #include "PlatformWords.h"
-#include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
 #include "clockwindow/ClockRecentsMenu.h"
 #include "location/LocationArrowButton.h"
-#include "location/LocationCommands.h"
 #include "location/LocationPinButton.h"
 #include "locations/LocationEditorView.h"
 #include "locations/RefinePrompt.h"
@@ -15,20 +13,14 @@
 #include "recents/RecentsMenu.h"
 
 #include <QtWidgets/QMainWindow>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSizePolicy>
 #include <QtWidgets/QToolBar>
 
-#include <utility>
-
-ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& model, Preferences& preferences,
-                                         std::function<void()> openRecents)
+ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& model, Preferences& preferences)
     : QObject(window)
     , m_window(window)
     , m_model(model)
     , m_preferences(preferences)
-    , m_openRecents(std::move(openRecents))
 {
     //: Name of the clock window's toolbar of location controls
     m_toolbar = new QToolBar(tr("Location"), window);
@@ -49,8 +41,9 @@ ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& mo
     m_pin = new LocationPinButton(tr("Add Location"), tr("Add a location"), m_toolbar);
     connect(m_pin, &LocationPinButton::clicked, this, &ClockWindowControls::showEditor);
     m_toolbar->addWidget(m_pin);
-    m_recents = new RecentsMenu([this] { return ClockRecentsMenu::content(m_model, m_openRecents); },
-                                tr("Switch to a recent location, or manage your recents"), std::nullopt, m_toolbar);
+    m_recents =
+        new RecentsMenu([this] { return ClockRecentsMenu::content(m_model, [this] { Q_EMIT recentsRequested(); }); },
+                        tr("Switch to a recent location, or manage your recents"), std::nullopt, m_toolbar);
     m_toolbar->addWidget(m_recents);
     m_appearance = new AppearanceMenu(AppearanceSettings::stored(m_preferences), std::nullopt, m_toolbar);
     connect(m_appearance, &AppearanceMenu::chosen, this,
@@ -65,18 +58,6 @@ ClockWindowControls::ClockWindowControls(QMainWindow* window, ClockViewModel& mo
 
     m_refine = new RefinePrompt(window, m_model);
     connect(&m_model, &ClockViewModel::deviceRefineChanged, this, &ClockWindowControls::takeDeviceRefine);
-}
-
-LocationCommands* ClockWindowControls::installLocationMenu(QMenuBar* menuBar, QAction* before)
-{
-    return new LocationCommands(
-        menuBar, tr("Use Device Location"), tr("Add Location…"), std::nullopt, [this] { return activeWindowActions(); },
-        [this](QMenu* menu) { ClockRecentsMenu::content(m_model, m_openRecents).fill(menu); }, before);
-}
-
-AppearanceCommands* ClockWindowControls::installAppearanceCommands(QMenu* viewMenu, QAction* before)
-{
-    return new AppearanceCommands(viewMenu, m_preferences, std::nullopt, before);
 }
 
 LocationMenuActions ClockWindowControls::menuActions()

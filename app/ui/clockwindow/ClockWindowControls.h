@@ -1,6 +1,6 @@
 // The clock window's location controls: the toolbar group (device location, add a location, the
-// recents menu, the appearance menu), the add-location sheet, the refine question, and the
-// Location menu and appearance picker of the menu bar acting on this window.
+// recents menu, the appearance menu), the add-location sheet, the refine question, and what the
+// window offers the menu bar's Location menu while it is active.
 #pragma once
 
 #include "location/LocationMenuActions.h"
@@ -8,21 +8,15 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-#include <functional>
 #include <optional>
 
-class AppearanceCommands;
 class AppearanceMenu;
 class ClockViewModel;
 class LocationArrowButton;
-class LocationCommands;
 class LocationEditorView;
 class LocationPinButton;
 class Preferences;
-class QAction;
 class QMainWindow;
-class QMenu;
-class QMenuBar;
 class QToolBar;
 class RecentsMenu;
 class RefinePrompt;
@@ -31,16 +25,9 @@ class ClockWindowControls : public QObject {
     Q_OBJECT
 
 public:
-    // Installs the toolbar group on `window` (which owns the controls). `openRecents` opens the
-    // recents window. The model and the preferences must outlive the window.
-    ClockWindowControls(QMainWindow* window, ClockViewModel& model, Preferences& preferences,
-                        std::function<void()> openRecents);
-
-    // Adds the Location menu to `menuBar`, before `before` (else at the end). Every menu bar that
-    // shows it may have one; each acts on this window while it is the active window.
-    LocationCommands* installLocationMenu(QMenuBar* menuBar, QAction* before = nullptr);
-    // Adds the appearance picker to a View menu, before `before` (else at the end).
-    AppearanceCommands* installAppearanceCommands(QMenu* viewMenu, QAction* before = nullptr);
+    // Installs the toolbar group on `window` (which owns the controls). The model and the
+    // preferences must outlive the window.
+    ClockWindowControls(QMainWindow* window, ClockViewModel& model, Preferences& preferences);
 
     // What this window offers the Location menu while it is the active window.
     LocationMenuActions menuActions();
@@ -58,13 +45,16 @@ public:
     // The add-location sheet while it is open, else null.
     LocationEditorView* editor() const;
 
+Q_SIGNALS:
+    // The recents menu's "Manage Recents…": the owner opens the recents window.
+    void recentsRequested();
+
 private:
     void takeDeviceRefine();
 
     QMainWindow* m_window;
     ClockViewModel& m_model;
     Preferences& m_preferences;
-    std::function<void()> m_openRecents;
     QToolBar* m_toolbar = nullptr;
     LocationArrowButton* m_arrow = nullptr;
     LocationPinButton* m_pin = nullptr;

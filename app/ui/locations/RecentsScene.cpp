@@ -22,6 +22,7 @@ void RecentsScene::open()
         m_window = new RecentsWindow(m_model, m_preferences);
         // Opened from a menu or the clock's toolbar: beside that window, not at the screen's corner.
         m_window->placeBeside(QApplication::activeWindow());
+        Q_EMIT windowBuilt(m_window);
     }
     m_window->show();
     m_window->raise();

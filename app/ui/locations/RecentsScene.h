@@ -17,9 +17,15 @@ public:
     RecentsScene(ClockViewModel& model, Preferences& preferences, QObject* parent = nullptr);
     ~RecentsScene() override;
 
-    void open();
     // The open window, else null.
     RecentsWindow* window() const;
+
+public Q_SLOTS:
+    void open();
+
+Q_SIGNALS:
+    // A new window was made, before it shows (the application gives it its menu bar).
+    void windowBuilt(RecentsWindow* window);
 
 private:
     ClockViewModel& m_model;

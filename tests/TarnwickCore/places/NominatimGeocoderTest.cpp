@@ -167,6 +167,9 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         {"infinite degrees", {200, R"([{"lat":"46.85","lon":"1e999"}])"}, "unreadable"},
         {"not a number", {200, R"([{"lat":"nan","lon":"9.53"}])"}, "unreadable"},
         {"oversized", {200, QByteArray(200 * 1024, ' ') + "[]"}, "larger than"},
+        {"a decompression bomb",
+         {200, qCompress(QByteArray(4 << 20, ' '), 9).mid(4), "application/json", 0, {"Content-Encoding: deflate"}},
+         "answer is larger than 65536 bytes once decompressed"},
         {"slow", {200, twoPlaces, "application/json", 3000}, "did not answer"},
         {"trickling", {200, twoPlaces, "application/json", 0, {}, 50}, "did not answer"},
     };
@@ -188,6 +191,44 @@ TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
         EXPECT_EQ(TestSupport::await(PlaceLookup::place(QGeoCoordinate(46.85, 9.53), geocoder), 10000).value(),
                   std::nullopt);
     }
+}
+
+TEST_F(NominatimGeocoderTest, aQueryFollowsRedirectsOnlyWithinTheServicesHost)
+{
+    const QByteArray port = QByteArray::number(server.port());
+    server.setHandler([port](const LoopbackHttpServer::Request& request) {
+        const QString path = request.url().path();
+        const QByteArray query = request.url().query(QUrl::FullyEncoded).toLatin1();
+        auto redirect = [](const QByteArray& location) {
+            return LoopbackHttpServer::Response{302, "", "text/plain", 0, {"Location: " + location}};
+        };
+        const QString q = QUrlQuery(request.url()).queryItemValue(QStringLiteral("q"));
+        if (path == QLatin1String("/nominatim/search") && q == QLatin1String("moved"))
+            return redirect("/nominatim/v2/search?" + query);
+        if (path == QLatin1String("/nominatim/search") && q == QLatin1String("elsewhere"))
+            return redirect("http://localhost:" + port + "/nominatim/search?" + query);
+        if (path == QLatin1String("/nominatim/search") && q == QLatin1String("round"))
+            return redirect("/nominatim/round");
+        if (path == QLatin1String("/nominatim/round"))
+            return redirect("/nominatim/round");
+        return LoopbackHttpServer::Response{200, twoPlaces};
+    });
+    NominatimGeocoder geocoder(settings(), unpaced);
+    auto reason = [&](const char* text) {
+        const PlaceLookup::CoordinateResult result =
+            TestSupport::await(PlaceLookup::coordinate(QString::fromLatin1(text), geocoder), 10000).value();
+        const auto* error = std::get_if<GeocoderError>(&result);
+        return error ? error->reason.toStdString() : std::string("found");
+    };
+
+    EXPECT_EQ(reason("moved"), "found");
+    EXPECT_EQ(server.requests().last().url().path(), QStringLiteral("/nominatim/v2/search"));
+
+    const qsizetype before = server.requests().size();
+    EXPECT_THAT(reason("elsewhere"), HasSubstr("redirected to http://localhost:"));
+    EXPECT_EQ(server.requests().size(), before + 1) << "the query never reaches the other host";
+
+    EXPECT_THAT(reason("round"), HasSubstr("redirects go round in a loop"));
 }
 
 TEST_F(NominatimGeocoderTest, OfflineAForwardLookupFailsAndAReverseOneGivesNone)

@@ -1,6 +1,8 @@
 #include "MenuProbe.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
+#include "appearance/NightVisionCommand.h"
+#include "preferences/NightVisionSetting.h"
 #include "preferences/Preferences.h"
 #include "widgets/Symbols.h"
 
@@ -77,4 +79,22 @@ TEST(AppearanceMenu, showsTheCurrentChoiceAndReportsANewOne)
 
     AppearanceMenu spanish(AppearanceSetting::light, QLocale(QLocale::Spanish));
     EXPECT_EQ(spanish.toolTip(), QStringLiteral("Apariencia: Claro"));
+}
+
+TEST(NightVisionCommand, storesTheChoiceAtOnceAndShowsAChangeMadeElsewhere)
+{
+    Preferences preferences;
+    NightVisionCommand command(preferences);
+    EXPECT_EQ(command.text(), QStringLiteral("Night Vision"));
+    EXPECT_TRUE(command.isCheckable());
+    EXPECT_FALSE(command.isChecked());
+    EXPECT_EQ(command.shortcut(), NightVisionCommand::keys());
+
+    command.trigger();
+    EXPECT_TRUE(NightVisionSetting::isOn(preferences));
+    EXPECT_TRUE(command.isChecked());
+    NightVisionSetting::store(false, preferences);
+    EXPECT_FALSE(command.isChecked());
+    preferences.setString(NightVisionSetting::storageKey, QStringLiteral("yes"));
+    EXPECT_FALSE(command.isChecked());
 }

@@ -4,9 +4,12 @@
 #include "TestSupport.h"
 #include "appearance/AppearancePalettes.h"
 #include "platform/DesktopPortalSettings.h"
+#include "preferences/AppearanceSetting.h"
+#include "preferences/NightVisionSetting.h"
 #include "preferences/Preferences.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
@@ -103,4 +106,27 @@ TEST_F(AppearanceFollowerTest, systemFollowsTheDesktopsColorScheme)
     preferences.setString(QStringLiteral("appearance"), QStringLiteral("light"));
     TestSupport::spinEventLoop(100);
     EXPECT_EQ(follower.look(), AppearanceFollower::Look::light);
+}
+
+TEST_F(AppearanceFollowerTest, nightVisionCoversTheChosenLookAndHandsItBackUntouched)
+{
+    AppearanceSettings::store(AppearanceSetting::dark, preferences);
+    AppearanceFollower follower(preferences, nullptr);
+    QWidget window;
+    window.show();
+
+    NightVisionSetting::store(true, preferences);
+    settle();
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::nightVision);
+    EXPECT_EQ(windowColor(window), AppearancePalettes::nightVision().color(QPalette::Window));
+    // Choosing a look meanwhile is kept for later; night vision stays.
+    AppearanceSettings::store(AppearanceSetting::light, preferences);
+    settle();
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::nightVision);
+
+    NightVisionSetting::store(false, preferences);
+    settle();
+    EXPECT_EQ(follower.look(), AppearanceFollower::Look::light);
+    EXPECT_EQ(windowColor(window), AppearancePalettes::light().color(QPalette::Window));
+    EXPECT_EQ(AppearanceSettings::stored(preferences), AppearanceSetting::light);
 }

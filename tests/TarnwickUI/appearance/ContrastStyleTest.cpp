@@ -1,13 +1,16 @@
 #include "appearance/ContrastStyle.h"
+#include "PaletteGuard.h"
 #include "appearance/AppearancePalettes.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,4 +46,23 @@ TEST(ContrastStyle, anUncheckedMenuCheckBoxStandsOutInTheDarkLook)
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     EXPECT_FALSE(ContrastStyle::isApplied(fusion.get()));
     EXPECT_LT(checkBoxContrast(fusion.get()), 30) << "Fusion alone draws it too faintly";
+}
+
+TEST(ContrastStyle, theAlertsIconsShowInRedInNightVision)
+{
+    TestSupport::PaletteGuard guard;
+    ContrastStyle contrast;
+    const auto brightestNonRed = [&contrast] {
+        const QImage drawn = contrast.standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
+        int brightest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QColor pixel = drawn.pixelColor(x, y); pixel.alpha() > 128)
+                    brightest = std::max({brightest, pixel.green(), pixel.blue()});
+        return brightest;
+    };
+    QGuiApplication::setPalette(AppearancePalettes::light());
+    EXPECT_GT(brightestNonRed(), 0x80) << "the warning triangle keeps its colours by day";
+    QGuiApplication::setPalette(AppearancePalettes::nightVision());
+    EXPECT_LE(brightestNonRed(), 0x10);
 }

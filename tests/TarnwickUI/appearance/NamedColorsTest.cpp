@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 TEST(NamedColors, eachLookGetsItsOwnValuesAndTextStaysReadableOnTheBackground)
@@ -37,4 +38,32 @@ TEST(NamedColors, theSplashKeepsItsNameAndItsSecondaryLinesReadableInEachLook)
         EXPECT_GT(std::abs(NamedColors::splashName(palette).lightness() - background), 120);
         EXPECT_GT(std::abs(NamedColors::secondaryText(palette).lightness() - background), 150);
     }
+}
+
+TEST(NamedColors, nightVisionIsRedOnBlackWithTheClockCheckColoursApartInBrightness)
+{
+    const QPalette night = AppearancePalettes::nightVision();
+    EXPECT_TRUE(NamedColors::isNightVision(night));
+    EXPECT_FALSE(NamedColors::isNightVision(AppearancePalettes::light()));
+    EXPECT_FALSE(NamedColors::isNightVision(AppearancePalettes::dark()));
+    EXPECT_EQ(NamedColors::appBackground(night), QColor(Qt::black));
+
+    // Green and blue are what a dark-adapted eye sees first: at most a trace in any colour.
+    constexpr int trace = 0x30;
+    QList<QColor> colors{NamedColors::appBackground(night),    NamedColors::systemGreen(night),
+                         NamedColors::systemRed(night),        NamedColors::systemOrange(night),
+                         NamedColors::primaryText(night),      NamedColors::secondaryText(night),
+                         NamedColors::splashBackground(night), NamedColors::splashName(night)};
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            if (role != QPalette::NoRole)
+                colors.append(night.color(group, QPalette::ColorRole(role)));
+    for (const QColor& color : colors) {
+        SCOPED_TRACE(color.name().toStdString());
+        EXPECT_LE(std::max(color.green(), color.blue()), trace);
+    }
+    // A verified and a corrected clock stay told apart without their green and red.
+    const int verified = NamedColors::systemGreen(night).red();
+    const int corrected = NamedColors::systemRed(night).red();
+    EXPECT_GT(corrected, verified * 3 / 2);
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -233,4 +234,23 @@ TEST(SplashScreenView, drawsOnItsOwnBackgroundInTheLightAndTheDarkLook)
             << name;
         EXPECT_FALSE(TestSupport::saveScreenshot(view, QStringLiteral("splash-%1").arg(QLatin1String(name))).isEmpty());
     }
+}
+
+TEST(SplashScreenView, inNightVisionEvenTheLogoIsRedOnBlack)
+{
+    const QPalette night = AppearancePalettes::nightVision();
+    SplashScreenView view(QStringLiteral("Velmora"));
+    view.setPalette(night);
+    view.resize(360, 340);
+    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int brightestNonRed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            brightestNonRed =
+                std::max({brightestNonRed, image.pixelColor(x, y).green(), image.pixelColor(x, y).blue()});
+    EXPECT_LE(brightestNonRed, 0x30);
+    const auto pieces = SplashScreenView::layout(view.size());
+    EXPECT_NE(image.pixelColor(pieces.logo.center().toPoint()).rgb(), NamedColors::splashBackground(night).rgb())
+        << "the logo is still drawn";
+    EXPECT_FALSE(TestSupport::saveScreenshot(view, QStringLiteral("splash-night-vision")).isEmpty());
 }

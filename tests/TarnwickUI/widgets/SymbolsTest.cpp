@@ -1,7 +1,12 @@
 #include "widgets/Symbols.h"
+#include "PaletteGuard.h"
+#include "appearance/AppearancePalettes.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
@@ -26,6 +31,7 @@ const QStringList allSymbols{
     QStringLiteral("sun.max.fill"),
     QStringLiteral("moon.fill"),
     QStringLiteral("magnifyingglass"),
+    QStringLiteral("info.circle"),
 };
 
 // The colour of the most opaque pixel: the symbol's ink without antialiasing blend.
@@ -41,15 +47,6 @@ QColor ink(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
         }
     return best;
 }
-
-class PaletteGuard {
-public:
-    PaletteGuard() : m_saved(QGuiApplication::palette()) {}
-    ~PaletteGuard() { QGuiApplication::setPalette(m_saved); }
-
-private:
-    QPalette m_saved;
-};
 
 } // namespace
 
@@ -70,7 +67,7 @@ TEST(Symbols, anUnknownNameGivesNoIcon)
 
 TEST(Symbols, ourDrawingsFollowThePaletteSoTheyRecolourForDarkMode)
 {
-    PaletteGuard guard;
+    TestSupport::PaletteGuard guard;
     const QIcon icon = Symbols::ownIcon(QStringLiteral("location.fill"));
 
     QPalette light;
@@ -84,4 +81,33 @@ TEST(Symbols, ourDrawingsFollowThePaletteSoTheyRecolourForDarkMode)
     dark.setColor(QPalette::Active, QPalette::WindowText, QColor(235, 235, 235));
     QGuiApplication::setPalette(dark);
     EXPECT_EQ(ink(icon).rgb(), QColor(235, 235, 235).rgb());
+}
+
+TEST(Symbols, aThemesIconGivesWayToOurRedDrawingInNightVision)
+{
+    TestSupport::PaletteGuard guard;
+    // A one-icon theme whose "recent" icon is bright green.
+    QTemporaryDir folder;
+    const QDir theme(folder.filePath(QStringLiteral("green")));
+    ASSERT_TRUE(theme.mkpath(QStringLiteral("16x16/actions")));
+    QFile index(theme.filePath(QStringLiteral("index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=green\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(QColor(0, 220, 0));
+    ASSERT_TRUE(green.save(theme.filePath(QStringLiteral("16x16/actions/document-open-recent.png"))));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({folder.path()});
+    QIcon::setThemeName(QStringLiteral("green"));
+
+    const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
+    QGuiApplication::setPalette(AppearancePalettes::light());
+    EXPECT_EQ(ink(icon).rgb(), QColor(0, 220, 0).rgb());
+    QGuiApplication::setPalette(AppearancePalettes::nightVision());
+    EXPECT_EQ(ink(icon).rgb(), AppearancePalettes::nightVision().color(QPalette::WindowText).rgb());
+
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }

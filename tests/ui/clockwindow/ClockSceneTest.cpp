@@ -1,6 +1,5 @@
 #include "clockwindow/ClockScene.h"
 #include "ClockViewModel.h"
-#include "WindowProbe.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockcheck/TimeStatusPopover.h"
 #include "clockwindow/ClockCommands.h"
@@ -17,8 +16,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -64,7 +61,7 @@ TEST_F(ClockSceneTest, reopensTheSameWindowShowingTheModel)
 
     window->close();
     EXPECT_FALSE(window->isVisible());
-    scene.commands().newWindow()->trigger();
+    scene.open();
     EXPECT_EQ(scene.window(), window);
     EXPECT_TRUE(window->isVisible());
 }
@@ -87,7 +84,7 @@ TEST(ClockSceneSettings, whileTheCheckIsOffTheStatusPopoverAsksTheSceneForTheSet
     EXPECT_EQ(settings.count(), 1);
 }
 
-TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTickingAndEndsWithHelp)
+TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTicking)
 {
     Preferences preferences;
     ClockViewModel model{ClockViewModel::Dependencies{.preferences = &preferences, .startServices = false}};
@@ -110,9 +107,4 @@ TEST(ClockSceneSplash, theClockWindowShowsTheSplashOverReadoutsThatKeepTickingAn
     EXPECT_NE(window->readouts().value(ReadoutsView::Cell::utc), before);
     EXPECT_EQ(window->readouts().value(ReadoutsView::Cell::utc), model.readouts()->greenwichTimeString());
     EXPECT_TRUE(splash->splashIsShowing());
-
-    QMenu* help = window->menuBar()->actions().constLast()->menu();
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(window->menuBar()->actions().constLast()->text(), QStringLiteral("&Help"));
-    EXPECT_EQ(WindowProbe::texts(help), (QStringList{QStringLiteral("About Qt"), QStringLiteral("About Velmora")}));
 }

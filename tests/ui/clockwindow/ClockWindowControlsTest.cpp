@@ -10,6 +10,7 @@
 #include "WindowProbe.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/AppearanceMenu.h"
+#include "clockwindow/ClockRecentsMenu.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "location/LocationArrowButton.h"
@@ -19,6 +20,7 @@
 #include "locations/RefinePrompt.h"
 #include "preferences/AppearanceSetting.h"
 #include "recents/RecentsMenu.h"
+#include "shell/ApplicationMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +43,15 @@ protected:
     void SetUp() override
     {
         window.setObjectName(QStringLiteral("main"));
-        controls = new ClockWindowControls(&window, model(), clock.preferences(), [this] { ++recentsOpened; });
+        controls = new ClockWindowControls(&window, model(), clock.preferences());
+        QObject::connect(controls, &ClockWindowControls::recentsRequested, [this] { ++recentsOpened; });
         viewMenu = window.menuBar()->addMenu(QStringLiteral("View"));
-        locationMenu = controls->installLocationMenu(window.menuBar());
-        appearanceCommands = controls->installAppearanceCommands(viewMenu);
+        // The menu bar's Location menu as the application builds it, acting on this window.
+        locationMenu = new LocationCommands(
+            window.menuBar(), QStringLiteral("Use Device Location"), QStringLiteral("Add Location…"), std::nullopt,
+            [this] { return controls->activeWindowActions(); },
+            [this](QMenu* menu) { ClockRecentsMenu::content(model(), [this] { ++recentsOpened; }).fill(menu); });
+        appearanceCommands = new AppearanceCommands(viewMenu, clock.preferences());
         window.show();
         QApplication::setActiveWindow(&window);
     }
@@ -243,7 +250,10 @@ TEST(ClockSceneLocationControls, TheClockWindowCarriesTheToolbarGroupTheAppearan
 {
     ClockFixture clock;
     int recentsOpened = 0;
-    ClockScene scene(clock.model(), clock.preferences(), nullptr, nullptr, [&] { ++recentsOpened; });
+    ClockScene scene(clock.model(), clock.preferences(), nullptr);
+    ApplicationMenus applicationMenus(scene, clock.model(), clock.preferences());
+    QObject::connect(&scene, &ClockScene::windowBuilt, &applicationMenus, &ApplicationMenus::install);
+    QObject::connect(&scene, &ClockScene::recentsRequested, [&] { ++recentsOpened; });
     scene.open();
     ClockWindow* window = scene.window();
     ASSERT_NE(window, nullptr);

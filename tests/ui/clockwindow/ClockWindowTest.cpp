@@ -1,4 +1,5 @@
 #include "clockwindow/ClockWindow.h"
+#include "PaletteGuard.h"
 #include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
@@ -17,6 +18,7 @@
 #include "windows/WindowSetup.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -69,12 +71,6 @@ struct Clock {
 
     static void settle() { TestSupport::spinEventLoop(20); }
     QSize content() const { return window->content().size(); }
-};
-
-// Restores the application's palette after a test changes the look.
-struct PaletteGuard {
-    QPalette saved = QApplication::palette();
-    ~PaletteGuard() { QApplication::setPalette(saved); }
 };
 
 } // namespace
@@ -231,13 +227,16 @@ TEST(ClockWindow, reopensAtItsSavedFrame)
     EXPECT_EQ(again.size(), saved);
 }
 
-TEST(ClockCommands, zoomActsOnlyWhileAClockWindowIsTheActiveWindow)
+TEST(ClockCommands, zoomIsEnabledAndActsOnlyWhileAClockWindowIsTheActiveWindow)
 {
     Clock clock;
     clock.show();
+    QApplication::setActiveWindow(clock.window);
+    ClockCommands commands;
     int copies = 0;
-    ClockCommands commands({.openClockWindow = {}, .copyTimes = [&] { ++copies; }, .checkClock = {}, .quit = {}});
+    QObject::connect(commands.copyTimes(), &QAction::triggered, [&] { ++copies; });
 
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return commands.zoomIn()->isEnabled(); }));
     commands.zoomIn()->trigger();
     Clock::settle();
     EXPECT_EQ(clock.content(), contentAt(1.5));
@@ -246,6 +245,9 @@ TEST(ClockCommands, zoomActsOnlyWhileAClockWindowIsTheActiveWindow)
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    commands.refreshZoom();
+    EXPECT_FALSE(commands.zoomIn()->isEnabled());
+    EXPECT_FALSE(commands.actualSize()->isEnabled());
     commands.actualSize()->trigger();
     commands.zoomOut()->trigger();
     Clock::settle();
@@ -258,24 +260,9 @@ TEST(ClockCommands, zoomActsOnlyWhileAClockWindowIsTheActiveWindow)
     EXPECT_EQ(commands.zoomIn()->shortcut(), QKeySequence(QKeySequence::ZoomIn));
 }
 
-TEST(ClockCommands, placesZoomThenTheClockCheckInTheViewMenu)
-{
-    ClockCommands commands({});
-    QMenuBar bar;
-    commands.fill(&bar);
-    const auto menus = bar.actions();
-    ASSERT_EQ(menus.size(), 3);
-    QStringList view;
-    for (const QAction* item : menus[2]->menu()->actions())
-        view.append(item->isSeparator() ? QStringLiteral("---") : item->text());
-    EXPECT_EQ(view,
-              (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size"),
-                           QStringLiteral("---"), QStringLiteral("Check Clock Now")}));
-}
-
 TEST(ClockWindow, followsTheAppearanceSettingInEveryWindowAtOnce)
 {
-    PaletteGuard guard;
+    TestSupport::PaletteGuard guard;
     Preferences preferences;
     AppearanceFollower follower(preferences, nullptr);
     Clock first;
@@ -296,7 +283,7 @@ TEST(ClockWindow, followsTheAppearanceSettingInEveryWindowAtOnce)
 
 TEST(ClockWindow, screenshotsInLightAndDarkGridAndStacked)
 {
-    PaletteGuard guard;
+    TestSupport::PaletteGuard guard;
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), AppearancePalettes::light()},
                                         std::pair{QStringLiteral("dark"), AppearancePalettes::dark()}}) {
         QApplication::setPalette(palette);

@@ -1,18 +1,8 @@
 #include "readouts/DigitRoll.h"
-#include "appearance/ReduceMotion.h"
+#include "ScriptedReduceMotion.h"
 #include "preferences/Preferences.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class ScriptedReduceMotion : public ReduceMotion {
-public:
-    bool on = false;
-    bool isOn() const override { return on; }
-};
-
-} // namespace
 
 TEST(DigitRoll, rollsByDefaultAndYieldsToReduceMotionOnlyWhileRespectingIt)
 {

@@ -1,7 +1,7 @@
 #include "readouts/ReadoutsView.h"
 #include "SampleReadouts.h"
 #include "Screenshot.h"
-#include "appearance/ReduceMotion.h"
+#include "ScriptedReduceMotion.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockLayout.h"
 #include "location/DeviceLocationStatus.h"
@@ -22,17 +22,6 @@ namespace {
 
 using Cell = ReadoutsView::Cell;
 using Arrangement = ClockLayout::Arrangement;
-
-class ScriptedReduceMotion : public ReduceMotion {
-public:
-    bool on = false;
-    bool isOn() const override { return on; }
-    void set(bool value)
-    {
-        on = value;
-        Q_EMIT changed(value);
-    }
-};
 
 class ReadoutsViewTest : public testing::Test {
 protected:

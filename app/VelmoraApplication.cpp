@@ -14,9 +14,18 @@
 #include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
 
+#include <QtCore/QTimer>
+
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// How long after the first window the start-up's freed memory is handed back.
+constexpr int startupSettleMs = 5000;
 
 Preferences& migrated(Preferences& preferences)
 {
@@ -68,11 +77,23 @@ void VelmoraApplication::openClockWindow()
 {
     const bool first = !m_scenes->clock().window();
     m_scenes->openClockWindow();
-    if (first)
+    if (first) {
         FirstFrameReport::watch(&m_scenes->clock().window()->content());
+        returnStartupMemory();
+    }
 }
 
 void VelmoraApplication::openSettings()
 {
     m_scenes->openSettings();
+}
+
+void VelmoraApplication::returnStartupMemory()
+{
+#if defined(__GLIBC__)
+    // Starting reads the font configuration, the icon theme and the string tables into memory that
+    // is freed again, and the C library keeps such pages: give them back once, when the window has
+    // settled (about 0.4 MiB of the clock's resident memory).
+    QTimer::singleShot(startupSettleMs, this, [] { malloc_trim(0); });
+#endif
 }

@@ -33,6 +33,8 @@ public Q_SLOTS:
     void openSettings();
 
 private:
+    void returnStartupMemory();
+
     Preferences& m_preferences;
     std::unique_ptr<DesktopPortalSettings> m_desktop;
     std::unique_ptr<AppearanceFollower> m_appearance;

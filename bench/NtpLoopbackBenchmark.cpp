@@ -8,8 +8,6 @@
 #include "ChronyServer.h"
 #include "timecheck/UDPTimeSource.h"
 
-#include <QtCore/QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -72,15 +70,3 @@ void checkAgainstChronyOnLoopback(benchmark::State& state)
 BENCHMARK(checkAgainstChronyOnLoopback)->Iterations(checks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // chronyd runs as a child process, which wants an application object.
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

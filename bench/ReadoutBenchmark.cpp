@@ -1,7 +1,8 @@
-// The civil readout texts of one tick: local and UTC "HH:mm:ss", their two date stamps, the
-// local zone's abbreviation, the Julian date text and the sidereal clock text. Target: at most
-// 15 us per tick. The Qt-conversion variant measures the straightforward QDateTime/QTimeZone path
-// the formatter replaces, for comparison.
+// The readout texts of one tick as the clock makes them: local and UTC "HH:mm:ss", their two date
+// stamps, the local zone's abbreviation, the Julian date text and the sidereal clock text, each
+// rebuilt only when it changes. Target: at most 15 us per tick. An application object runs, so
+// the formatter follows the zone through its watch, as in the clock. The Qt-conversion variant
+// measures the straightforward QDateTime/QTimeZone path the formatter replaces, for comparison.
 
 #include "readouts/DateStamp.h"
 #include "readouts/ReadoutFormatter.h"
@@ -13,12 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-// With TZ set the C library compares the variable; without it (the usual desktop) it looks at
-// /etc/localtime on every tick, which is what lets the clock follow a change of the system zone.
+// With TZ set the zone is the variable's; without it (the usual desktop) it is /etc/localtime's.
 void useZone(const char* zone)
 {
     if (zone)
@@ -32,11 +34,19 @@ void tickReadouts(benchmark::State& state, double tickSeconds, const char* zone)
     useZone(zone);
     ReadoutFormatter formatter;
     double instant = 1717121703.25;
+    std::optional<std::int64_t> siderealSeconds;
+    QString sidereal;
     for (auto _ : state) {
-        ReadoutFormatter::Reading local = formatter.local(instant);
-        ReadoutFormatter::Reading utc = formatter.utc(instant);
-        QString julian = ReadoutFormatter::julianDateText(SiderealMath::julianDate(instant));
-        QString sidereal = SiderealMath::clockText(13.805698479);
+        const ReadoutFormatter::Reading& local = formatter.local(instant);
+        const ReadoutFormatter::Reading& utc = formatter.utc(instant);
+        const double julianDate = SiderealMath::julianDate(instant);
+        QString julian = formatter.julianDate(julianDate);
+        const auto seconds =
+            SiderealMath::clockSeconds(SiderealMath::greenwichSiderealHours(julianDate, SiderealTimeKind::mean));
+        if (seconds != siderealSeconds) {
+            sidereal = SiderealMath::clockTextOfSeconds(seconds);
+            siderealSeconds = seconds;
+        }
         benchmark::DoNotOptimize(local);
         benchmark::DoNotOptimize(utc);
         benchmark::DoNotOptimize(julian);
@@ -90,4 +100,3 @@ BENCHMARK(BM_ReadoutsPerTick);
 BENCHMARK(BM_ReadoutsPerTickWithTZ);
 BENCHMARK(BM_ReadoutsNewSecondEveryTick);
 BENCHMARK(BM_ReadoutsThroughQtConversions);
-BENCHMARK_MAIN();

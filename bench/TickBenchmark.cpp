@@ -1,7 +1,10 @@
 // One whole tick of the clock model (everything it computes and publishes for an instant), for a
-// saved location and for the device position, and a million ticks to show that memory does not
-// grow. Target: at most 20 us per tick.
+// saved location and for the device position, warm and with cold caches (as the live clock ticks,
+// after 50 ms of other programs), the heap allocations of a tick, and a million ticks to show that
+// memory does not grow. Target: at most 20 us per tick, none of the allocations on a tick that
+// changes nothing.
 
+#include "AllocationCounter.h"
 #include "ClockViewModel.h"
 #include "QuietSystemEvents.h"
 #include "async/WaitScheduler.h"
@@ -13,8 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -109,6 +114,92 @@ void BM_TickAwaitingDevicePosition(benchmark::State& state)
     state.counters["says_why"] = !bench.model->windowSubtitle().isEmpty();
 }
 
+// Larger than every cache level of these machines (32 MiB of L3), so writing it evicts the tick's
+// code and data.
+void evictCaches()
+{
+    static std::vector<char> sweep(64 << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64)
+        sweep[i] = char(sweep[i] + 1);
+    benchmark::ClobberMemory();
+}
+
+// The live clock ticks every 50 ms after other programs had the processor: every tick starts from
+// caches that hold none of it.
+void BM_TickSavedLocationColdCache(benchmark::State& state)
+{
+    Bench bench(false);
+    double instant = startInstant;
+    for (auto _ : state) {
+        evictCaches();
+        const auto began = std::chrono::steady_clock::now();
+        bench.model->tick(instant);
+        const auto ended = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(ended - began).count());
+        instant += tickSeconds;
+    }
+}
+
+// What a tick publishes, to tell a tick that changed something from one that did not.
+struct Shown {
+    QString local, utc, sidereal, julian, title, subtitle, zone;
+    std::optional<DateStamp> localDate, utcDate;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const ClockViewModel& model)
+{
+    const ClockReadouts& r = *model.readouts();
+    return {r.localTimeString(),    r.greenwichTimeString(), r.lstString(), r.julianDate(), model.windowTitle(),
+            model.windowSubtitle(), model.localZoneName(),   r.localDate(), r.utcDate()};
+}
+
+// Allocations over a thousand ticks at twenty a second: on the ticks that change nothing (most of
+// them) there should be none.
+void tickAllocations(benchmark::State& state, Bench& bench)
+{
+    double instant = startInstant;
+    for (int i = 0; i < 100; ++i, instant += tickSeconds) // warm up: caches, string tables
+        bench.model->tick(instant);
+    std::size_t changedTicks = 0, changedAllocations = 0, unchangedAllocations = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i, instant += tickSeconds) {
+            const Shown before = shown(*bench.model);
+            const std::size_t allocationsBefore = AllocationCounter::count();
+            AllocationCounter::start();
+            bench.model->tick(instant);
+            AllocationCounter::stop();
+            const std::size_t made = AllocationCounter::count() - allocationsBefore;
+            if (shown(*bench.model) == before) {
+                unchangedAllocations += made;
+            } else {
+                ++changedTicks;
+                changedAllocations += made;
+            }
+        }
+    }
+    const auto ticks = double(state.iterations()) * 1000;
+    state.counters["unchanged_ticks"] = (ticks - double(changedTicks)) / ticks;
+    state.counters["allocs_per_unchanged_tick"] = double(unchangedAllocations) / (ticks - double(changedTicks));
+    state.counters["allocs_per_changing_tick"] = changedTicks ? double(changedAllocations) / double(changedTicks) : 0;
+}
+
+void BM_TickAllocationsSavedLocation(benchmark::State& state)
+{
+    Bench bench(false);
+    tickAllocations(state, bench);
+}
+void BM_TickAllocationsDevicePosition(benchmark::State& state)
+{
+    Bench bench(true);
+    tickAllocations(state, bench);
+}
+void BM_TickAllocationsAwaitingDevicePosition(benchmark::State& state)
+{
+    Bench bench(false, false);
+    tickAllocations(state, bench);
+}
+
 // Resident set size in kibibytes.
 double residentKiB()
 {
@@ -139,15 +230,10 @@ void BM_MillionTicksMemory(benchmark::State& state)
 BENCHMARK(BM_TickSavedLocation);
 BENCHMARK(BM_TickDevicePosition);
 BENCHMARK(BM_TickAwaitingDevicePosition);
+BENCHMARK(BM_TickSavedLocationColdCache)->UseManualTime()->Iterations(300);
+BENCHMARK(BM_TickAllocationsSavedLocation)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAllocationsDevicePosition)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAllocationsAwaitingDevicePosition)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MillionTicksMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

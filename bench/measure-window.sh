@@ -1,152 +1,274 @@
 #!/usr/bin/env bash
-# Measures the clock window as users run it all night: CPU use with rolling digits on and off,
-# resident memory, and the time from launch to the first painted frame.
+# Measures what the clock costs while it runs all night, and what it costs to start, each figure
+# as a ratio to a bare Qt program measured at the same moment:
+#   - CPU with rolling digits off, against bench/ReferenceWindow (a label set from a 20 Hz timer);
+#   - CPU with rolling on, against the same window sliding a square in four frames per change;
+#   - wakeups a second of every program (voluntary context switches of all its threads);
+#   - resident memory, against the bare window;
+#   - launch to first painted frame, against the bare window;
+#   - the wall time of `velmora-cli now`, against bench/ReferenceCli (QtCore printing one line).
 #
-# usage: bench/measure-window.sh [BUILD_DIR] [SETTLE_SECONDS] [MEASURE_SECONDS]
+# usage: bench/measure-window.sh [BUILD_DIR] [SETTLE_SECONDS] [ROUND_SECONDS] [ROUNDS]
+#        (defaults: build/release, 20, 60, 3; build BUILD_DIR in Release, with the benchmarks)
 #
-# Runs the real application under a private Xvfb (display chosen by Xvfb itself), with a private
-# HOME whose preferences show a saved place at once, the clock check switched off and the
-# geocoder pointed at a closed loopback port, so nothing reaches the internet.
-# Targets: CPU <= 0.35 % of one core without rolling, <= 0.7 % with it; VmRSS <= 45 MiB;
-# first frame <= 0.2 s after launch.
+# A wakeup costs very different amounts of CPU on different machines, and on one machine from
+# minute to minute, so absolute figures mean little here: the four window programs run at the same
+# time, each under its own Xvfb (display chosen by Xvfb), and are read over the same seconds; the
+# start-up figures alternate clock and reference launches. Each clock run has a private HOME whose
+# preferences show a saved place at once, switch the clock check off and point the geocoder at a
+# closed loopback port, so nothing reaches the internet; they also hold what a first launch stored
+# (the version whose splash it showed), so every measured launch is an ordinary one. CPU is the threads' run time from
+# /proc/PID/task/*/schedstat (nanoseconds), medians over the rounds.
 #
-# A wakeup costs very different amounts of CPU on different machines, and on the same machine
-# when it is idle or busy, so the bare Qt window of bench/ReferenceWindow (a label set from a
-# 20 Hz timer; with --animate also a 0.2 s Qt animation each second) is measured beside the clock:
-# all four run at the same time, each under its own Xvfb, and are read over the same seconds.
+# Exit status: 0 when every target is met, 1 when one is missed, 2 on a setup problem.
 set -euo pipefail
+exec python3 - "$@" <<'PY'
+import base64, json, os, re, select, shutil, statistics, subprocess, sys, tempfile, time
 
-build=${1:-build/dev}
-settle=${2:-20}
-measure=${3:-60}
-app="$build/bin/velmora"
-reference="$build/bench/ReferenceWindow"
-[ -x "$app" ] || { echo "no application at $app (build the velmora target first)" >&2; exit 2; }
-[ -x "$reference" ] || { echo "no reference window at $reference (build the ReferenceWindow target)" >&2; exit 2; }
+build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+settle = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+round_seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 60
+rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+launches = 11  # start-up launches of each program
+cli_runs = 60  # runs of each command-line program
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-measure-XXXXXX")
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+app = os.path.join(build, "bin", "velmora")
+cli = os.path.join(build, "bin", "velmora-cli")
+reference_window = os.path.join(build, "bench", "ReferenceWindow")
+reference_cli = os.path.join(build, "bench", "ReferenceCli")
+for program in (app, cli, reference_window, reference_cli):
+    if not os.access(program, os.X_OK):
+        sys.exit(f"no program at {program} (build BUILD_DIR with the benchmarks first)")
 
-write_preferences() { # $1 = home, $2 = animateDigits (true|false)
-    local folder="$1/.config/Tarnwick/Velmora"
-    mkdir -p "$folder"
-    python3 - "$folder/preferences.json" "$2" <<'PY'
-import base64, json, sys
-path, animate = sys.argv[1], sys.argv[2] == "true"
-recent_id = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
-recents = [{"id": recent_id, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]
-default = {"recent": {"_0": recent_id}}
+work = tempfile.mkdtemp(prefix="velmora-measure-")
+processes = []
+
+
+def cleanup():
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+    for process in processes:
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def preferences_file(home_path):
+    return os.path.join(home_path, ".config", "Tarnwick", "Velmora", "preferences.json")
+
+
+recent = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
+
+
 def data(value):
     return {"base64": base64.b64encode(json.dumps(value, separators=(",", ":")).encode()).decode()}
-values = {
-    "savedLocations": data(recents),
-    "defaultLocation": data(default),
+
+
+# What every clock run starts from; after the first launch it also holds what that launch stored
+# (the version whose splash was shown), so the measured launches are ordinary ones.
+stored = {
+    "savedLocations": data([{"id": recent, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]),
+    "defaultLocation": data({"recent": {"_0": recent}}),
     "checkTimeServer": False,
-    "animateDigits": animate,
     "geocoderURL": "http://127.0.0.1:9/",
 }
-json.dump({"format": "tarnwick-preferences", "version": 1, "values": values}, open(path, "w"), indent=1)
-PY
-}
 
-# utime + stime of every thread of $1, in clock ticks.
-cpu_ticks() {
-    local total=0 fields
-    for stat in /proc/"$1"/task/*/stat; do
-        # The command name may hold spaces; the fields after its closing parenthesis are fixed.
-        fields=$(sed 's/^.*) //' "$stat" 2>/dev/null) || continue
-        set -- $fields
-        total=$((total + ${12} + ${13}))
-    done
-    echo "$total"
-}
 
-labels=()
-run_pids=()
-started=()
+def home(animate):
+    """A fresh HOME with the clock's preferences; returns its path."""
+    path = tempfile.mkdtemp(dir=work)
+    os.makedirs(os.path.join(path, "runtime"), mode=0o700)
+    os.makedirs(os.path.dirname(preferences_file(path)))
+    with open(preferences_file(path), "w") as out:
+        json.dump({"format": "tarnwick-preferences", "version": 1, "values": {**stored, "animateDigits": animate}}, out)
+    return path
 
-# Starts run $1 (a label) of program $2 with arguments $4...; $3 = animateDigits for the clock.
-launch() {
-    local label=$1 program=$2 animate=$3
-    shift 3
-    local dir="$work/run${#labels[@]}"
-    mkdir -p "$dir/home/runtime"
-    chmod 700 "$dir/home/runtime"
-    write_preferences "$dir/home" "$animate"
-    # A display of its own: Xvfb writes the number it picked to the given descriptor.
-    local display
-    mkfifo "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-    pids+=($!)
-    read -r -t 10 display <"$dir/display" || { echo "Xvfb did not start" >&2; exit 1; }
-    started+=("$(date +%s.%N)")
-    env -i PATH="$PATH" HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" \
-        XDG_RUNTIME_DIR="$dir/home/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-        LANG=C.UTF-8 VELMORA_REPORT_FIRST_FRAME=1 "$program" "$@" >"$dir/app.log" 2>&1 &
-    pids+=($!)
-    run_pids+=($!)
-    labels+=("$label")
-}
 
-# The launch-to-first-frame time of clock run $1, in seconds.
-first_frame() {
-    local log="$work/run$1/app.log" first=""
-    for _ in $(seq 1 100); do
-        first=$(sed -n 's/^velmora: first frame at \([0-9.]*\)$/\1/p' "$log")
-        [ -n "$first" ] && break
-        sleep 0.05
-    done
-    [ -n "$first" ] || { echo "${labels[$1]}: no frame was painted" >&2; cat "$log" >&2; exit 1; }
-    python3 -c "print(f'{$first - ${started[$1]}:.3f}')"
-}
+def environment(home_path, display):
+    return {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": home_path,
+        "XDG_CONFIG_HOME": os.path.join(home_path, ".config"),
+        "XDG_RUNTIME_DIR": os.path.join(home_path, "runtime"),
+        "LANG": "C.UTF-8",
+        **({"DISPLAY": f":{display}", "QT_QPA_PLATFORM": "xcb", "VELMORA_REPORT_FIRST_FRAME": "1"} if display else {}),
+    }
 
-echo "settle ${settle} s, measure ${measure} s"
-launch "clock, rolling off" "$app" false
-off_frame=$(first_frame 0)
-launch "clock, rolling on" "$app" true
-on_frame=$(first_frame 1)
-launch "reference" "$reference" false
-launch "reference, animated" "$reference" false --animate
-frames=("$off_frame" "$on_frame")
 
-sleep "$settle"
-hz=$(getconf CLK_TCK)
-before=()
-for pid in "${run_pids[@]}"; do before+=("$(cpu_ticks "$pid")"); done
-sleep "$measure"
-after=()
-rss=()
-for pid in "${run_pids[@]}"; do
-    after+=("$(cpu_ticks "$pid")")
-    rss+=("$(awk '/^VmRSS:/ {print $2}' /proc/"$pid"/status)")
-done
-# Each clock run is also given as a multiple of its reference: rolling off of the still window,
-# rolling on of the animated one.
-python3 - "$hz" "$measure" "${labels[@]}" -- "${before[@]}" -- "${after[@]}" -- "${rss[@]}" -- "${frames[@]}" <<'PY'
-import sys
-hz, seconds = int(sys.argv[1]), float(sys.argv[2])
-groups, group = [], []
-for arg in sys.argv[3:] + ["--"]:
-    if arg == "--":
-        groups.append(group)
-        group = []
-    else:
-        group.append(arg)
-labels, before, after, rss = groups[:4]
-frames = groups[4] + [""] * (len(labels) - len(groups[4]))
-cpu = [(int(a) - int(b)) / hz / seconds * 100 for a, b in zip(after, before)]
-references = {0: 2, 1: 3}
-for i, label in enumerate(labels):
-    line = f"{label:<20} cpu {cpu[i]:6.3f} % of a core   rss {int(rss[i]) / 1024:5.1f} MiB"
-    if frames[i]:
-        line += f"   first frame {float(frames[i]):5.3f} s"
-    if i in references and cpu[references[i]] > 0:
-        line += f"   ({cpu[i] / cpu[references[i]]:.2f} x {labels[references[i]]})"
-    print(line)
+def xvfb():
+    """Starts an X server of its own; returns its display number."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
+                               "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(server)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise RuntimeError("Xvfb did not start")
+    return display
+
+
+def first_frame(process, started, label):
+    """Seconds from `started` to the frame the program reports on its standard error."""
+    deadline = time.monotonic() + 20
+    while select.select([process.stderr], [], [], max(0, deadline - time.monotonic()))[0]:
+        line = process.stderr.readline()
+        if not line:
+            break
+        match = re.search(r"first frame at ([0-9.]+)", line)
+        if match:
+            return float(match.group(1)) - started
+    raise RuntimeError(f"{label}: no frame was painted")
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def window_size(display, pid):
+    try:
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                                 text=True, env={**os.environ, "DISPLAY": f":{display}"}, timeout=10).stdout.split()
+        for window in windows:
+            shape = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True,
+                                   env={**os.environ, "DISPLAY": f":{display}"}, timeout=10).stdout
+            match = re.search(r"Geometry: (\d+x\d+)", shape)
+            if match:
+                return match.group(1)
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+    return "640x270"
+
+
+def threads(pid):
+    return [os.path.join(f"/proc/{pid}/task", t) for t in os.listdir(f"/proc/{pid}/task")]
+
+
+def sample(pid):
+    """(run time in ns, voluntary switches) summed over the threads alive now, by thread."""
+    result = {}
+    for task in threads(pid):
+        try:
+            with open(os.path.join(task, "schedstat")) as f:
+                runtime = int(f.read().split()[0])
+            with open(os.path.join(task, "status")) as f:
+                switches = int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", f.read(), re.M).group(1))
+            result[task] = (runtime, switches)
+        except (OSError, AttributeError):
+            continue  # the thread ended meanwhile
+    return result
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return int(re.search(r"^VmRSS:\s+(\d+)", f.read(), re.M).group(1))
+
+
+def timed(command, env):
+    started = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=True)
+    return time.perf_counter() - started
+
+
+try:
+    # 1. velmora-cli now against a bare QtCore program, alternating.
+    cli_env = environment(home(False), None)
+    cli_times, reference_cli_times = [], []
+    for _ in range(cli_runs):
+        reference_cli_times.append(timed([reference_cli], cli_env))
+        cli_times.append(timed([cli, "now", "--longitude", "-93.265"], cli_env))
+
+    # 2. Launch to first frame, alternating clock and bare window on one X server, after a first
+    # launch that shows the splash of a new version and records it.
+    display = xvfb()
+    first_home = home(False)
+    process = subprocess.Popen([app], env=environment(first_home, display), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+    processes.append(process)
+    first_frame(process, time.time(), "velmora")
+    time.sleep(0.5)
+    stop(process)
+    with open(preferences_file(first_home)) as f:
+        stored.update(json.load(f)["values"])
+    clock_frames, reference_frames = [], []
+    size = None
+    for _ in range(launches):
+        for program, frames in ((app, clock_frames), (reference_window, reference_frames)):
+            arguments = [program] + ([] if program == app else ["--size", size])
+            started = time.time()
+            process = subprocess.Popen(arguments, env=environment(home(False), display), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE, text=True)
+            processes.append(process)
+            frames.append(first_frame(process, started, os.path.basename(program)))
+            if size is None:
+                size = window_size(display, process.pid)
+            stop(process)
+
+    # 3. The four windows side by side.
+    runs = [("clock, rolling off", app, [], False), ("clock, rolling on", app, [], True),
+            ("reference", reference_window, ["--size", size], False),
+            ("reference, animated", reference_window, ["--size", size, "--animate"], False)]
+    steady = []
+    for label, program, arguments, animate in runs:
+        process = subprocess.Popen([program] + arguments, env=environment(home(animate), xvfb()),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(process)
+        steady.append(process)
+    pids = [process.pid for process in steady]
+    time.sleep(settle)
+    cpu = [[] for _ in runs]
+    wakeups = [[] for _ in runs]
+    rss = [[] for _ in runs]
+    for _ in range(rounds):
+        before = [sample(pid) for pid in pids]
+        began = time.monotonic()
+        time.sleep(round_seconds)
+        after = [sample(pid) for pid in pids]
+        seconds = time.monotonic() - began
+        for i, pid in enumerate(pids):
+            if steady[i].poll() is not None:
+                raise RuntimeError(f"{runs[i][0]} ended early")
+            runtime = sum(a[0] - before[i].get(t, (0, 0))[0] for t, a in after[i].items())
+            switches = sum(a[1] - before[i].get(t, (0, 0))[1] for t, a in after[i].items())
+            cpu[i].append(runtime / 1e9 / seconds * 100)
+            wakeups[i].append(switches / seconds)
+            rss[i].append(resident_kib(pid) / 1024)
+except RuntimeError as error:
+    cleanup()
+    sys.exit(f"measure-window: {error}")
+cleanup()
+
+median = statistics.median
+print(f"{rounds} rounds of {round_seconds:g} s after {settle:g} s, {launches} launches, {cli_runs} command runs; "
+      f"reference window {size}")
+for i, (label, *_rest) in enumerate(runs):
+    print(f"  {label:<20} cpu {median(cpu[i]):6.3f} % of a core   {median(wakeups[i]):5.1f} wakeups/s   "
+          f"rss {median(rss[i]):5.1f} MiB   (rounds: {', '.join(f'{c:.3f}' for c in cpu[i])})")
+print(f"  first frame: clock {median(clock_frames):.3f} s, reference {median(reference_frames):.3f} s")
+print(f"  velmora-cli now {median(cli_times) * 1000:.2f} ms, reference {median(reference_cli_times) * 1000:.2f} ms")
+
+OFF, ON, REFERENCE, ANIMATED = range(4)
+figures = [
+    ("CPU, rolling off / reference", median(cpu[OFF]) / median(cpu[REFERENCE]), 1.10, "x"),
+    ("CPU, rolling on / reference animated", median(cpu[ON]) / median(cpu[ANIMATED]), 1.00, "x"),
+    ("wakeups a second, rolling on", median(wakeups[ON]), 21, "/s"),
+    ("resident memory / reference", median(rss[OFF]) / median(rss[REFERENCE]), 1.15, "x"),
+    ("first frame / reference", median(clock_frames) / median(reference_frames), 1.3, "x"),
+    ("velmora-cli now / reference", median(cli_times) / median(reference_cli_times), 1.3, "x"),
+]
+missed = 0
+for name, value, target, unit in figures:
+    met = value <= target
+    missed += not met
+    print(f"{name:<40} {value:6.2f}{unit:<3} target <= {target:g}{unit:<3} {'met' if met else 'MISSED'}")
+sys.exit(1 if missed else 0)
 PY

@@ -2,17 +2,42 @@
 
 #include "ApplicationIdentity.h"
 #include "CliCommand.h"
+#include "CommandModule.h"
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
-void printUsage(QTextStream& stream)
+// The command called `name` in `commands`; null when there is none.
+const CliCommand* find(const std::vector<CliCommand>& commands, const QString& name)
 {
-    stream << "usage: velmora-cli COMMAND [OPTIONS]\n\ncommands:\n";
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [&name](const CliCommand& command) { return command.name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+// Every command: the program's own and, when it loads, the module's (CommandModule.h).
+void printUsage(QTextStream& stream, QTextStream& err)
+{
+    std::vector<const CliCommand*> commands;
     for (const CliCommand& command : CliCommands::all())
-        stream << "  " << command.name.leftJustified(14) << command.summary << '\n';
+        commands.push_back(&command);
+    QString error;
+    if (const auto* more = CommandModule::commands(error)) {
+        for (const CliCommand& command : *more)
+            commands.push_back(&command);
+    }
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
+    stream << "usage: velmora-cli COMMAND [OPTIONS]\n\ncommands:\n";
+    for (const CliCommand* command : commands)
+        stream << "  " << command->name.leftJustified(14) << command->summary << '\n';
     stream << "\n'velmora-cli COMMAND --help' describes a command's options.\n";
+    if (!error.isEmpty())
+        err << "velmora-cli: the other commands cannot be loaded from " << CommandModule::path() << ": " << error
+            << '\n';
 }
 
 } // namespace
@@ -26,19 +51,28 @@ int main(int argc, char** argv)
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        printUsage(err);
+        printUsage(err, err);
         return CliExit::badArguments;
     }
     const QString name = arguments.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        printUsage(out);
+        printUsage(out, err);
         return CliCommands::written(out, err, QString(), CliExit::ok);
     }
-    for (const CliCommand& command : CliCommands::all()) {
-        if (command.name == name)
-            return CliCommands::run(command, arguments, out, err);
+    const CliCommand* command = find(CliCommands::all(), name);
+    QString error;
+    if (!command) {
+        if (const auto* more = CommandModule::commands(error))
+            command = find(*more, name);
+    }
+    if (command)
+        return CliCommands::run(*command, arguments, out, err);
+    if (!error.isEmpty()) {
+        err << "velmora-cli: '" << name << "' is not a command here, and the other commands cannot be loaded from "
+            << CommandModule::path() << ": " << error << '\n';
+        return CliExit::serviceFailure;
     }
     err << "velmora-cli: unknown command '" << name << "'\n\n";
-    printUsage(err);
+    printUsage(err, err);
     return CliExit::badArguments;
 }

@@ -1,7 +1,5 @@
 #include "strings/LibraryLanguage.h"
 
-#include <QtCore/QRegularExpression>
-
 namespace LibraryLanguage {
 
 QStringList hostLocalizations()
@@ -17,9 +15,14 @@ QString resolve(const std::optional<QLocale>& forcing, const QStringList& hostLo
             forcing->language() == QLocale::C ? QString() : QLocale::languageToCode(forcing->language());
         return shipped.contains(code) ? code : english;
     }
-    static const QRegularExpression separator(QStringLiteral("[-_]"));
     for (const QString& localization : hostLocalizations) {
-        const QString language = localization.toLower().section(separator, 0, 0);
+        // The language is what comes before the first '-' or '_' ("pt-BR", "es_ES"), found by hand:
+        // a regular expression here would load and compile one at every start of the programs.
+        const QString lower = localization.toLower();
+        qsizetype end = 0;
+        while (end < lower.size() && lower.at(end) != u'-' && lower.at(end) != u'_')
+            ++end;
+        const QString language = lower.left(end);
         if (shipped.contains(language))
             return language;
     }

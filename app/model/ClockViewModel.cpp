@@ -13,6 +13,7 @@
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockDigits.h"
+#include "readouts/TickPulse.h"
 #include "recents/RecentsRules.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QPromise>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -55,20 +55,18 @@ std::optional<T> resultOf(const QFuture<T>& finished)
     return finished.result();
 }
 
-QString applicationName()
+// Made once: the title while no place is shown is set from it on every tick.
+const QString& applicationName()
 {
-    return QString::fromLatin1(VelmoraBuildInfo::name);
+    static const QString name = QString::fromLatin1(VelmoraBuildInfo::name);
+    return name;
 }
 
+// The shared pulse, whose beats also draw the readouts' roll frames in the same wakeup.
 std::unique_ptr<QObject> repeatingTimer(std::function<void()> fire)
 {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(std::chrono::milliseconds(qRound(ClockViewModel::tickInterval * 1000)));
-    // A coarse timer may fire up to 5 % of its interval (2.5 ms) off, inside the tick's tolerance.
-    timer->setTimerType(Qt::CoarseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(fire));
-    timer->start();
-    return timer;
+    static_assert(TickPulse::intervalMs == ClockViewModel::tickInterval * 1000);
+    return TickPulse::shared().subscribe(std::move(fire));
 }
 
 // "yyyy-MM-dd HH:mm:ss" of the whole second, with the C locale's digits whatever the user's language.
@@ -142,6 +140,9 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
         if (const auto id = m_defaultChoice->recentID())
             setLocationSource(LocationSource::saved(*id));
     }
+
+    // The setting the tick shows.
+    observeSiderealKind();
 
     // 6. The clock check starts as pending, or off.
     setTimeCheck(checkTimeServer() ? TimeCheckState::checking() : TimeCheckState::off());
@@ -239,18 +240,23 @@ bool ClockViewModel::checkTimeServer() const
     return m_preferences->boolean(checkTimeServerKey, checkTimeServerDefault);
 }
 
-SiderealTimeKind ClockViewModel::currentKind() const
+void ClockViewModel::observeSiderealKind()
 {
-    return m_preferences->boolean(useApparentSiderealTimeKey, false) ? SiderealTimeKind::apparent
-                                                                     : SiderealTimeKind::mean;
+    // Every write to the store notifies at once, so the kept kind is the setting's at every tick,
+    // and the tick looks nothing up.
+    const auto read = [this] {
+        m_settingKind = m_preferences->boolean(useApparentSiderealTimeKey, false) ? SiderealTimeKind::apparent
+                                                                                  : SiderealTimeKind::mean;
+    };
+    read();
+    connect(m_preferences, &Preferences::changed, this, read);
 }
 
 ClockViewModel::ShownInstant ClockViewModel::shownInstant(double now) const
 {
     const double instant = now + m_timeCheck.correction();
     const double julianDate = SiderealMath::julianDate(instant);
-    const SiderealTimeKind kind = currentKind();
-    return {instant, julianDate, kind, SiderealMath::greenwichSiderealHours(julianDate, kind)};
+    return {instant, julianDate, m_settingKind, SiderealMath::greenwichSiderealHours(julianDate, m_settingKind)};
 }
 
 void ClockViewModel::tick(double now)

@@ -210,7 +210,8 @@ private:
     void setChecksRunning(int value);
 
     bool checkTimeServer() const;
-    SiderealTimeKind currentKind() const;
+    // Keeps m_settingKind the "useApparentSiderealTime" setting's kind from now on.
+    void observeSiderealKind();
     // What a tick and Copy Times show for a reading of the system clock: the corrected instant,
     // its Julian date and the Greenwich sidereal time of the chosen kind.
     struct ShownInstant {
@@ -268,6 +269,7 @@ private:
     int m_checksRunning = 0;
 
     // Internal.
+    SiderealTimeKind m_settingKind = SiderealTimeKind::mean; // the setting, as observed
     double m_locationWaitStart = 0;
     bool m_locationSourceMissing = false;
     std::optional<PlaceNamer> m_placeNamer;

@@ -39,6 +39,9 @@ mkdir -m 0700 "$private/runtime"
 run() { env -i PATH=/usr/bin:/bin HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TZ=UTC "$@"; }
 readouts=$(run LANGUAGE=en "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
 grep -q '^JULIAN DATE  *2460263.42593$' <<<"$readouts" || fail "installed velmora-cli now printed: $readouts"
+# The commands that need more than QtCore come from the module installed beside the program.
+report=$(run LANGUAGE=en "$root/bin/velmora-cli" report --name Home --latitude 1 --longitude 2 --at 2023-11-14T22:13:20Z)
+grep -q '^Julian date: 2460263.42593$' <<<"$report" || fail "installed velmora-cli report printed: $report"
 spanish=$(run LANGUAGE=es LANG=es_ES.UTF-8 "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
 grep -q '^HORA LOCAL' <<<"$spanish" || fail "the installed velmora-cli did not find its Spanish catalogue: $spanish"
 version=$(run QT_QPA_PLATFORM=offscreen "$root/bin/velmora" --version)

@@ -36,10 +36,15 @@ ReadoutFormatter::~ReadoutFormatter() = default;
 
 bool ReadoutFormatter::zoneMayHaveChanged()
 {
-    // The watch needs an event loop to hear of file changes; without one, look every time.
+    // The watch needs an event loop to hear of file changes; without one, look every time. It
+    // starts at the second reading, so a formatter asked once (velmora-cli now) sets up no watch:
+    // closing one makes the kernel wait for a grace period, which costs a short command more than
+    // all its readouts. A new watch reports a change at first, so no change is missed meanwhile.
     if (!m_zoneWatch) {
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance() || !m_readOnce) {
+            m_readOnce = true;
             return true;
+        }
         m_zoneWatch = std::make_unique<SystemZoneWatch>();
     }
     return m_zoneWatch->takeChange();

@@ -29,9 +29,9 @@ public:
     ~ReadoutFormatter();
 
     // The instant (seconds since 1970 UTC) in the computer's current time zone. The zone is looked
-    // up again (POSIX tzset) on the first call, whenever the TZ variable differs from the previous
-    // call's and, while an application runs, when /etc/localtime changes; without an application
-    // on every call. So a change of the system time zone shows on the next tick.
+    // up again (POSIX tzset) on the first two calls, whenever the TZ variable differs from the
+    // previous call's and, while an application runs, when /etc/localtime changes; without an
+    // application on every call. So a change of the system time zone shows on the next tick.
     // The reading stays valid until the next call of local().
     const Reading& local(double instant);
     // The instant in UTC; valid until the next call of utc().
@@ -69,4 +69,5 @@ private:
     Cached m_utc;
     JulianCache m_julian;
     std::unique_ptr<SystemZoneWatch> m_zoneWatch;
+    bool m_readOnce = false; // a local reading was made before: the next one starts the watch
 };

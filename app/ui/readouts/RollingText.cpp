@@ -59,7 +59,9 @@ void RollingText::setRollTime(qint64 elapsedMs)
 {
     if (!isRolling())
         return;
-    if (elapsedMs >= rollDurationMs) {
+    // Frames come on the tick's beats, a few milliseconds either side of the roll's end: the one
+    // nearest the end shows it, rather than one more frame a beat later.
+    if (elapsedMs >= rollDurationMs - RollClock::frameIntervalMs / 2) {
         endRoll();
         return;
     }

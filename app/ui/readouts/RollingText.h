@@ -28,8 +28,8 @@ public:
     // Distance from the top to the text's baseline (for first-baseline alignment).
     qreal baseline() const;
     bool isRolling() const { return !m_leaving.isEmpty(); }
-    // Shows the running roll `elapsedMs` after it began; at rollDurationMs or later it ends. The
-    // shared RollClock calls this for every frame.
+    // Shows the running roll `elapsedMs` after it began; within half a frame of rollDurationMs, or
+    // later, it ends. The shared RollClock calls this for every frame.
     void setRollTime(qint64 elapsedMs);
 
     QSize sizeHint() const override;

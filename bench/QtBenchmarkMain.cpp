@@ -1,0 +1,16 @@
+// The entry point of the benchmarks that run code needing a Qt core application (timers, file
+// watches, child processes), so they run it as the programs do.
+#include <QtCore/QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

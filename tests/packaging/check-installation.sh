@@ -44,7 +44,8 @@ report=$(run LANGUAGE=en "$root/bin/velmora-cli" report --name Home --latitude 1
 grep -q '^Julian date: 2460263.42593$' <<<"$report" || fail "installed velmora-cli report printed: $report"
 spanish=$(run LANGUAGE=es LANG=es_ES.UTF-8 "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
 grep -q '^HORA LOCAL' <<<"$spanish" || fail "the installed velmora-cli did not find its Spanish catalogue: $spanish"
-version=$(run QT_QPA_PLATFORM=offscreen "$root/bin/velmora" --version)
+# No display is needed to ask the version.
+version=$(run "$root/bin/velmora" --version)
 [[ $version == "Velmora $(sed -n 's/^version=.\(.*\).$/\1/p' "$build/packaging/package-settings.sh")" ]] ||
     fail "installed velmora --version printed: $version"
 

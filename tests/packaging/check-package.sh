@@ -22,4 +22,15 @@ if grep -i -E 'test|bench' <<<"$files"; then
 fi
 programs=$(grep '^/usr/bin/.' <<<"$files")
 [[ $programs == $'/usr/bin/velmora\n/usr/bin/velmora-cli' ]] || fail "unexpected programs: $programs"
-echo "check-package: $(basename "$deb") holds what an installation needs and nothing more"
+
+# The packaged programs, unpacked to a scratch folder (they find their module and catalogues
+# relative to themselves): the update check is left to the package manager.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+status=0
+answer=$(env -i PATH=/usr/bin:/bin HOME="$unpacked" "$unpacked/usr/bin/velmora-cli" check-update \
+    --site-base http://127.0.0.1:9/ 2>&1) || status=$?
+((status == 3)) && grep -q 'leaves updates to the package manager' <<<"$answer" ||
+    fail "the packaged velmora-cli check-update did not refuse (exit $status): $answer"
+echo "check-package: $(basename "$deb") holds what an installation needs and nothing more; its update check is off"

@@ -14,14 +14,45 @@ function(velmora_strict_qt target)
     target_compile_definitions(${target} PRIVATE ${VELMORA_STRICT_QT_DEFINITIONS})
 endfunction()
 
+# Qt's and the test framework's headers make up most of what every file compiles: each target
+# parses them once into a precompiled header. Targets that link widgets or the tests get those too.
+option(VELMORA_PRECOMPILE_HEADERS "Precompile Qt's (and the tests') headers once per target" ON)
+set(VELMORA_PCH_CORE
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
+    <QtCore/QDateTime> <QtCore/QTimer> <QtCore/QFuture> <QtCore/QJsonObject>
+    <functional> <memory> <optional> <variant> <vector>)
+set(VELMORA_PCH_WIDGETS <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QMenu>)
+set(VELMORA_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h> <QtTest/QSignalSpy>)
+
+function(velmora_precompile target)
+    cmake_parse_arguments(ARG "WIDGETS;TESTS" "" "" ${ARGN})
+    if(NOT VELMORA_PRECOMPILE_HEADERS)
+        return()
+    endif()
+    set(headers ${VELMORA_PCH_CORE})
+    if(ARG_WIDGETS)
+        list(APPEND headers ${VELMORA_PCH_WIDGETS})
+    endif()
+    if(ARG_TESTS)
+        list(APPEND headers ${VELMORA_PCH_TESTS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # A static library whose headers are included by their path below the module's folder
 # ("timecheck/NTP.h"), so an include names the concern it comes from.
+# WIDGETS marks a module of the widget tier.
 function(velmora_add_module target)
-    cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "LINKS;SOURCES" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     velmora_strict_qt(${target})
+    if(ARG_WIDGETS)
+        velmora_precompile(${target} WIDGETS)
+    else()
+        velmora_precompile(${target})
+    endif()
 endfunction()
 
 # A test binary per module, from the sources it lists plus the shared test main and support.
@@ -36,6 +67,11 @@ function(velmora_add_test_binary target label)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
     endif()
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(ARG_GUI)
+        velmora_precompile(${target} WIDGETS TESTS)
+    else()
+        velmora_precompile(${target} TESTS)
+    endif()
     target_compile_definitions(${target} PRIVATE VELMORA_TEST_TRANSLATIONS_DIR="${VELMORA_BUILD_TRANSLATIONS_DIR}")
     # Discovery runs the binary at test time, not at build time, so a sanitizer build never runs
     # code while compiling and a missing display never breaks the build.

@@ -9,6 +9,7 @@
 #include "windows/WindowChrome.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -28,6 +29,11 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
+        // A panel closes from the keyboard as a dialog does: Escape or the platform's close keys.
+        auto* close = new QAction(this);
+        close->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close) << QKeySequence(Qt::Key_Escape));
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
     }
 
     void setView(AboutPanelView* view)

@@ -4,7 +4,6 @@
 #include "appearance/NightVisionArt.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
 
@@ -28,10 +27,9 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
                                   const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    // Fusion outlines a menu's check box in a shade of the window colour and fills it with the
-    // menu's own background: in the dark look an unchecked box all but disappears.
-    if (element == PE_IndicatorCheckBox && qobject_cast<const QMenu*>(widget) && NamedColors::isDark(option->palette)
-        && !(option->state & State_On)) {
+    // Fusion outlines a check box in a shade of the window colour and fills it with the base or
+    // menu background: in the dark looks an unchecked box, in a menu or a window, all but disappears.
+    if (element == PE_IndicatorCheckBox && NamedColors::isDark(option->palette) && !(option->state & State_On)) {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         QColor edge = option->palette.color(QPalette::Text);

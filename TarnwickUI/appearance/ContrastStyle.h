@@ -1,5 +1,5 @@
 // Qt's Fusion style, with the few strokes its dark look draws too faintly drawn stronger (the box
-// of an unchecked check item in a menu), and without the one it draws in a fixed white whatever the
+// of an unchecked check box or check item in a menu), and without the one it draws in a fixed white whatever the
 // palette (the bevel of a main window's toolbar), which glares in night vision. Its standard icons
 // (the alerts' warning triangle) show in red while night vision is on.
 #pragma once

@@ -40,6 +40,13 @@ ApplicationMenus::ApplicationMenus(ClockScene& clock, ClockViewModel& model, Pre
 {
     m_newWindow = new QAction(tr("New Window"), this);
     m_newWindow->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    // Every window closes from the keyboard, the clock window too (the clock keeps running).
+    m_closeWindow = new QAction(tr("Close Window"), this);
+    m_closeWindow->setShortcuts(standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    connect(m_closeWindow, &QAction::triggered, this, [] {
+        if (QWidget* window = QApplication::activeWindow())
+            window->close();
+    });
     m_quit = new QAction(tr("Quit"), this);
     m_quit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     m_quit->setMenuRole(QAction::QuitRole);
@@ -67,7 +74,7 @@ void ApplicationMenus::install(QWidget* window)
 
 QList<QAction*> ApplicationMenus::shortcutCommands() const
 {
-    return {m_newWindow, m_quit, m_clock.commands().copyTimes(), m_settings, m_nightVision};
+    return {m_newWindow, m_closeWindow, m_quit, m_clock.commands().copyTimes(), m_settings, m_nightVision};
 }
 
 void ApplicationMenus::fill(QMenuBar* menuBar)
@@ -76,6 +83,7 @@ void ApplicationMenus::fill(QMenuBar* menuBar)
 
     QMenu* file = menuBar->addMenu(tr("&File"));
     file->addAction(m_newWindow); // NewWindowCommand
+    file->addAction(m_closeWindow);
     file->addSeparator();
     file->addAction(m_quit);
 

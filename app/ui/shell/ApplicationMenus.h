@@ -43,6 +43,8 @@ public:
     void fill(QMenuBar* menuBar);
 
     QAction* newWindow() const { return m_newWindow; }
+    // "Close Window", which closes the active window.
+    QAction* closeWindow() const { return m_closeWindow; }
     QAction* quit() const { return m_quit; }
     // "Preferences…", which opens the settings window.
     QAction* settings() const { return m_settings; }
@@ -61,6 +63,7 @@ private:
     Preferences& m_preferences;
     HelpContent m_help;
     QAction* m_newWindow;
+    QAction* m_closeWindow;
     QAction* m_quit;
     QAction* m_settings;
     NightVisionCommand* m_nightVision;

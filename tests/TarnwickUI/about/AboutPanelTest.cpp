@@ -131,6 +131,20 @@ TEST_F(AboutPanelTest, choosingAboutTwiceShowsOnePanelBroughtForwardWithNewConte
     EXPECT_EQ(panel->height(), view()->sizeHint().height()) << "sized to the new content, the dedication included";
 }
 
+TEST_F(AboutPanelTest, escapeOrTheCloseKeysCloseThePanelWhereverTheFocusIs)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        AboutPanel::show(QStringLiteral("Velmora"), acknowledgements);
+        QWidget* panel = AboutPanel::window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+        auto* scrolling = view()->findChild<QScrollArea*>();
+        ASSERT_NE(scrolling, nullptr);
+        scrolling->setFocus();
+        QTest::keySequence(panel, keys);
+        EXPECT_FALSE(panel->isVisible()) << keys.toString().toStdString();
+    }
+}
+
 TEST_F(AboutPanelTest, showsTheLinesTheScrollingAcknowledgementsAndTheMakersLogoAsALink)
 {
     AboutPanel::show(QStringLiteral("Velmora"), acknowledgements, std::nullopt, QLocale(QLocale::English));

@@ -5,8 +5,10 @@
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,18 @@
 
 namespace {
 
-// How far the lightest pixel of the check box's place stands out from the menu's background.
-int checkBoxContrast(QStyle* style)
+// How far the lightest pixel of `place` in `drawn` stands out from its pixel at `background`.
+int contrast(const QImage& drawn, const QRect& place, const QPoint& background)
+{
+    int lightest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            lightest = std::max(lightest, QColor(drawn.pixel(x, y)).lightness());
+    return lightest - QColor(drawn.pixel(background)).lightness();
+}
+
+// The unchecked box of a menu's check item.
+int menuCheckBoxContrast(QStyle* style)
 {
     QMenu menu;
     menu.setStyle(style);
@@ -26,14 +38,23 @@ int checkBoxContrast(QStyle* style)
     option->setChecked(false);
     menu.ensurePolished();
     menu.resize(menu.sizeHint());
-    const QImage drawn = menu.grab().toImage();
     const QRect item = menu.actionGeometry(option);
-    const int background = QColor(drawn.pixel(item.right() - 2, item.center().y())).lightness();
-    int lightest = 0;
-    for (int y = item.top(); y <= item.bottom(); ++y)
-        for (int x = item.left(); x < item.left() + item.height(); ++x)
-            lightest = std::max(lightest, QColor(drawn.pixel(x, y)).lightness());
-    return lightest - background;
+    return contrast(menu.grab().toImage(), QRect(item.topLeft(), QSize(item.height(), item.height())),
+                    QPoint(item.right() - 2, item.center().y()));
+}
+
+// The unchecked box of a check box in a window (the settings' switches).
+int windowCheckBoxContrast(QStyle* style, const QPalette& palette)
+{
+    QCheckBox box(QStringLiteral("Show apparent sidereal time"));
+    box.setStyle(style);
+    box.setPalette(palette);
+    box.ensurePolished();
+    box.resize(box.sizeHint() + QSize(20, 0));
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    return contrast(box.grab().toImage(), indicator, QPoint(box.width() - 2, indicator.center().y()));
 }
 
 } // namespace
@@ -42,10 +63,20 @@ TEST(ContrastStyle, anUncheckedMenuCheckBoxStandsOutInTheDarkLook)
 {
     ContrastStyle contrast;
     EXPECT_TRUE(ContrastStyle::isApplied(&contrast));
-    EXPECT_GE(checkBoxContrast(&contrast), 60);
+    EXPECT_GE(menuCheckBoxContrast(&contrast), 60);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     EXPECT_FALSE(ContrastStyle::isApplied(fusion.get()));
-    EXPECT_LT(checkBoxContrast(fusion.get()), 30) << "Fusion alone draws it too faintly";
+    EXPECT_LT(menuCheckBoxContrast(fusion.get()), 30) << "Fusion alone draws it too faintly";
+}
+
+TEST(ContrastStyle, anUncheckedCheckBoxInAWindowStandsOutInTheDarkLooks)
+{
+    ContrastStyle contrast;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    EXPECT_LT(windowCheckBoxContrast(fusion.get(), AppearancePalettes::dark()), 30)
+        << "Fusion alone draws it too faintly";
+    EXPECT_GE(windowCheckBoxContrast(&contrast, AppearancePalettes::dark()), 60);
+    EXPECT_GE(windowCheckBoxContrast(&contrast, AppearancePalettes::nightVision()), 30);
 }
 
 TEST(ContrastStyle, theAlertsIconsShowInRedInNightVision)

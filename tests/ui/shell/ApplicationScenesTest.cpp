@@ -191,8 +191,9 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
     EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "&Location", "&Help"}));
 
     QMenu* file = menuTitled(bar, QStringLiteral("&File"));
-    EXPECT_EQ(WindowProbe::texts(file), (QStringList{"New Window", "---", "Quit"}));
+    EXPECT_EQ(WindowProbe::texts(file), (QStringList{"New Window", "Close Window", "---", "Quit"}));
     EXPECT_EQ(item(file, QStringLiteral("New Window"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(item(file, QStringLiteral("Close Window"))->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
     EXPECT_EQ(item(file, QStringLiteral("Quit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(item(file, QStringLiteral("Quit"))->menuRole(), QAction::QuitRole);
 
@@ -351,6 +352,31 @@ TEST_F(ApplicationScenesTest, theApplicationsShortcutsWorkFromEveryWindow)
 
     scenes.help().openToolbarHelp();
     EXPECT_TRUE(scenes.help().toolbarHelp()->actions().contains(scenes.menus().newWindow()));
+}
+
+TEST_F(ApplicationScenesTest, closeWindowClosesTheActiveWindowWhicheverItIs)
+{
+    scenes.openClockWindow();
+    ClockWindow* clockWindow = scenes.clock().window();
+    scenes.openRecents();
+    RecentsWindow* recents = scenes.recents().window();
+    scenes.openSettings();
+    SettingsWindow* settings = scenes.settings().window();
+
+    activate(settings);
+    QTest::keySequence(settings, QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return scenes.settings().window() == nullptr; }));
+    EXPECT_TRUE(recents->isVisible());
+    EXPECT_TRUE(clockWindow->isVisible());
+
+    activate(recents);
+    QTest::keySequence(recents, QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_FALSE(recents->isVisible());
+    EXPECT_TRUE(clockWindow->isVisible());
+
+    activate(clockWindow);
+    QTest::keySequence(clockWindow, QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_FALSE(clockWindow->isVisible());
 }
 
 TEST_F(ApplicationScenesTest, nightVisionTurnsEveryWindowRedOnBlackAndBackToTheChosenLook)

@@ -35,7 +35,7 @@ protected:
     LoopbackHttpServer server;
 };
 
-TEST_F(LookupCommandsTest, FindPrintsTheFirstMatchAndASuggestedName)
+TEST_F(LookupCommandsTest, findPrintsTheFirstMatchAndASuggestedName)
 {
     server.enqueue({200, R"([{"lat":"48.8566","lon":"2.3522","name":"Paris"},{"lat":"33.66","lon":"-95.55"}])"});
     const CommandRun result = run({QStringLiteral("find"), QStringLiteral("Paris, Île-de-France, France")});
@@ -45,7 +45,7 @@ TEST_F(LookupCommandsTest, FindPrintsTheFirstMatchAndASuggestedName)
               QStringLiteral("Paris, Île-de-France, France"));
 }
 
-TEST_F(LookupCommandsTest, FindReportsNothingFoundAndServiceFailures)
+TEST_F(LookupCommandsTest, findReportsNothingFoundAndServiceFailures)
 {
     server.enqueue({200, "[]"});
     CommandRun result = run({QStringLiteral("find"), QStringLiteral("Xyzzy")});
@@ -63,7 +63,7 @@ TEST_F(LookupCommandsTest, FindReportsNothingFoundAndServiceFailures)
     EXPECT_THAT(result.err.toStdString(), HasSubstr("unreadable"));
 }
 
-TEST_F(LookupCommandsTest, NamePrintsThePlaceAndItsTimeZone)
+TEST_F(LookupCommandsTest, namePrintsThePlaceAndItsTimeZone)
 {
     const QByteArray chur = R"({"lat":"46.85","lon":"9.53","name":"Bahnhofstrasse","address":{"city":"Chur"},
                                "extratags":{"timezone":"Europe/Zurich"}})";
@@ -99,7 +99,7 @@ TEST_F(LookupCommandsTest, nothingFromTheServiceOrTheQueryReachesTheTerminalRaw)
     EXPECT_THAT(result.err.toStdString(), HasSubstr("no place matches 'Chur[2J, Schweiz'"));
 }
 
-TEST_F(LookupCommandsTest, NameTakesDegreesMinutesAndSeconds)
+TEST_F(LookupCommandsTest, nameTakesDegreesMinutesAndSeconds)
 {
     server.setHandler([](const LoopbackHttpServer::Request&) {
         return LoopbackHttpServer::Response{200, R"({"lat":"0","lon":"0","name":"Spot"})"};
@@ -117,7 +117,7 @@ TEST_F(LookupCommandsTest, NameTakesDegreesMinutesAndSeconds)
     }
 }
 
-TEST_F(LookupCommandsTest, BadInputIsRefusedWithTheFormsMessagesBeforeAnyRequest)
+TEST_F(LookupCommandsTest, badInputIsRefusedWithTheFormsMessagesBeforeAnyRequest)
 {
     const std::pair<QStringList, const char*> cases[] = {
         {{QStringLiteral("name"), QStringLiteral("45,5"), QStringLiteral("9")}, "latitude"},
@@ -149,7 +149,7 @@ TEST_F(LookupCommandsTest, BadInputIsRefusedWithTheFormsMessagesBeforeAnyRequest
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(LookupCommandsTest, NameReportsNothingFoundAndAnUnreachableService)
+TEST_F(LookupCommandsTest, nameReportsNothingFoundAndAnUnreachableService)
 {
     server.enqueue({200, R"({"error":"Unable to geocode"})"});
     CommandRun result = run({QStringLiteral("name"), QStringLiteral("0"), QStringLiteral("-150")});

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(ReportCommand, PrintsExactlyWhatCopyTimesCopies)
+TEST_F(ReportCommand, printsExactlyWhatCopyTimesCopies)
 {
     const double instant = 1717121703.25;
     for (const bool apparent : {false, true}) {
@@ -83,7 +83,7 @@ TEST_F(ReportCommand, PrintsExactlyWhatCopyTimesCopies)
     EXPECT_FALSE(QFile::exists(userPreferencesPath())); // --apparent is not stored
 }
 
-TEST_F(ReportCommand, FindsTheUsersRecentByNameWhateverItsCase)
+TEST_F(ReportCommand, findsTheUsersRecentByNameWhateverItsCase)
 {
     saveUserRecents({SavedLocation::create(QStringLiteral("Cabin"), 47.5, -94.9),
                      SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265)});
@@ -94,7 +94,7 @@ TEST_F(ReportCommand, FindsTheUsersRecentByNameWhateverItsCase)
     EXPECT_TRUE(run.out.contains("Mean local sidereal time: 12:38:18\n"));
 }
 
-TEST_F(ReportCommand, MissingOrAmbiguousRecentIsABadArgument)
+TEST_F(ReportCommand, missingOrAmbiguousRecentIsABadArgument)
 {
     saveUserRecents({SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265),
                      SavedLocation::create(QStringLiteral("home "), 40, -90)}); // only a hand-edited file has this
@@ -110,7 +110,7 @@ TEST_F(ReportCommand, MissingOrAmbiguousRecentIsABadArgument)
         << ambiguous.err.toStdString();
 }
 
-TEST_F(ReportCommand, RefusesArgumentsThatDoNotNameOnePlace)
+TEST_F(ReportCommand, refusesArgumentsThatDoNotNameOnePlace)
 {
     const QList<QStringList> cases{
         {},
@@ -130,14 +130,14 @@ TEST_F(ReportCommand, RefusesArgumentsThatDoNotNameOnePlace)
     }
 }
 
-TEST_F(ReportCommand, UnwritableOutputIsAFailure)
+TEST_F(ReportCommand, unwritableOutputIsAFailure)
 {
     const CliRun run = report(home, QStringLiteral("/dev/full"));
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write the report"))) << run.err.toStdString();
 }
 
-TEST_F(ReportCommand, CheckedClockCarriesTheVerdictAndTheCorrection)
+TEST_F(ReportCommand, checkedClockCarriesTheVerdictAndTheCorrection)
 {
     // A server whose clock is 100 s ahead, answering all four exchanges at once.
     LoopbackNtpResponder::Reply ahead;
@@ -155,7 +155,7 @@ TEST_F(ReportCommand, CheckedClockCarriesTheVerdictAndTheCorrection)
     EXPECT_EQ(server.requestCount(), 4);
 }
 
-TEST_F(ReportCommand, SilentServerLeavesTheClockUnverified)
+TEST_F(ReportCommand, silentServerLeavesTheClockUnverified)
 {
     LoopbackNtpResponder::Reply silent;
     silent.silent = true;

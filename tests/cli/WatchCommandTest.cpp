@@ -60,7 +60,7 @@ private:
     QString m_name;
 };
 
-TEST(WatchCommand, RewritesOneTerminalLineUntilASignalEndsIt)
+TEST(WatchCommand, rewritesOneTerminalLineUntilASignalEndsIt)
 {
     for (const int signalNumber : {SIGINT, SIGTERM}) {
         Terminal terminal;
@@ -92,7 +92,7 @@ TEST(WatchCommand, RewritesOneTerminalLineUntilASignalEndsIt)
     }
 }
 
-TEST(WatchCommand, WritesWholeLinesIntoAPipeAndEndsWhenItsReaderGoes)
+TEST(WatchCommand, writesWholeLinesIntoAPipeAndEndsWhenItsReaderGoes)
 {
     QProcess process;
     QProcess head; // takes two lines and leaves
@@ -108,7 +108,7 @@ TEST(WatchCommand, WritesWholeLinesIntoAPipeAndEndsWhenItsReaderGoes)
     EXPECT_TRUE(process.waitForFinished(5000)); // its next line finds no reader
 }
 
-TEST(WatchCommand, UnwritableOutputEndsItWithAFailure)
+TEST(WatchCommand, unwritableOutputEndsItWithAFailure)
 {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));

@@ -23,7 +23,7 @@ protected:
     QList<double> pendingWaits() const { return harness.waits.pendingDelays(); }
 };
 
-TEST_F(ClockChecks, FirstCheckRunsAtStartThenEveryQuarterHour)
+TEST_F(ClockChecks, firstCheckRunsAtStartThenEveryQuarterHour)
 {
     ClockViewModel& model = harness.start();
     EXPECT_EQ(servers().asked(), TimeCheck::servers);
@@ -45,7 +45,7 @@ TEST_F(ClockChecks, FirstCheckRunsAtStartThenEveryQuarterHour)
     EXPECT_TRUE(model.timeCheck().is<TimeCheckState::Verified>()); // the old result stays meanwhile
 }
 
-TEST_F(ClockChecks, UnansweredCheckIsRetriedAfterAMinute)
+TEST_F(ClockChecks, unansweredCheckIsRetriedAfterAMinute)
 {
     ClockViewModel& model = harness.start();
     failAll();
@@ -58,7 +58,7 @@ TEST_F(ClockChecks, UnansweredCheckIsRetriedAfterAMinute)
     EXPECT_EQ(pendingWaits(), QList<double>{900});
 }
 
-TEST_F(ClockChecks, SwitchingTheCheckOffMidCheckDropsItsResult)
+TEST_F(ClockChecks, switchingTheCheckOffMidCheckDropsItsResult)
 {
     ClockViewModel& model = harness.start();
     harness.preferences.setBoolean(checkKey, false);
@@ -76,7 +76,7 @@ TEST_F(ClockChecks, SwitchingTheCheckOffMidCheckDropsItsResult)
     EXPECT_EQ(running(), 3);
 }
 
-TEST_F(ClockChecks, ChangingTheServerChoiceMidCheckRestartsTheLoop)
+TEST_F(ClockChecks, changingTheServerChoiceMidCheckRestartsTheLoop)
 {
     ClockViewModel& model = harness.start();
     const QString dropped = TimeCheck::servers.at(0);
@@ -93,7 +93,7 @@ TEST_F(ClockChecks, ChangingTheServerChoiceMidCheckRestartsTheLoop)
     EXPECT_EQ(pendingWaits(), QList<double>{900});
 }
 
-TEST_F(ClockChecks, UnrelatedSettingsDoNotRestartTheCheck)
+TEST_F(ClockChecks, unrelatedSettingsDoNotRestartTheCheck)
 {
     ClockViewModel& model = harness.start();
     harness.preferences.setBoolean(QStringLiteral("useApparentSiderealTime"), true);
@@ -103,7 +103,7 @@ TEST_F(ClockChecks, UnrelatedSettingsDoNotRestartTheCheck)
     EXPECT_EQ(model.checksRunning(), 1);
 }
 
-TEST_F(ClockChecks, WakeChecksAtOnceInsteadOfWaiting)
+TEST_F(ClockChecks, wakeChecksAtOnceInsteadOfWaiting)
 {
     ClockViewModel& model = harness.start();
     answerAll(0.01);
@@ -117,7 +117,7 @@ TEST_F(ClockChecks, WakeChecksAtOnceInsteadOfWaiting)
     EXPECT_EQ(pendingWaits(), QList<double>{900});
 }
 
-TEST_F(ClockChecks, ClockChangeShowsCheckingAtOnceAndChecks)
+TEST_F(ClockChecks, clockChangeShowsCheckingAtOnceAndChecks)
 {
     ClockViewModel& model = harness.start();
     answerAll(2.5);
@@ -131,7 +131,7 @@ TEST_F(ClockChecks, ClockChangeShowsCheckingAtOnceAndChecks)
     EXPECT_TRUE(pendingWaits().isEmpty());
 }
 
-TEST_F(ClockChecks, CheckSwitchedOffAtStartRunsNothingUntilSwitchedOn)
+TEST_F(ClockChecks, checkSwitchedOffAtStartRunsNothingUntilSwitchedOn)
 {
     harness.preferences.setBoolean(checkKey, false);
     ClockViewModel& model = harness.start();
@@ -150,7 +150,7 @@ TEST_F(ClockChecks, CheckSwitchedOffAtStartRunsNothingUntilSwitchedOn)
     EXPECT_EQ(model.checksRunning(), 1);
 }
 
-TEST_F(ClockChecks, ManyRestartsStillEndWithNoCheckRunning)
+TEST_F(ClockChecks, manyRestartsStillEndWithNoCheckRunning)
 {
     ClockViewModel& model = harness.start();
     for (int i = 0; i < 3; ++i)
@@ -161,7 +161,7 @@ TEST_F(ClockChecks, ManyRestartsStillEndWithNoCheckRunning)
     EXPECT_EQ(pendingWaits(), QList<double>{900});
 }
 
-TEST_F(ClockChecks, ReleasedModelDropsLateResults)
+TEST_F(ClockChecks, releasedModelDropsLateResults)
 {
     harness.start();
     harness.destroyModel();
@@ -169,7 +169,7 @@ TEST_F(ClockChecks, ReleasedModelDropsLateResults)
     EXPECT_TRUE(harness.waits.pendingDelays().isEmpty());
 }
 
-TEST_F(ClockChecks, ModelReleasedWhileARealServerIsStillAnsweringIsLeftAlone)
+TEST_F(ClockChecks, modelReleasedWhileARealServerIsStillAnsweringIsLeftAlone)
 {
     LoopbackNtpResponder::Reply late;
     late.delayMilliseconds = 300;

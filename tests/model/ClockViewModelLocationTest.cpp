@@ -46,7 +46,7 @@ protected:
     DefaultLocationStore<QUuid> defaults() { return {harness.preferences, QStringLiteral("defaultLocation")}; }
 };
 
-TEST_F(ClockLocation, FirstStartWaitsThenShowsTheDevicePositionAndItsName)
+TEST_F(ClockLocation, firstStartWaitsThenShowsTheDevicePositionAndItsName)
 {
     ClockViewModel& model = harness.start();
     EXPECT_EQ(harness.location->calls().requestAuthorization, 1);
@@ -75,7 +75,7 @@ TEST_F(ClockLocation, FirstStartWaitsThenShowsTheDevicePositionAndItsName)
     EXPECT_TRUE(model.savedLocations().isEmpty()); // a position that arrives is not remembered
 }
 
-TEST_F(ClockLocation, DeniedAccessShowsItsTextsAndAGrantRestartsThePatience)
+TEST_F(ClockLocation, deniedAccessShowsItsTextsAndAGrantRestartsThePatience)
 {
     ClockViewModel& model = harness.start();
     harness.advanceAndTick(20);
@@ -91,7 +91,7 @@ TEST_F(ClockLocation, DeniedAccessShowsItsTextsAndAGrantRestartsThePatience)
     EXPECT_EQ(window(model), waiting(DeviceLocationStatus::noFixYet));
 }
 
-TEST_F(ClockLocation, WithoutALocationSourceItSaysSoAtOnceAndStartsNothing)
+TEST_F(ClockLocation, withoutALocationSourceItSaysSoAtOnceAndStartsNothing)
 {
     ClockViewModel& model = harness.start({.hasLocationSource = false});
     EXPECT_EQ(window(model), waiting(DeviceLocationStatus::unavailable));
@@ -101,7 +101,7 @@ TEST_F(ClockLocation, WithoutALocationSourceItSaysSoAtOnceAndStartsNothing)
     EXPECT_EQ(window(model), waiting(DeviceLocationStatus::unavailable));
 }
 
-TEST_F(ClockLocation, PatienceRunsOnTheUncorrectedClock)
+TEST_F(ClockLocation, patienceRunsOnTheUncorrectedClock)
 {
     ClockViewModel& model = harness.start();
     harness.answerChecks(30); // the clock is half a minute slow
@@ -109,7 +109,7 @@ TEST_F(ClockLocation, PatienceRunsOnTheUncorrectedClock)
     EXPECT_EQ(window(model), waiting(DeviceLocationStatus::acquiring));
 }
 
-TEST_F(ClockLocation, DevicePositionIsNamedAgainOnlyAfterMovingAKilometre)
+TEST_F(ClockLocation, devicePositionIsNamedAgainOnlyAfterMovingAKilometre)
 {
     ClockViewModel& model = harness.start();
     harness.location->deliver(fargo);
@@ -132,7 +132,7 @@ TEST_F(ClockLocation, DevicePositionIsNamedAgainOnlyAfterMovingAKilometre)
     EXPECT_EQ(model.deviceName(), QStringLiteral("Fargo"));
 }
 
-TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
+TEST_F(ClockLocation, oneLookupAtATimeAndARememberRequestWaitsForIt)
 {
     ClockViewModel& model = harness.start();
     harness.location->deliver(fargo);
@@ -149,7 +149,7 @@ TEST_F(ClockLocation, OneLookupAtATimeAndARememberRequestWaitsForIt)
     EXPECT_EQ(model.locationSource(), LocationSource::device());
 }
 
-TEST_F(ClockLocation, ReleasedModelDropsALateName)
+TEST_F(ClockLocation, releasedModelDropsALateName)
 {
     harness.start();
     harness.location->deliver(fargo);
@@ -219,7 +219,7 @@ TEST_F(ClockLocation, thePauseAfterAFailedNameLookupEndsOnAMoveTheUsersAskOrASuc
     EXPECT_EQ(askedAfter(-3600, further), 8);
 }
 
-TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
+TEST_F(ClockLocation, useDeviceLocationLooksUpAfreshThenRemembers)
 {
     ClockViewModel& model = harness.start();
     harness.location->deliver(fargo);
@@ -233,7 +233,7 @@ TEST_F(ClockLocation, UseDeviceLocationLooksUpAfreshThenRemembers)
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Fargo"));
 }
 
-TEST_F(ClockLocation, UseDeviceLocationNearARecentAsksToRefineIt)
+TEST_F(ClockLocation, useDeviceLocationNearARecentAsksToRefineIt)
 {
     const SavedLocation office = SavedLocation::create(QStringLiteral("Office"), 46.8775, -96.7898);
     storeRecents({office});
@@ -255,7 +255,7 @@ TEST_F(ClockLocation, UseDeviceLocationNearARecentAsksToRefineIt)
     EXPECT_FALSE(model.deviceRefine().has_value());
 }
 
-TEST_F(ClockLocation, DefaultRecentIsShownAtOnce)
+TEST_F(ClockLocation, defaultRecentIsShownAtOnce)
 {
     const SavedLocation home = SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265);
     storeRecents({SavedLocation::create(QStringLiteral("Cabin"), 47.5, -94.9), home});
@@ -268,7 +268,7 @@ TEST_F(ClockLocation, DefaultRecentIsShownAtOnce)
     EXPECT_EQ(model.locationNotice(), std::nullopt);
 }
 
-TEST_F(ClockLocation, DefaultNamingAVanishedRecentIsDroppedAtStart)
+TEST_F(ClockLocation, defaultNamingAVanishedRecentIsDroppedAtStart)
 {
     defaults().setRecent(QUuid::createUuid());
     ClockViewModel& model = harness.start();
@@ -277,7 +277,7 @@ TEST_F(ClockLocation, DefaultNamingAVanishedRecentIsDroppedAtStart)
     EXPECT_FALSE(harness.preferences.data(QStringLiteral("defaultLocation")).has_value());
 }
 
-TEST_F(ClockLocation, EnteredLocationIsSavedAndShownUnlessARecentIsNear)
+TEST_F(ClockLocation, enteredLocationIsSavedAndShownUnlessARecentIsNear)
 {
     ClockViewModel& model = harness.start();
     EXPECT_EQ(model.useEnteredLocation(QStringLiteral(" Home "), 44.9778, -93.265), std::nullopt);
@@ -301,7 +301,7 @@ TEST_F(ClockLocation, EnteredLocationIsSavedAndShownUnlessARecentIsNear)
     EXPECT_EQ(model.windowSubtitle(), CoordinateText::format(44.9781, -93.265));
 }
 
-TEST_F(ClockLocation, UsingARecentMovesItToTheFrontAndShowsIt)
+TEST_F(ClockLocation, usingARecentMovesItToTheFrontAndShowsIt)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
@@ -316,7 +316,7 @@ TEST_F(ClockLocation, UsingARecentMovesItToTheFrontAndShowsIt)
     EXPECT_EQ(model.locationSource(), LocationSource::saved(b.id));
 }
 
-TEST_F(ClockLocation, RemovingTheShownRecentFallsBackToTheDevice)
+TEST_F(ClockLocation, removingTheShownRecentFallsBackToTheDevice)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
@@ -373,7 +373,7 @@ TEST_F(ClockLocation, aPlaceAtARecentsVerySpotMergesIntoItWithoutAQuestion)
     EXPECT_EQ(model.locationSource(), LocationSource::saved(fargoRecent.id));
 }
 
-TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
+TEST_F(ClockLocation, removingOrClearingTheDefaultRecentLeavesNoDefault)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
@@ -397,7 +397,7 @@ TEST_F(ClockLocation, RemovingOrClearingTheDefaultRecentLeavesNoDefault)
     EXPECT_EQ(model.defaultChoice(), std::nullopt);
 }
 
-TEST_F(ClockLocation, MergingAwayTheDefaultRecentLeavesNoDefault)
+TEST_F(ClockLocation, mergingAwayTheDefaultRecentLeavesNoDefault)
 {
     // B's spot lies between A's and C's, which are just too far apart to be one spot.
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 20, 20);
@@ -437,7 +437,7 @@ TEST_F(ClockLocation, recentsAreStoredWithoutControlOrDirectionOverrideCharacter
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
 }
 
-TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)
+TEST_F(ClockLocation, editingARecentKeepsItsIdentityAndRetitlesTheWindow)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
     storeRecents({a});
@@ -450,7 +450,7 @@ TEST_F(ClockLocation, EditingARecentKeepsItsIdentityAndRetitlesTheWindow)
     EXPECT_EQ(model.defaultChoice(), ClockViewModel::DefaultChoice::recent(a.id));
 }
 
-TEST_F(ClockLocation, TrimmingNeverDropsTheDefaultRecent)
+TEST_F(ClockLocation, trimmingNeverDropsTheDefaultRecent)
 {
     QList<SavedLocation> list;
     for (int i = 0; i < 25; ++i)

@@ -53,7 +53,7 @@ Shown reference(double instant)
     return shown(model);
 }
 
-TEST(ClockTick, ModelWithoutServicesOnlyLoadsAndNeverTicksByItself)
+TEST(ClockTick, modelWithoutServicesOnlyLoadsAndNeverTicksByItself)
 {
     ClockModelHarness harness;
     const SavedLocation greenwich = showDefaultRecent(harness.preferences);
@@ -80,7 +80,7 @@ TEST(ClockTick, ModelWithoutServicesOnlyLoadsAndNeverTicksByItself)
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Greenwich"));
 }
 
-TEST(ClockTick, StartingServicesTicksAtOnceAndOnEveryTimerFiring)
+TEST(ClockTick, startingServicesTicksAtOnceAndOnEveryTimerFiring)
 {
     ClockModelHarness harness;
     showDefaultRecent(harness.preferences);
@@ -95,7 +95,7 @@ TEST(ClockTick, StartingServicesTicksAtOnceAndOnEveryTimerFiring)
     EXPECT_FALSE(harness.timerRunning()); // a released model stops ticking
 }
 
-TEST(ClockTick, DefaultTimerTicksOnTheRealClock)
+TEST(ClockTick, defaultTimerTicksOnTheRealClock)
 {
     Preferences preferences;
     preferences.setBoolean(checkKey, false);
@@ -113,7 +113,7 @@ TEST(ClockTick, DefaultTimerTicksOnTheRealClock)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return model.readouts()->greenwichTimeString() != first; }, 3000));
 }
 
-TEST(ClockTick, PublishesOnlyWhatChanged)
+TEST(ClockTick, publishesOnlyWhatChanged)
 {
     ClockModelHarness harness;
     showDefaultRecent(harness.preferences);
@@ -139,7 +139,7 @@ TEST(ClockTick, PublishesOnlyWhatChanged)
     EXPECT_EQ(stamps.count() + title.count() + zone.count() + kind.count(), 0);
 }
 
-TEST(ClockTick, CorrectedCheckShiftsEveryReadoutUntilVerified)
+TEST(ClockTick, correctedCheckShiftsEveryReadoutUntilVerified)
 {
     // 23:59:58.2 UTC: 2.5 s later every text, the UTC date included, reads differently.
     const double instant = 1700006398.2;
@@ -160,7 +160,7 @@ TEST(ClockTick, CorrectedCheckShiftsEveryReadoutUntilVerified)
     EXPECT_EQ(shown(model), reference(instant));
 }
 
-TEST(ClockTick, ApparentSettingTakesEffectOnTheNextTick)
+TEST(ClockTick, apparentSettingTakesEffectOnTheNextTick)
 {
     // J2000.0 at Greenwich: mean 18:41:50, apparent 18:41:49.
     ClockModelHarness harness;

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(CopyTimes, ReportHasSevenLinesWithoutATrailingLineFeed)
+TEST_F(CopyTimes, reportHasSevenLinesWithoutATrailingLineFeed)
 {
     ClockViewModel& model = showHome();
     harness.answerChecks(0.01);
@@ -56,7 +56,7 @@ TEST_F(CopyTimes, ReportHasSevenLinesWithoutATrailingLineFeed)
     EXPECT_FALSE(report->endsWith(QLatin1Char('\n')));
 }
 
-TEST_F(CopyTimes, CorrectedCheckShiftsTheReportedTimes)
+TEST_F(CopyTimes, correctedCheckShiftsTheReportedTimes)
 {
     ClockViewModel& model = showHome();
     harness.answerChecks(2.5);
@@ -66,7 +66,7 @@ TEST_F(CopyTimes, CorrectedCheckShiftsTheReportedTimes)
     EXPECT_EQ(lines.at(6), QStringLiteral("Clock: corrected"));
 }
 
-TEST_F(CopyTimes, ApparentTimeChangesTheSecondReportLine)
+TEST_F(CopyTimes, apparentTimeChangesTheSecondReportLine)
 {
     ClockViewModel& model = showHome();
     harness.preferences.setBoolean(QStringLiteral("useApparentSiderealTime"), true);
@@ -75,7 +75,7 @@ TEST_F(CopyTimes, ApparentTimeChangesTheSecondReportLine)
     EXPECT_EQ(lines.at(6), QStringLiteral("Clock: checking"));
 }
 
-TEST_F(CopyTimes, ZoneWithoutAbbreviationHasNoSuffix)
+TEST_F(CopyTimes, zoneWithoutAbbreviationHasNoSuffix)
 {
     harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
     ClockViewModel& model = showHome();
@@ -85,7 +85,7 @@ TEST_F(CopyTimes, ZoneWithoutAbbreviationHasNoSuffix)
     EXPECT_EQ(lines.at(6), QStringLiteral("Clock: not checked"));
 }
 
-TEST_F(CopyTimes, UnknownZoneReportsUtcInsteadOfNothing)
+TEST_F(CopyTimes, unknownZoneReportsUtcInsteadOfNothing)
 {
     harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
     ClockViewModel& model = showHome();
@@ -95,7 +95,7 @@ TEST_F(CopyTimes, UnknownZoneReportsUtcInsteadOfNothing)
     EXPECT_EQ(lines.at(2), QStringLiteral("Local time: 2024-05-31 02:15:03 UTC"));
 }
 
-TEST_F(CopyTimes, LabelsAndWordsComeFromTheCatalogue)
+TEST_F(CopyTimes, labelsAndWordsComeFromTheCatalogue)
 {
     harness.preferences.setBoolean(QStringLiteral("checkTimeServer"), false);
     ClockViewModel& model = showHome();
@@ -116,7 +116,7 @@ TEST_F(CopyTimes, LabelsAndWordsComeFromTheCatalogue)
     EXPECT_EQ(unnamed, QStringLiteral("Ubicación actual"));
 }
 
-TEST_F(CopyTimes, NothingToReportWithoutAShownPlace)
+TEST_F(CopyTimes, nothingToReportWithoutAShownPlace)
 {
     ClockViewModel& model = harness.start();
     EXPECT_EQ(model.shownPlace(), std::nullopt);

@@ -61,7 +61,7 @@ const QGeoCoordinate chur(46.8499, 9.5329);
 const QGeoCoordinate zurich(47.3769, 8.5417);
 constexpr int locationUnknown = static_cast<int>(LocationErrorCode::locationUnknown);
 
-TEST_F(CurrentLocationFinderTest, RefusedAccessFailsAtOnceWithoutAskingForAuthorization)
+TEST_F(CurrentLocationFinderTest, refusedAccessFailsAtOnceWithoutAskingForAuthorization)
 {
     for (LocationAuthorizationStatus status :
          {LocationAuthorizationStatus::denied, LocationAuthorizationStatus::restricted}) {
@@ -75,7 +75,7 @@ TEST_F(CurrentLocationFinderTest, RefusedAccessFailsAtOnceWithoutAskingForAuthor
     EXPECT_FALSE(finder->isPending());
 }
 
-TEST_F(CurrentLocationFinderTest, AnUndeterminedStatusAsksFirstAndRequestsOnceAllowed)
+TEST_F(CurrentLocationFinderTest, anUndeterminedStatusAsksFirstAndRequestsOnceAllowed)
 {
     service->status = LocationAuthorizationStatus::notDetermined;
     const auto future = finder->currentLocation();
@@ -95,7 +95,7 @@ TEST_F(CurrentLocationFinderTest, AnUndeterminedStatusAsksFirstAndRequestsOnceAl
     EXPECT_EQ(resultOf(future), CurrentLocationFinder::Result(chur)) << "the first of a batch";
 }
 
-TEST_F(CurrentLocationFinderTest, AccessRefusedWhileWaitingFailsTheRequest)
+TEST_F(CurrentLocationFinderTest, accessRefusedWhileWaitingFailsTheRequest)
 {
     service->status = LocationAuthorizationStatus::notDetermined;
     const auto future = finder->currentLocation();
@@ -104,7 +104,7 @@ TEST_F(CurrentLocationFinderTest, AccessRefusedWhileWaitingFailsTheRequest)
     EXPECT_EQ(resultOf(future), CurrentLocationFinder::Result(CurrentLocationFinder::LocationError::permissionDenied));
 }
 
-TEST_F(CurrentLocationFinderTest, LocationUnknownIsTriedSevenTimesInAllThenPassedOn)
+TEST_F(CurrentLocationFinderTest, locationUnknownIsTriedSevenTimesInAllThenPassedOn)
 {
     const auto future = finder->currentLocation();
     for (int retry = 0; retry < 6; ++retry) {
@@ -123,7 +123,7 @@ TEST_F(CurrentLocationFinderTest, LocationUnknownIsTriedSevenTimesInAllThenPasse
     EXPECT_EQ(service->locationRequests, 7);
 }
 
-TEST_F(CurrentLocationFinderTest, APositionDuringARetrySleepFinishesAndTheWakeAsksNothing)
+TEST_F(CurrentLocationFinderTest, aPositionDuringARetrySleepFinishesAndTheWakeAsksNothing)
 {
     const auto future = finder->currentLocation();
     fail(locationUnknown);
@@ -133,7 +133,7 @@ TEST_F(CurrentLocationFinderTest, APositionDuringARetrySleepFinishesAndTheWakeAs
     EXPECT_EQ(service->locationRequests, 1);
 }
 
-TEST_F(CurrentLocationFinderTest, OtherErrorsFailTheRequestAsReceived)
+TEST_F(CurrentLocationFinderTest, otherErrorsFailTheRequestAsReceived)
 {
     const auto future = finder->currentLocation();
     fail(1);
@@ -141,7 +141,7 @@ TEST_F(CurrentLocationFinderTest, OtherErrorsFailTheRequestAsReceived)
     EXPECT_TRUE(waits.requestedDelays().isEmpty());
 }
 
-TEST_F(CurrentLocationFinderTest, ASecondRequestFinishesTheFirstAndGetsAFreshRetryBudget)
+TEST_F(CurrentLocationFinderTest, aSecondRequestFinishesTheFirstAndGetsAFreshRetryBudget)
 {
     const auto first = finder->currentLocation();
     fail(locationUnknown);
@@ -154,7 +154,7 @@ TEST_F(CurrentLocationFinderTest, ASecondRequestFinishesTheFirstAndGetsAFreshRet
     EXPECT_EQ(resultOf(second), CurrentLocationFinder::Result(chur));
 }
 
-TEST_F(CurrentLocationFinderTest, APendingRequestFinishesWhenTheFinderGoesAway)
+TEST_F(CurrentLocationFinderTest, aPendingRequestFinishesWhenTheFinderGoesAway)
 {
     const auto future = finder->currentLocation();
     finder.reset();

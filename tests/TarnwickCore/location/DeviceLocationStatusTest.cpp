@@ -13,7 +13,7 @@ struct EvaluateCase {
     DeviceLocationStatus expected;
 };
 
-TEST(DeviceLocationStatus, EvaluatePrefersAPositionThenADenialThenThePatience)
+TEST(DeviceLocationStatus, evaluatePrefersAPositionThenADenialThenThePatience)
 {
     const EvaluateCase cases[] = {
         {false, false, 0.0, DeviceLocationStatus::acquiring}, {false, false, 14.9, DeviceLocationStatus::acquiring},
@@ -29,7 +29,7 @@ TEST(DeviceLocationStatus, EvaluatePrefersAPositionThenADenialThenThePatience)
     }
 }
 
-TEST(DeviceLocationStatus, TextsComeFromTheCoreTableInTheForcedLanguage)
+TEST(DeviceLocationStatus, textsComeFromTheCoreTableInTheForcedLanguage)
 {
     const QLocale english(QLocale::English);
     const QLocale spanish(QLocale::Spanish);

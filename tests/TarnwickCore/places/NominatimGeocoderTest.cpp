@@ -46,7 +46,7 @@ protected:
     RequestPacer unpaced{0};
 };
 
-TEST_F(NominatimGeocoderTest, AForwardLookupSendsTheTextIntactAndTakesTheFirstMatch)
+TEST_F(NominatimGeocoderTest, aForwardLookupSendsTheTextIntactAndTakesTheFirstMatch)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, twoPlaces});
@@ -70,7 +70,7 @@ TEST_F(NominatimGeocoderTest, AForwardLookupSendsTheTextIntactAndTakesTheFirstMa
     EXPECT_EQ(**coordinate, QGeoCoordinate(46.8499, 9.5329));
 }
 
-TEST_F(NominatimGeocoderTest, EveryLookupReachesTheServiceWithoutCookies)
+TEST_F(NominatimGeocoderTest, everyLookupReachesTheServiceWithoutCookies)
 {
     server.setHandler([](const LoopbackHttpServer::Request&) {
         return LoopbackHttpServer::Response{200,
@@ -86,7 +86,7 @@ TEST_F(NominatimGeocoderTest, EveryLookupReachesTheServiceWithoutCookies)
     EXPECT_FALSE(server.requests()[1].headers.contains("cookie"));
 }
 
-TEST_F(NominatimGeocoderTest, AForwardLookupWithoutMatchesGivesNoCoordinate)
+TEST_F(NominatimGeocoderTest, aForwardLookupWithoutMatchesGivesNoCoordinate)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, "[]"});
@@ -95,7 +95,7 @@ TEST_F(NominatimGeocoderTest, AForwardLookupWithoutMatchesGivesNoCoordinate)
     EXPECT_EQ(result, PlaceLookup::CoordinateResult(std::optional<QGeoCoordinate>()));
 }
 
-TEST_F(NominatimGeocoderTest, AReverseLookupNamesTheTownRatherThanTheStreetAndGivesItsTimeZone)
+TEST_F(NominatimGeocoderTest, aReverseLookupNamesTheTownRatherThanTheStreetAndGivesItsTimeZone)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, streetInTown});
@@ -112,7 +112,7 @@ TEST_F(NominatimGeocoderTest, AReverseLookupNamesTheTownRatherThanTheStreetAndGi
     EXPECT_EQ(place, (PlaceLookup::Place{QStringLiteral("Chur"), QTimeZone("Europe/Zurich")}));
 }
 
-TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
+TEST_F(NominatimGeocoderTest, aSpotOutsideAnyTownIsNamedByItsOwnName)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     server.enqueue({200, spotOutsideTowns});
@@ -128,7 +128,7 @@ TEST_F(NominatimGeocoderTest, ASpotOutsideAnyTownIsNamedByItsOwnName)
               (PlaceLookup::Place{std::nullopt, std::nullopt}));
 }
 
-TEST_F(NominatimGeocoderTest, AZoneNameOnlyNamesAZoneAndNeverAnotherFile)
+TEST_F(NominatimGeocoderTest, aZoneNameOnlyNamesAZoneAndNeverAnotherFile)
 {
     NominatimGeocoder geocoder(settings(), unpaced);
     // The first would open a real zone file through "../"; the second would read this process's
@@ -153,7 +153,7 @@ struct FailureCase {
     const char* reason;
 };
 
-TEST_F(NominatimGeocoderTest, FailuresFailAForwardLookupAndGiveNoPlaceInReverse)
+TEST_F(NominatimGeocoderTest, failuresFailAForwardLookupAndGiveNoPlaceInReverse)
 {
     const FailureCase cases[] = {
         {"service unavailable", {503, "busy"}, "HTTP 503"},
@@ -231,7 +231,7 @@ TEST_F(NominatimGeocoderTest, aQueryFollowsRedirectsOnlyWithinTheServicesHost)
     EXPECT_THAT(reason("round"), HasSubstr("redirects go round in a loop"));
 }
 
-TEST_F(NominatimGeocoderTest, OfflineAForwardLookupFailsAndAReverseOneGivesNone)
+TEST_F(NominatimGeocoderTest, offlineAForwardLookupFailsAndAReverseOneGivesNone)
 {
     NominatimGeocoder::Settings offline = settings();
     server.close();
@@ -244,7 +244,7 @@ TEST_F(NominatimGeocoderTest, OfflineAForwardLookupFailsAndAReverseOneGivesNone)
               std::nullopt);
 }
 
-TEST_F(NominatimGeocoderTest, LookupsStartAtMostOnceASecondAcrossGeocoders)
+TEST_F(NominatimGeocoderTest, lookupsStartAtMostOnceASecondAcrossGeocoders)
 {
     server.setHandler([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Response{200, twoPlaces}; });
     NominatimGeocoder first(settings());
@@ -265,7 +265,7 @@ TEST_F(NominatimGeocoderTest, LookupsStartAtMostOnceASecondAcrossGeocoders)
     EXPECT_GE(server.requests()[2].receivedAtMs - server.requests()[1].receivedAtMs, 900);
 }
 
-TEST(NominatimGeocoderEndpoint, OnlyHttpUrlsWithAHostAreAccepted)
+TEST(NominatimGeocoderEndpoint, onlyHttpUrlsWithAHostAreAccepted)
 {
     EXPECT_EQ(NominatimGeocoder::endpointFromText(QStringLiteral("http://127.0.0.1:8080/")),
               QUrl(QStringLiteral("http://127.0.0.1:8080/")));

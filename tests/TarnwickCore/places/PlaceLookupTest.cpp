@@ -33,7 +33,7 @@ private:
     }
 };
 
-TEST(PlaceLookupDeathTest, ALookupPendingWhenTheApplicationEndsFinishesQuietly)
+TEST(PlaceLookupDeathTest, aLookupPendingWhenTheApplicationEndsFinishesQuietly)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto endApplicationThen = [](auto answer) {

@@ -18,7 +18,7 @@ QString nmeaSourceOf(const QString& value)
     return source.plugin + QLatin1Char(' ') + source.parameters.value(QStringLiteral("nmea.source")).toString();
 }
 
-TEST(PositioningSourceOption, AcceptedFormsBecomeTheNmeaSource)
+TEST(PositioningSourceOption, acceptedFormsBecomeTheNmeaSource)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("default"), QStringLiteral("default")},
@@ -33,7 +33,7 @@ TEST(PositioningSourceOption, AcceptedFormsBecomeTheNmeaSource)
         EXPECT_EQ(nmeaSourceOf(value), expected) << value.toStdString();
 }
 
-TEST(PositioningSourceOption, RefusedFormsSayWhy)
+TEST(PositioningSourceOption, refusedFormsSayWhy)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("gps"), QStringLiteral("expected 'default'")},

@@ -76,7 +76,7 @@ protected:
     RecordingDelegate delegate;
 };
 
-TEST_F(QtPositioningLocationManagerTest, ARecordedNmeaLogDeliversItsPosition)
+TEST_F(QtPositioningLocationManagerTest, aRecordedNmeaLogDeliversItsPosition)
 {
     QtPositioningLocationManager manager(recordedSource());
     ASSERT_TRUE(manager.hasSource());
@@ -96,7 +96,7 @@ TEST_F(QtPositioningLocationManagerTest, ARecordedNmeaLogDeliversItsPosition)
     EXPECT_TRUE(delegate.errors.isEmpty());
 }
 
-TEST_F(QtPositioningLocationManagerTest, AOneShotRequestReadsTheRecordedLogToo)
+TEST_F(QtPositioningLocationManagerTest, aOneShotRequestReadsTheRecordedLogToo)
 {
     QtPositioningLocationManager manager(recordedSource());
     manager.setDelegate(&delegate);
@@ -128,7 +128,7 @@ private:
     Error m_error = NoError;
 };
 
-TEST_F(QtPositioningLocationManagerTest, ASilentSourceIsReportedAsLocationUnknownOncePerSearch)
+TEST_F(QtPositioningLocationManagerTest, aSilentSourceIsReportedAsLocationUnknownOncePerSearch)
 {
     SilentSource* source = nullptr;
     QtPositioningLocationManager manager([&](QObject* parent) { return source = new SilentSource(parent); }, 30);
@@ -145,7 +145,7 @@ TEST_F(QtPositioningLocationManagerTest, ASilentSourceIsReportedAsLocationUnknow
         << "a restart searches again";
 }
 
-TEST_F(QtPositioningLocationManagerTest, SourceErrorsMapToDeniedOrLocationUnknown)
+TEST_F(QtPositioningLocationManagerTest, sourceErrorsMapToDeniedOrLocationUnknown)
 {
     struct Case {
         QGeoPositionInfoSource::Error error;
@@ -179,7 +179,7 @@ TEST_F(QtPositioningLocationManagerTest, SourceErrorsMapToDeniedOrLocationUnknow
     }
 }
 
-TEST_F(QtPositioningLocationManagerTest, NoSourceAtAllFailsEveryRequestWithLocationUnknown)
+TEST_F(QtPositioningLocationManagerTest, noSourceAtAllFailsEveryRequestWithLocationUnknown)
 {
     QtPositioningLocationManager manager([](QObject*) { return nullptr; }, 50);
     EXPECT_FALSE(manager.hasSource());

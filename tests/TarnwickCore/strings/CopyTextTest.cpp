@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CopyTextReport, NamesThePlaceThenOneLinePerReadoutJoinedWithoutATrailingLineFeed)
+TEST(CopyTextReport, namesThePlaceThenOneLinePerReadoutJoinedWithoutATrailingLineFeed)
 {
     const QLocale english(QLocale::English);
     const QString report = CopyText::report(QStringLiteral("Velmora"), QStringLiteral("Home"), 44.9778, -93.265,
@@ -19,7 +19,7 @@ TEST(CopyTextReport, NamesThePlaceThenOneLinePerReadoutJoinedWithoutATrailingLin
                   + QStringLiteral(")\nUTC: 2024-05-31 02:15:03\nClock: verified"));
 }
 
-TEST(CopyTextReport, WithoutLinesIsTwoLines)
+TEST(CopyTextReport, withoutLinesIsTwoLines)
 {
     const QString report = CopyText::report(QStringLiteral("Velmora"), QStringLiteral("Null Island"), 0, 0, {});
     EXPECT_EQ(report.count(QLatin1Char('\n')), 1);

@@ -79,7 +79,7 @@ const QGeoCoordinate bern(46.9480, 7.4474);
 constexpr int locationUnknown = static_cast<int>(LocationErrorCode::locationUnknown);
 constexpr int denied = static_cast<int>(LocationErrorCode::denied);
 
-TEST_F(DeviceLocationProviderTest, ABatchOfPositionsReportsOnlyTheLastOne)
+TEST_F(DeviceLocationProviderTest, aBatchOfPositionsReportsOnlyTheLastOne)
 {
     deliver({});
     EXPECT_TRUE(locations.isEmpty());
@@ -96,7 +96,7 @@ struct AuthorizationCase {
     bool starts;
 };
 
-TEST_F(DeviceLocationProviderTest, AuthorizationChangesReachTheModelAndStartUpdatesOnlyWhenAlwaysAllowed)
+TEST_F(DeviceLocationProviderTest, authorizationChangesReachTheModelAndStartUpdatesOnlyWhenAlwaysAllowed)
 {
     const AuthorizationCase cases[] = {
         {LocationAuthorizationStatus::notDetermined, std::nullopt, false},
@@ -119,14 +119,14 @@ TEST_F(DeviceLocationProviderTest, AuthorizationChangesReachTheModelAndStartUpda
     }
 }
 
-TEST_F(DeviceLocationProviderTest, ADeniedErrorRefusesAccessAndSchedulesNoRestart)
+TEST_F(DeviceLocationProviderTest, aDeniedErrorRefusesAccessAndSchedulesNoRestart)
 {
     fail(denied);
     EXPECT_THAT(accesses, ElementsAre(LocationAccess::denied));
     EXPECT_TRUE(waits.pendingDelays().isEmpty());
 }
 
-TEST_F(DeviceLocationProviderTest, LocationUnknownBeforeTheFirstPositionRestartsAfterTheDelayEveryTime)
+TEST_F(DeviceLocationProviderTest, locationUnknownBeforeTheFirstPositionRestartsAfterTheDelayEveryTime)
 {
     fail(locationUnknown);
     fail(locationUnknown);
@@ -143,7 +143,7 @@ TEST_F(DeviceLocationProviderTest, LocationUnknownBeforeTheFirstPositionRestarts
     EXPECT_TRUE(accesses.isEmpty());
 }
 
-TEST_F(DeviceLocationProviderTest, RestartsEndWithTheFirstPosition)
+TEST_F(DeviceLocationProviderTest, restartsEndWithTheFirstPosition)
 {
     fail(locationUnknown);
     deliver({chur});
@@ -154,7 +154,7 @@ TEST_F(DeviceLocationProviderTest, RestartsEndWithTheFirstPosition)
     EXPECT_TRUE(waits.pendingDelays().isEmpty());
 }
 
-TEST_F(DeviceLocationProviderTest, OtherErrorsAreOnlyLogged)
+TEST_F(DeviceLocationProviderTest, otherErrorsAreOnlyLogged)
 {
     fail(2);
     EXPECT_TRUE(waits.pendingDelays().isEmpty());
@@ -162,7 +162,7 @@ TEST_F(DeviceLocationProviderTest, OtherErrorsAreOnlyLogged)
     EXPECT_TRUE(log->calls.isEmpty());
 }
 
-TEST_F(DeviceLocationProviderTest, APendingRestartDoesNotOutliveTheProvider)
+TEST_F(DeviceLocationProviderTest, aPendingRestartDoesNotOutliveTheProvider)
 {
     fail(locationUnknown);
     provider.reset();
@@ -178,7 +178,7 @@ void recordLocationLog(QtMsgType type, const QMessageLogContext& context, const 
         loggedLines.append(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(context.category)).arg(type).arg(message));
 }
 
-TEST_F(DeviceLocationProviderTest, FailuresAreLoggedUnderTheLocationCategory)
+TEST_F(DeviceLocationProviderTest, failuresAreLoggedUnderTheLocationCategory)
 {
     loggedLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLocationLog);
@@ -204,7 +204,7 @@ TEST(DeviceLocationProviderTiming, theRealWaitRestartsTheServiceOnTheMainThread)
 
 // With no location service at all the clock must not hang: access is allowed, no position comes,
 // the failure is reported again after every restart, and the status moves on to "no fix yet".
-TEST(DeviceLocationProviderWithoutService, KeepsRetryingAndEndsInNoFixYet)
+TEST(DeviceLocationProviderWithoutService, keepsRetryingAndEndsInNoFixYet)
 {
     PositioningSource missing{QStringLiteral("nmea"),
                               {{QStringLiteral("nmea.source"), QStringLiteral("file:///nonexistent/velmora.nmea")}}};

@@ -82,7 +82,7 @@ protected:
     int recentsOpened = 0;
 };
 
-TEST_F(ClockWindowControlsTest, TheToolbarGroupHoldsTheFourControlsInOrder)
+TEST_F(ClockWindowControlsTest, theToolbarGroupHoldsTheFourControlsInOrder)
 {
     QList<QWidget*> widgets;
     for (QAction* action : controls->toolbar()->actions())
@@ -98,7 +98,7 @@ TEST_F(ClockWindowControlsTest, TheToolbarGroupHoldsTheFourControlsInOrder)
               QStringLiteral("Switch to a recent location, or manage your recents"));
 }
 
-TEST_F(ClockWindowControlsTest, TheArrowIsActiveExactlyWhileTheDeviceIsShown)
+TEST_F(ClockWindowControlsTest, theArrowIsActiveExactlyWhileTheDeviceIsShown)
 {
     EXPECT_TRUE(controls->arrowButton()->isActive());
     enterThroughSheet(QStringLiteral("Fargo"), 46.8721, -96.7898);
@@ -110,7 +110,7 @@ TEST_F(ClockWindowControlsTest, TheArrowIsActiveExactlyWhileTheDeviceIsShown)
     EXPECT_TRUE(controls->arrowButton()->isActive());
 }
 
-TEST_F(ClockWindowControlsTest, APlaceNearARecentAsksAndTheAnswerIsShown)
+TEST_F(ClockWindowControlsTest, aPlaceNearARecentAsksAndTheAnswerIsShown)
 {
     const struct {
         const char* answer;
@@ -150,7 +150,7 @@ TEST_F(ClockWindowControlsTest, APlaceNearARecentAsksAndTheAnswerIsShown)
     }
 }
 
-TEST_F(ClockWindowControlsTest, TheDevicePositionsRefineQuestionNeverChangesTheShownLocation)
+TEST_F(ClockWindowControlsTest, theDevicePositionsRefineQuestionNeverChangesTheShownLocation)
 {
     for (const char* answer : {"refine", "separately", "cancel"}) {
         SCOPED_TRACE(answer);
@@ -170,7 +170,7 @@ TEST_F(ClockWindowControlsTest, TheDevicePositionsRefineQuestionNeverChangesTheS
     }
 }
 
-TEST_F(ClockWindowControlsTest, WithNoRecentsBothRecentsMenusOfferOnlyManagementAndDefaults)
+TEST_F(ClockWindowControlsTest, withNoRecentsBothRecentsMenusOfferOnlyManagementAndDefaults)
 {
     const QStringList expected{"No Recent Locations", "---", "Manage Recents…", "---",
                                "Use Current Location by Default"};
@@ -181,7 +181,7 @@ TEST_F(ClockWindowControlsTest, WithNoRecentsBothRecentsMenusOfferOnlyManagement
     EXPECT_EQ(recentsOpened, 2);
 }
 
-TEST_F(ClockWindowControlsTest, TheRecentsMenuUsesARecentAndMakesTheShownOneTheDefault)
+TEST_F(ClockWindowControlsTest, theRecentsMenuUsesARecentAndMakesTheShownOneTheDefault)
 {
     const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
@@ -201,7 +201,7 @@ TEST_F(ClockWindowControlsTest, TheRecentsMenuUsesARecentAndMakesTheShownOneTheD
     EXPECT_FALSE(model().defaultChoice().has_value());
 }
 
-TEST_F(ClockWindowControlsTest, TheLocationMenuActsOnTheActiveClockWindowOnly)
+TEST_F(ClockWindowControlsTest, theLocationMenuActsOnTheActiveClockWindowOnly)
 {
     LocationCommands* commands = locationMenu;
     model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
@@ -229,7 +229,7 @@ TEST_F(ClockWindowControlsTest, TheLocationMenuActsOnTheActiveClockWindowOnly)
     EXPECT_EQ(model().locationSource(), LocationSource::saved(model().savedLocations().first().id));
 }
 
-TEST_F(ClockWindowControlsTest, TheAppearanceMenusFollowTheStoredSetting)
+TEST_F(ClockWindowControlsTest, theAppearanceMenusFollowTheStoredSetting)
 {
     QMenu* toolbarMenu = controls->appearanceMenu()->menu();
     ASSERT_TRUE(WindowProbe::choose(toolbarMenu, QStringLiteral("Dark")));
@@ -246,7 +246,7 @@ TEST_F(ClockWindowControlsTest, TheAppearanceMenusFollowTheStoredSetting)
 
 namespace {
 
-TEST(ClockSceneLocationControls, TheClockWindowCarriesTheToolbarGroupTheAppearancePickerAndTheLocationMenu)
+TEST(ClockSceneLocationControls, theClockWindowCarriesTheToolbarGroupTheAppearancePickerAndTheLocationMenu)
 {
     ClockFixture clock;
     int recentsOpened = 0;

@@ -96,7 +96,7 @@ protected:
     QList<Place> saved;
 };
 
-TEST_F(LocationEditorViewTest, SavingWithoutANameShowsTheFormsMessageInRedAndDoesNotSave)
+TEST_F(LocationEditorViewTest, savingWithoutANameShowsTheFormsMessageInRedAndDoesNotSave)
 {
     open();
     type("latitudeField", QStringLiteral("46.8721"));
@@ -112,7 +112,7 @@ TEST_F(LocationEditorViewTest, SavingWithoutANameShowsTheFormsMessageInRedAndDoe
     TestSupport::saveScreenshot(*editor, QStringLiteral("location-editor-missing-name"));
 }
 
-TEST_F(LocationEditorViewTest, ReturnSavesTheTrimmedEntryAndClosesTheSheet)
+TEST_F(LocationEditorViewTest, returnSavesTheTrimmedEntryAndClosesTheSheet)
 {
     open();
     type("nameField", QStringLiteral("  Home  "));
@@ -125,7 +125,7 @@ TEST_F(LocationEditorViewTest, ReturnSavesTheTrimmedEntryAndClosesTheSheet)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
 }
 
-TEST_F(LocationEditorViewTest, AnErrorFromTheOwnerKeepsTheSheetOpenWithThatText)
+TEST_F(LocationEditorViewTest, anErrorFromTheOwnerKeepsTheSheetOpenWithThatText)
 {
     refusal = QStringLiteral("That place is already saved.");
     open(Place{QStringLiteral("Fargo"), 46.8721, -96.7898});
@@ -138,7 +138,7 @@ TEST_F(LocationEditorViewTest, AnErrorFromTheOwnerKeepsTheSheetOpenWithThatText)
     EXPECT_EQ(message("validationError"), *refusal);
 }
 
-TEST_F(LocationEditorViewTest, EscapeCancelsWithoutSaving)
+TEST_F(LocationEditorViewTest, escapeCancelsWithoutSaving)
 {
     open();
     type("nameField", QStringLiteral("Home"));
@@ -147,7 +147,7 @@ TEST_F(LocationEditorViewTest, EscapeCancelsWithoutSaving)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
 }
 
-TEST_F(LocationEditorViewTest, ADMSEntryIsSavedAsDecimalDegreesToSixDecimals)
+TEST_F(LocationEditorViewTest, aDMSEntryIsSavedAsDecimalDegreesToSixDecimals)
 {
     open();
     type("nameField", QStringLiteral("Fargo"));
@@ -170,7 +170,7 @@ TEST_F(LocationEditorViewTest, ADMSEntryIsSavedAsDecimalDegreesToSixDecimals)
     EXPECT_EQ(QString::asprintf("%.6f", saved.first().longitude), QStringLiteral("-96.789800"));
 }
 
-TEST_F(LocationEditorViewTest, SwitchingModesConvertsBothWays)
+TEST_F(LocationEditorViewTest, switchingModesConvertsBothWays)
 {
     open();
     type("latitudeField", QStringLiteral("46.8721"));
@@ -193,7 +193,7 @@ TEST_F(LocationEditorViewTest, SwitchingModesConvertsBothWays)
     EXPECT_EQ(text("longitudeField"), QStringLiteral("-93.265000"));
 }
 
-TEST_F(LocationEditorViewTest, AFoundPlaceFillsThePositionAndIsNamedByTheTextBeforeTheFirstComma)
+TEST_F(LocationEditorViewTest, aFoundPlaceFillsThePositionAndIsNamedByTheTextBeforeTheFirstComma)
 {
     server.enqueue({200, fargo, "application/json", 300});
     open();
@@ -217,7 +217,7 @@ TEST_F(LocationEditorViewTest, AFoundPlaceFillsThePositionAndIsNamedByTheTextBef
 }
 
 // The answers of a sheet closed meanwhile are dropped (a debug build used to abort here).
-TEST_F(LocationEditorViewTest, ASheetClosedBeforeItsLookupsAnswerIsLeftAlone)
+TEST_F(LocationEditorViewTest, aSheetClosedBeforeItsLookupsAnswerIsLeftAlone)
 {
     server.enqueue({200, fargo, "application/json", 200});
     open();
@@ -238,7 +238,7 @@ TEST_F(LocationEditorViewTest, ASheetClosedBeforeItsLookupsAnswerIsLeftAlone)
     TestSupport::spinEventLoop(500);
 }
 
-TEST_F(LocationEditorViewTest, TheSearchButtonStaysDisabledForBlanks)
+TEST_F(LocationEditorViewTest, theSearchButtonStaysDisabledForBlanks)
 {
     open();
     type("searchField", QStringLiteral("   \t"));
@@ -250,7 +250,7 @@ TEST_F(LocationEditorViewTest, TheSearchButtonStaysDisabledForBlanks)
     EXPECT_TRUE(child<QToolButton>("searchButton")->isEnabled());
 }
 
-TEST_F(LocationEditorViewTest, AFailedOrFruitlessSearchSaysSoInOrangeAndLeavesTheForm)
+TEST_F(LocationEditorViewTest, aFailedOrFruitlessSearchSaysSoInOrangeAndLeavesTheForm)
 {
     const struct {
         LoopbackHttpServer::Response answer;
@@ -354,7 +354,7 @@ TEST_F(LocationEditorViewTest, theChosenCoordinateFormatStandsOutInTheDarkLook)
         << chosen.name().toStdString() << " against " << other.name().toStdString();
 }
 
-TEST_F(LocationEditorViewTest, WithoutADevicePositionTheLocationButtonExplainsWhyAndChangesNothing)
+TEST_F(LocationEditorViewTest, withoutADevicePositionTheLocationButtonExplainsWhyAndChangesNothing)
 {
     const struct {
         bool denied;
@@ -377,7 +377,7 @@ TEST_F(LocationEditorViewTest, WithoutADevicePositionTheLocationButtonExplainsWh
     }
 }
 
-TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndTheNameAfterTheLookup)
+TEST_F(LocationEditorViewTest, withADevicePositionTheCoordinatesComeAtOnceAndTheNameAfterTheLookup)
 {
     devicePosition = QGeoCoordinate(46.8772, -96.7898);
     server.enqueue({200, fargoStreet, "application/json", 300});
@@ -398,7 +398,7 @@ TEST_F(LocationEditorViewTest, WithADevicePositionTheCoordinatesComeAtOnceAndThe
     EXPECT_EQ(message("locationError"), QString());
 }
 
-TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
+TEST_F(LocationEditorViewTest, aReverseLookupWithoutANameKeepsTheTypedName)
 {
     devicePosition = QGeoCoordinate(10, 20);
     server.enqueue({500, "{}"});
@@ -410,7 +410,7 @@ TEST_F(LocationEditorViewTest, AReverseLookupWithoutANameKeepsTheTypedName)
     EXPECT_EQ(text("latitudeField"), QStringLiteral("10.000000"));
 }
 
-TEST_F(LocationEditorViewTest, SpeaksSpanishFromTheShippedCatalogue)
+TEST_F(LocationEditorViewTest, speaksSpanishFromTheShippedCatalogue)
 {
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));

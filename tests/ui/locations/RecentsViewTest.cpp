@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<RecentsWindow> window;
 };
 
-TEST_F(RecentsViewTest, RowsShowTheRecentsWithTheirCoordinatesUnderTheDeviceRow)
+TEST_F(RecentsViewTest, rowsShowTheRecentsWithTheirCoordinatesUnderTheDeviceRow)
 {
     model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
@@ -157,7 +157,7 @@ TEST_F(RecentsViewTest, aLongNameIsElidedAndKeepsEveryRowsControlsAndBadgesInSig
     TestSupport::saveScreenshot(*window, QStringLiteral("recents-window-long-name"));
 }
 
-TEST_F(RecentsViewTest, AddingAFarPlaceStoresItWithoutChangingWhatTheClockShows)
+TEST_F(RecentsViewTest, addingAFarPlaceStoresItWithoutChangingWhatTheClockShows)
 {
     addThroughSheet(QStringLiteral("Fargo"), 46.8721, -96.7898);
 
@@ -168,7 +168,7 @@ TEST_F(RecentsViewTest, AddingAFarPlaceStoresItWithoutChangingWhatTheClockShows)
     EXPECT_EQ(view()->refinePrompt()->alert(), nullptr);
 }
 
-TEST_F(RecentsViewTest, APlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows)
+TEST_F(RecentsViewTest, aPlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows)
 {
     const struct {
         const char* answer;
@@ -203,7 +203,7 @@ TEST_F(RecentsViewTest, APlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows
     }
 }
 
-TEST_F(RecentsViewTest, EditingARecentKeepsItsIdentityAndTakesTheNewValues)
+TEST_F(RecentsViewTest, editingARecentKeepsItsIdentityAndTakesTheNewValues)
 {
     const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Fargo")), QStringLiteral("Edit this location")),
@@ -221,7 +221,7 @@ TEST_F(RecentsViewTest, EditingARecentKeepsItsIdentityAndTakesTheNewValues)
     EXPECT_EQ(titles(list()), QStringList{"Fargo Dome"});
 }
 
-TEST_F(RecentsViewTest, RemovingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)
+TEST_F(RecentsViewTest, removingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)
 {
     const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
@@ -239,7 +239,7 @@ TEST_F(RecentsViewTest, RemovingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)
     EXPECT_FALSE(labels(row(list(), QStringLiteral("Sydney"))).contains(QStringLiteral("In Use")));
 }
 
-TEST_F(RecentsViewTest, TheDefaultBadgeMovesWithTheDefault)
+TEST_F(RecentsViewTest, theDefaultBadgeMovesWithTheDefault)
 {
     model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     // With no default the clock starts on the device's position.
@@ -258,7 +258,7 @@ TEST_F(RecentsViewTest, TheDefaultBadgeMovesWithTheDefault)
     EXPECT_FALSE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("Default")));
 }
 
-TEST_F(RecentsViewTest, TheDeleteKeyRemovesTheSelectedRowAndNothingWithoutASelection)
+TEST_F(RecentsViewTest, theDeleteKeyRemovesTheSelectedRowAndNothingWithoutASelection)
 {
     model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
@@ -276,7 +276,7 @@ TEST_F(RecentsViewTest, TheDeleteKeyRemovesTheSelectedRowAndNothingWithoutASelec
     EXPECT_EQ(model().savedLocations().size(), 1);
 }
 
-TEST_F(RecentsViewTest, ClearingAllAfterConfirmingFallsBackToTheDevice)
+TEST_F(RecentsViewTest, clearingAllAfterConfirmingFallsBackToTheDevice)
 {
     const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
     model().useRecent(fargo.id);
@@ -290,7 +290,7 @@ TEST_F(RecentsViewTest, ClearingAllAfterConfirmingFallsBackToTheDevice)
     EXPECT_TRUE(labels(view()->currentLocationRow()).contains(QStringLiteral("In Use")));
 }
 
-TEST_F(RecentsViewTest, RecentsAndTheDefaultSurviveAFreshModelOnTheSamePreferences)
+TEST_F(RecentsViewTest, recentsAndTheDefaultSurviveAFreshModelOnTheSamePreferences)
 {
     addThroughSheet(QStringLiteral("Fargo"), 46.8721, -96.7898);
     addThroughSheet(QStringLiteral("Sydney"), -33.8688, 151.2093);
@@ -310,7 +310,7 @@ TEST_F(RecentsViewTest, RecentsAndTheDefaultSurviveAFreshModelOnTheSamePreferenc
     EXPECT_TRUE(labels(row(list(), QStringLiteral("Fargo"))).contains(QStringLiteral("In Use")));
 }
 
-TEST(RecentsScene, OpensOneWindowAndBringsItForwardAgain)
+TEST(RecentsScene, opensOneWindowAndBringsItForwardAgain)
 {
     ClockFixture clock;
     RecentsScene scene(clock.model(), clock.preferences());

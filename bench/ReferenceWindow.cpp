@@ -1,8 +1,11 @@
 // The yardstick for the clock window's costs: a bare Qt window that sets a label's text from a
-// 20 Hz timer whenever the second changes and, with --animate, slides a square across it in four
-// frames drawn on that timer's next ticks, as the clock draws a roll. measure-window.sh runs it
-// beside the clock, at the clock window's size (--size WIDTHxHEIGHT), so both are measured on the
-// same machine at the same moment.
+// 20 Hz timer whenever the second changes and, with --animate, slides squares across it in four
+// frames drawn on that timer's next ticks, as the clock draws a roll. The clock's readouts change
+// on three beats (local time and UTC each civil second, sidereal time each sidereal second, the
+// Julian date's fifth decimal every 0.864 s), so a square slides, on a row of its own, at each
+// readout's change: as many four-frame changes a second as the clock shows. measure-window.sh runs
+// it beside the clock, at the clock window's size (--size WIDTHxHEIGHT), so both are measured on
+// the same machine at the same moment.
 #include "FirstFrameReport.h"
 
 #include <QtCore/QDateTime>
@@ -11,10 +14,24 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int slideFrames = 4;
 constexpr int squareSide = 40;
+// Length of each readout's step in civil milliseconds: local time, UTC, sidereal time (a sidereal
+// second), Julian date (1e-5 day).
+constexpr std::array<double, 4> readoutStepsMs{1000, 1000, 1000 / 1.00273790935, 864};
+
+// One square, sliding a row of its own whenever its readout's step changes.
+struct Slide {
+    QWidget* square = nullptr;
+    double stepMs = 1000;
+    qint64 shownStep = -1;
+    int frame = slideFrames; // frames of the running slide drawn so far; all of them when still
+};
 
 QSize requestedSize(const QStringList& arguments)
 {
@@ -45,34 +62,48 @@ int main(int argc, char* argv[])
     window.resize(requestedSize(arguments));
     auto* label = new QLabel(&window);
     label->setGeometry(10, 10, window.width() - 20, 40);
-    auto* square = new QWidget(&window);
-    const QPoint slideStart(10, 60);
     const int slideWidth = window.width() - 20 - squareSide;
-    square->setGeometry(QRect(slideStart, QSize(squareSide, squareSide)));
-    square->setAutoFillBackground(true);
-    QPalette palette = square->palette();
-    palette.setColor(QPalette::Window, Qt::darkGray);
-    square->setPalette(palette);
+    // Still, it shows one square, as it always did.
+    std::vector<Slide> slides(animate ? readoutStepsMs.size() : 1);
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        auto* square = new QWidget(&window);
+        square->setGeometry(QRect(QPoint(10, 60 + int(i) * squareSide), QSize(squareSide, squareSide)));
+        square->setAutoFillBackground(true);
+        QPalette palette = square->palette();
+        palette.setColor(QPalette::Window, Qt::darkGray);
+        square->setPalette(palette);
+        slides[i].square = square;
+        slides[i].stepMs = readoutStepsMs[i];
+    }
 
     QTimer tick;
     tick.setTimerType(Qt::CoarseTimer);
     tick.setInterval(50);
     qint64 shownSecond = -1;
-    int slideFrame = slideFrames; // frames of the running slide drawn so far; all of them when still
     const auto showTime = [&] {
         const QDateTime now = QDateTime::currentDateTime();
         if (now.toSecsSinceEpoch() == shownSecond)
-            return false;
+            return;
         shownSecond = now.toSecsSinceEpoch();
         label->setText(now.toString(QStringLiteral("HH:mm:ss")));
-        return true;
     };
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (showTime() && animate)
-            slideFrame = 0;
-        if (slideFrame < slideFrames) {
-            ++slideFrame;
-            square->move(slideStart + QPoint(slideWidth * slideFrame / slideFrames, 0));
+        showTime();
+        if (!animate)
+            return;
+        const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+        for (Slide& slide : slides) {
+            const auto step = qint64(double(nowMs) / slide.stepMs);
+            if (step != slide.shownStep) {
+                const bool first = slide.shownStep < 0;
+                slide.shownStep = step;
+                if (!first)
+                    slide.frame = 0;
+            }
+            if (slide.frame < slideFrames) {
+                ++slide.frame;
+                slide.square->move(10 + slideWidth * slide.frame / slideFrames, slide.square->y());
+            }
         }
     });
     // The first frame shows the time, as the clock's does.

@@ -2,7 +2,8 @@
 # Measures what the clock costs while it runs all night, and what it costs to start, each figure
 # as a ratio to a bare Qt program measured at the same moment:
 #   - CPU with rolling digits off, against bench/ReferenceWindow (a label set from a 20 Hz timer);
-#   - CPU with rolling on, against the same window sliding a square in four frames per change;
+#   - CPU with rolling on, against the same window sliding a square in four frames at each change
+#     of one of the clock's four readouts (on their civil, sidereal and Julian-date beats);
 #   - wakeups a second of every program (voluntary context switches of all its threads);
 #   - resident memory, against the bare window;
 #   - launch to first painted frame, against the bare window;

@@ -5,7 +5,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 
 #include <algorithm>
@@ -25,6 +24,25 @@ constexpr auto formatName = "tarnwick-preferences";
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// QSaveFile names its temporary file after the file, a dot and six random letters and digits.
+// Six letters of one case, or a capitalised word (".backup", ".Backup"), are far more likely a
+// copy the user made, and are left alone.
+bool isSaveFileSuffix(QStringView suffix)
+{
+    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const auto isLower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    bool upper = false;
+    bool lower = false;
+    for (QChar c : suffix) {
+        if (!isUpper(c) && !isLower(c) && !(c >= u'0' && c <= u'9'))
+            return false;
+        upper = upper || isUpper(c);
+        lower = lower || isLower(c);
+    }
+    const bool capitalisedWord = isUpper(suffix.front()) && std::all_of(suffix.begin() + 1, suffix.end(), isLower);
+    return upper && lower && !capitalisedWord;
 }
 
 } // namespace
@@ -108,18 +126,15 @@ std::optional<QString> moveAside(const QString& path)
 int removeUnfinishedWrites(const QString& path)
 {
     const QFileInfo file(path);
-    // QSaveFile names its temporary file after the file, a dot and six random letters and digits.
-    // Six letters of one case, or a capitalised word (".backup", ".Backup"), are far more likely
-    // a copy the user made, and are left alone.
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName())
-        + QStringLiteral("\\.(?=[A-Za-z0-9]*[A-Z])(?=[A-Za-z0-9]*[a-z])(?![A-Z][a-z]{5})[A-Za-z0-9]{6}")));
+    const QString prefix = file.fileName() + u'.';
     int removed = 0;
     QDir folder = file.absoluteDir();
-    const QStringList candidates =
-        folder.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : candidates) {
-        if (temporary.match(name).hasMatch() && folder.remove(name))
+    // Matched by hand: a name filter or a regular expression would load the PCRE2 library into
+    // every start of the clock for this one look at the folder.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
+            && isSaveFileSuffix(QStringView(name).sliced(prefix.size())) && folder.remove(name))
             ++removed;
     }
     return removed;

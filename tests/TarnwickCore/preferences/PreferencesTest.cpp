@@ -381,6 +381,26 @@ TEST(Preferences, temporaryFilesOfInterruptedWritesAreRemovedAtStart)
     EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark"));
 }
 
+TEST(Preferences, onlyNamesLikeASaveFilesTemporaryCountAsInterruptedWrites)
+{
+    QTemporaryDir dir;
+    const QString path = preferencesPath(dir);
+    Preferences(path).setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    const struct {
+        const char* suffix;
+        bool removed;
+    } cases[] = {
+        {".a1B2c3", true},  {".XyZ0q9", true}, {".Backup", false},  {".backup", false}, {".ABC123", false},
+        {".abc123", false}, {".Ab12C", false}, {".Ab12Cde", false}, {".Ab-2Cd", false}, {"_Ab12Cd", false},
+    };
+    for (const auto& c : cases)
+        writeFile(path + QString::fromLatin1(c.suffix), "{\"format\":");
+
+    Preferences store(path);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(path + QString::fromLatin1(c.suffix)), !c.removed) << c.suffix;
+}
+
 TEST(Preferences, aFileOfANewerFormatIsReadButNeverRewritten)
 {
     QTemporaryDir dir;

@@ -71,7 +71,7 @@ TEST_F(UpdateFetchTest, failedAndHostileAnswersEndAsTheRightFailure)
          UpdateCheckResult::failed(UpdateCheckFailure::network())},
     };
     for (const auto& [answer, expected] : cases) {
-        server.setHandler([&answer](const LoopbackHttpServer::Request&) { return answer; });
+        server.setHandler([&served = answer](const LoopbackHttpServer::Request&) { return served; });
         const qsizetype before = server.requests().size();
         EXPECT_EQ(check(), expected) << answer.status << " " << answer.body.left(40).toStdString();
         if (answer.status == 302) {

@@ -33,6 +33,20 @@ TimeCheckState unavailable()
     return TimeCheckState::unavailable(TimeCheckFailure::noReply, checkedAt);
 }
 
+// Puts a status dot of `state` in `window`, shows the window and clicks the dot open.
+void openPopover(TimeStatusDot*& dot, QWidget& window, const TimeCheckState& state)
+{
+    dot = new TimeStatusDot(
+        state, false, 10.8, [] {}, &window);
+    dot->move(20, 20);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dot->click();
+    ASSERT_TRUE(dot->isShowingPopover());
+}
+
 } // namespace
 
 TEST(TimeStatusPopover, showsTitleMessageAdviceDetailAndButtonOfEveryState)
@@ -171,15 +185,8 @@ TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStat
 TEST(TimeStatusPopover, screenshotOfACorrectedClock)
 {
     QWidget window;
-    auto* dot = new TimeStatusDot(
-        corrected(), false, 10.8, [] {}, &window);
-    dot->move(20, 20);
-    dot->resize(dot->sizeHint());
-    window.resize(420, 80);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dot->click();
-    ASSERT_TRUE(dot->isShowingPopover());
+    TimeStatusDot* dot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openPopover(dot, window, corrected()));
     EXPECT_FALSE(
         TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
 }
@@ -190,15 +197,8 @@ TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
     ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
     QWidget window;
-    auto* dot = new TimeStatusDot(
-        TimeCheckState::off(), false, 10.8, [] {}, &window);
-    dot->move(20, 20);
-    dot->resize(dot->sizeHint());
-    window.resize(420, 80);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dot->click();
-    ASSERT_TRUE(dot->isShowingPopover());
+    TimeStatusDot* dot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openPopover(dot, window, TimeCheckState::off()));
     const QString title = dot->popoverContents()->heading();
     const QLabel* heading = nullptr;
     for (const QLabel* label : dot->popover()->findChildren<QLabel*>())

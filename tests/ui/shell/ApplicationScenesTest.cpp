@@ -9,6 +9,7 @@
 #include "ManualWaitScheduler.h"
 #include "QuietSystemEvents.h"
 #include "Screenshot.h"
+#include "ScriptedLocationManager.h"
 #include "ScriptedTimeSource.h"
 #include "TestSupport.h"
 #include "WindowProbe.h"
@@ -124,25 +125,6 @@ protected:
     ApplicationScenes scenes{clock.model(), clock.preferences(), nullptr};
 };
 
-// A location service that never finds anything, for a model whose services run.
-class SilentLocationManager final : public LocationManaging {
-public:
-    LocationManagerDelegate* delegate() const override { return m_delegate; }
-    void setDelegate(LocationManagerDelegate* delegate) override { m_delegate = delegate; }
-    double desiredAccuracy() const override { return 0; }
-    void setDesiredAccuracy(double) override {}
-    LocationAuthorizationStatus authorizationStatus() const override
-    {
-        return LocationAuthorizationStatus::authorizedWhenInUse;
-    }
-    void requestWhenInUseAuthorization() override {}
-    void startUpdatingLocation() override {}
-    void stopUpdatingLocation() override {}
-
-private:
-    LocationManagerDelegate* m_delegate = nullptr;
-};
-
 // A clock model with its services running on scripted parts: the tick fires when the test says,
 // the time servers answer at once, waits run on virtual time.
 struct LiveClock {
@@ -160,7 +142,10 @@ struct LiveClock {
         ClockViewModel::Dependencies dependencies;
         dependencies.preferences = &preferences;
         dependencies.timeSource = servers;
-        dependencies.locationManager = std::make_unique<SilentLocationManager>();
+        // A location service that is allowed but never finds anything.
+        auto locations = std::make_unique<ScriptedLocationManager>();
+        locations->changeAuthorization(LocationAuthorizationStatus::authorizedWhenInUse);
+        dependencies.locationManager = std::move(locations);
         dependencies.placeNamer = [](const QGeoCoordinate&) {
             return QtFuture::makeReadyFuture(std::optional<QString>());
         };

@@ -1,7 +1,8 @@
 #include "VelmoraApplication.h"
 
 #include "ClockViewModel.h"
-#include "FirstFrameReport.h"
+#include "FirstFrame.h"
+#include "about/ApplicationIcon.h"
 #include "appearance/AppearanceFollower.h"
 #include "appearance/PortalReduceMotion.h"
 #include "clockwindow/ClockScene.h"
@@ -15,6 +16,7 @@
 #include "splash/SplashTurn.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 
@@ -77,10 +79,16 @@ void VelmoraApplication::openClockWindow()
 {
     const bool first = !m_scenes->clock().window();
     m_scenes->openClockWindow();
-    if (first) {
-        FirstFrameReport::watch(&m_scenes->clock().window()->content());
-        returnStartupMemory();
-    }
+    if (!first)
+        return;
+    FirstFrame::then(&m_scenes->clock().window()->content(), [] {
+        FirstFrame::report();
+        // The window manager's icon waits for the clock's first frame, which does not show it:
+        // drawing the dial at the four sizes X11 asks for took longer than building that frame.
+        // Qt gives the icon to every window already open, and every later one gets it at once.
+        QApplication::setWindowIcon(ApplicationIcon::icon());
+    });
+    returnStartupMemory();
 }
 
 void VelmoraApplication::openSettings()

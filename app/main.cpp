@@ -5,7 +5,6 @@
 #include "LaunchOptions.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBuildInfo.h"
-#include "about/ApplicationIcon.h"
 #include "platform/SingleInstance.h"
 #include "preferences/Preferences.h"
 
@@ -48,8 +47,6 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     ApplicationIdentity::apply(app);
-    // Before any window exists, so every window (the about panel and message boxes too) shows it.
-    QApplication::setWindowIcon(ApplicationIcon::icon());
     // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
 

@@ -6,7 +6,7 @@
 // readout's change: as many four-frame changes a second as the clock shows. measure-window.sh runs
 // it beside the clock, at the clock window's size (--size WIDTHxHEIGHT), so both are measured on
 // the same machine at the same moment.
-#include "FirstFrameReport.h"
+#include "FirstFrame.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     });
     // The first frame shows the time, as the clock's does.
     showTime();
-    FirstFrameReport::watch(&window);
+    FirstFrame::then(&window, FirstFrame::report);
     window.show();
     tick.start();
     return QApplication::exec();

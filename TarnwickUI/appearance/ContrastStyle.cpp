@@ -2,10 +2,14 @@
 
 #include "appearance/NamedColors.h"
 #include "appearance/NightVisionArt.h"
+#include "widgets/DeferredIcon.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
+
+#include <optional>
 
 namespace {
 
@@ -52,5 +56,13 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
 
 QIcon ContrastStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        // Every toolbar makes its overflow button at once, which is seldom shown; its picture is a
+        // PNG, and Qt's first PNG loads every image-format plugin. So it is drawn only when shown.
+        const std::optional<QStyleOption> shown = option ? std::optional<QStyleOption>(*option) : std::nullopt;
+        return NightVisionArt::icon(DeferredIcon::make([style = QPointer<const ContrastStyle>(this), icon, shown] {
+            return style ? style->QProxyStyle::standardIcon(icon, shown ? &*shown : nullptr) : QIcon();
+        }));
+    }
     return NightVisionArt::icon(QProxyStyle::standardIcon(icon, option, widget));
 }

@@ -24,6 +24,16 @@ const QHash<QString, QString>& themeNames()
     return names;
 }
 
+// Qt falls back to hicolor when the desktop names no icon theme. That theme holds the icons
+// applications install for themselves; an action icon there comes from whichever program put it
+// there, and reading hicolor's index (thousands of lines) took longer than building the whole
+// clock window. So the theme is asked only when the desktop chose one.
+bool desktopChoseIconTheme()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 QString ownPath(const QString& name)
 {
     return QStringLiteral(":/TarnwickUI/icons/%1.svg").arg(name);
@@ -45,7 +55,7 @@ QIcon icon(const QString& name)
 {
     const QIcon own = ownIcon(name);
     const auto theme = themeNames().constFind(name);
-    if (theme == themeNames().constEnd() || own.isNull())
+    if (theme == themeNames().constEnd() || own.isNull() || !desktopChoseIconTheme())
         return own;
     const QIcon themed = QIcon::fromTheme(*theme);
     if (themed.isNull() || themed.availableSizes().isEmpty())

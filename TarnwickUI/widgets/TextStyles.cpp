@@ -23,13 +23,6 @@ const QString& preferredMonospacedFamily()
     return family;
 }
 
-// Asking the font database goes through fontconfig, far too slow for every font a repaint
-// makes; the installed families do not change while the application runs.
-bool hasPreferredMonospacedFamily()
-{
-    static const bool installed = QFontDatabase::hasFamily(preferredMonospacedFamily());
-    return installed;
-}
 #endif
 
 } // namespace
@@ -66,8 +59,9 @@ QFont monospaced(qreal pixels, QFont::Weight weight)
 {
     QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 #ifndef Q_OS_MACOS
-    if (hasPreferredMonospacedFamily())
-        base = QFont(preferredMonospacedFamily());
+    // Font matching takes the first installed family of the list. Asking the database whether a
+    // family is installed would make fontconfig resolve aliases for every family it knows.
+    base.setFamilies({preferredMonospacedFamily(), base.family()});
 #endif
     base.setStyleHint(QFont::Monospace);
     return sized(base, pixels, weight);

@@ -83,31 +83,54 @@ TEST(Symbols, ourDrawingsFollowThePaletteSoTheyRecolourForDarkMode)
     EXPECT_EQ(ink(icon).rgb(), QColor(235, 235, 235).rgb());
 }
 
+// Points the icon theme at a one-icon theme called `name` whose "recent" icon is bright green,
+// and puts the old theme back when it goes.
+class GreenTheme {
+public:
+    explicit GreenTheme(const QString& name)
+    {
+        const QDir theme(m_folder.filePath(name));
+        EXPECT_TRUE(theme.mkpath(QStringLiteral("16x16/actions")));
+        QFile index(theme.filePath(QStringLiteral("index.theme")));
+        EXPECT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=green\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage green(16, 16, QImage::Format_ARGB32);
+        green.fill(QColor(0, 220, 0));
+        EXPECT_TRUE(green.save(theme.filePath(QStringLiteral("16x16/actions/document-open-recent.png"))));
+        QIcon::setThemeSearchPaths({m_folder.path()});
+        QIcon::setThemeName(name);
+    }
+    ~GreenTheme()
+    {
+        QIcon::setThemeName(m_themeName);
+        QIcon::setThemeSearchPaths(m_searchPaths);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    const QStringList m_searchPaths = QIcon::themeSearchPaths();
+    const QString m_themeName = QIcon::themeName();
+};
+
 TEST(Symbols, aThemesIconGivesWayToOurRedDrawingInNightVision)
 {
     TestSupport::PaletteGuard guard;
-    // A one-icon theme whose "recent" icon is bright green.
-    QTemporaryDir folder;
-    const QDir theme(folder.filePath(QStringLiteral("green")));
-    ASSERT_TRUE(theme.mkpath(QStringLiteral("16x16/actions")));
-    QFile index(theme.filePath(QStringLiteral("index.theme")));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=green\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
-    index.close();
-    QImage green(16, 16, QImage::Format_ARGB32);
-    green.fill(QColor(0, 220, 0));
-    ASSERT_TRUE(green.save(theme.filePath(QStringLiteral("16x16/actions/document-open-recent.png"))));
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({folder.path()});
-    QIcon::setThemeName(QStringLiteral("green"));
+    const GreenTheme theme(QStringLiteral("green"));
 
     const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
     QGuiApplication::setPalette(AppearancePalettes::light());
     EXPECT_EQ(ink(icon).rgb(), QColor(0, 220, 0).rgb());
     QGuiApplication::setPalette(AppearancePalettes::nightVision());
     EXPECT_EQ(ink(icon).rgb(), AppearancePalettes::nightVision().color(QPalette::WindowText).rgb());
+}
 
-    QIcon::setThemeName(themeName);
-    QIcon::setThemeSearchPaths(searchPaths);
+TEST(Symbols, withNoIconThemeChosenTheFallbackThemesIconsAreNotUsed)
+{
+    TestSupport::PaletteGuard guard;
+    const GreenTheme theme(QStringLiteral("hicolor"));
+    QGuiApplication::setPalette(AppearancePalettes::light());
+
+    const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
+    EXPECT_EQ(ink(icon).rgb(), ink(Symbols::ownIcon(QStringLiteral("clock.arrow.circlepath"))).rgb());
 }

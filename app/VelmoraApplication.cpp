@@ -83,10 +83,9 @@ void VelmoraApplication::openClockWindow()
         return;
     FirstFrame::then(&m_scenes->clock().window()->content(), [] {
         FirstFrame::report();
-        // The window manager's icon waits for the clock's first frame, which does not show it:
-        // drawing the dial at the four sizes X11 asks for took longer than building that frame.
+        // The window manager's icon waits for the clock's first frame, which does not show it.
         // Qt gives the icon to every window already open, and every later one gets it at once.
-        QApplication::setWindowIcon(ApplicationIcon::icon());
+        QApplication::setWindowIcon(ApplicationIcon::windowIcon());
     });
     returnStartupMemory();
 }

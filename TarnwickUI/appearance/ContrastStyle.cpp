@@ -5,7 +5,9 @@
 #include "widgets/DeferredIcon.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
 
@@ -51,7 +53,40 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
     // The toolbar's background is the window's own; in night vision only the bevel lines go.
     if (element == CE_ToolBar && option && NamedColors::isNightVision(option->palette))
         return;
+    if (element == CE_ToolBar && drawTopToolBar(option, painter, widget))
+        return;
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool ContrastStyle::drawTopToolBar(const QStyleOption* option, QPainter* painter, const QWidget* widget)
+{
+    // Fusion's look for a main window's top toolbar, with its bevel lines filled as one-pixel
+    // rectangles: Fusion strokes them as lines, and a translucent line across a wide window is
+    // blended in pieces on Qt's thread pool, which starts a thread per core for it.
+    const auto* toolBar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+    if (!toolBar || toolBar->toolBarArea != Qt::TopToolBarArea || !(option->state & State_Horizontal) || !widget
+        || !qobject_cast<const QMainWindow*>(widget->parentWidget()))
+        return false;
+    const QRect rect = option->rect;
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, option->palette.window().color().lighter(104));
+    gradient.setColorAt(1, option->palette.window().color());
+    painter->fillRect(rect, gradient);
+    const QColor light(255, 255, 255, 90);
+    const QColor shadow(0, 0, 0, 60);
+    const auto line = [&](int y, const QColor& colour) {
+        painter->fillRect(QRect(rect.left(), y, rect.width(), 1), colour);
+    };
+    if (toolBar->positionOfLine == QStyleOptionToolBar::End
+        || toolBar->positionOfLine == QStyleOptionToolBar::OnlyOne) {
+        // The last line of toolbars ends in a double line that blends with the window below.
+        line(rect.bottom(), light);
+        line(rect.bottom() - 1, shadow);
+    } else {
+        line(rect.bottom(), shadow);
+    }
+    line(rect.top(), light);
+    return true;
 }
 
 QIcon ContrastStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

@@ -21,4 +21,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    // Draws a main window's top toolbar as Fusion does; false when `option` is another toolbar.
+    static bool drawTopToolBar(const QStyleOption* option, QPainter* painter, const QWidget* widget);
 };

@@ -62,8 +62,8 @@ namespace DeferredIcon {
 
 QIcon make(std::function<QIcon()> load)
 {
-    return QIcon(new DeferredIconEngine(std::make_shared<DeferredIconEngine::Shared>(
-        DeferredIconEngine::Shared{std::move(load), std::nullopt})));
+    return QIcon(new DeferredIconEngine(
+        std::make_shared<DeferredIconEngine::Shared>(DeferredIconEngine::Shared{std::move(load), std::nullopt})));
 }
 
 } // namespace DeferredIcon

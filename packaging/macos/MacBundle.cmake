@@ -5,7 +5,7 @@
 function(velmora_make_mac_bundle target)
     set(iconset "${CMAKE_CURRENT_BINARY_DIR}/velmora.iconset")
     set(icns "${CMAKE_CURRENT_BINARY_DIR}/velmora.icns")
-    set(svg "${CMAKE_SOURCE_DIR}/packaging/icons/velmora.svg")
+    set(svg "${VELMORA_ICON_SVG}")
     set(render_commands "")
     foreach(size IN ITEMS 16 32 128 256 512)
         math(EXPR double "${size} * 2")

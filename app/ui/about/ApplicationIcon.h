@@ -9,4 +9,8 @@ namespace ApplicationIcon {
 // The icon compiled into the program, so it never depends on an installed icon theme.
 QIcon icon();
 
+// The same icon as pictures drawn at build time in the sizes X11 window managers are given
+// (16 to 128 px), for the windows' icon: handing it over draws nothing, and starts no threads.
+QIcon windowIcon();
+
 } // namespace ApplicationIcon

@@ -5,10 +5,13 @@
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +99,32 @@ TEST(ContrastStyle, theAlertsIconsShowInRedInNightVision)
     EXPECT_GT(brightestNonRed(), 0x80) << "the warning triangle keeps its colours by day";
     QGuiApplication::setPalette(AppearancePalettes::nightVision());
     EXPECT_LE(brightestNonRed(), 0x10);
+}
+
+TEST(ContrastStyle, aMainWindowsToolbarLooksExactlyAsFusionDrawsIt)
+{
+    const auto toolbarImage = [](QStyle* style, const QPalette& palette, QStyleOptionToolBar::ToolBarPosition line) {
+        QMainWindow window;
+        auto* toolBar = window.addToolBar(QStringLiteral("Location"));
+        QStyleOptionToolBar option;
+        option.initFrom(toolBar);
+        option.palette = palette;
+        option.rect = QRect(0, 0, 640, 38);
+        option.state |= QStyle::State_Horizontal;
+        option.toolBarArea = Qt::TopToolBarArea;
+        option.positionOfLine = line;
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(palette.window().color());
+        QPainter painter(&image);
+        style->drawControl(QStyle::CE_ToolBar, &option, &painter, toolBar);
+        return image;
+    };
+    ContrastStyle contrast;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QPalette& palette : {AppearancePalettes::light(), AppearancePalettes::dark()}) {
+        for (const auto line : {QStyleOptionToolBar::OnlyOne, QStyleOptionToolBar::Beginning}) {
+            EXPECT_EQ(toolbarImage(&contrast, palette, line), toolbarImage(fusion.get(), palette, line))
+                << palette.window().color().name().toStdString() << " line " << line;
+        }
+    }
 }

@@ -107,3 +107,16 @@ TEST(ApplicationIcon, isCompiledInAndDrawsFromSixteenToFiveHundredTwelvePixels)
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << side;
     }
 }
+
+TEST(ApplicationIcon, theWindowsIconComesDrawnInTheSizesWindowManagersAreGiven)
+{
+    const QIcon icon = ApplicationIcon::windowIcon();
+    const QList<QSize> sides{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    EXPECT_EQ(icon.availableSizes(), sides);
+    for (const QSize& side : sides) {
+        const QImage image = icon.pixmap(side).toImage();
+        ASSERT_EQ(image.size(), side);
+        EXPECT_EQ(image.pixelColor(side.width() / 2, side.height() / 3).alpha(), 255) << side.width();
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << side.width();
+    }
+}

@@ -3,15 +3,17 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QLockFile>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
 #include <QtNetwork/QLocalSocket>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,46 @@ const QByteArray acceptedLine = QByteArrayLiteral("ok\n");
 constexpr qint64 requestLimit = 64;
 // Connecting to a socket someone listens on succeeds at once; nobody listening fails at once.
 constexpr int connectTimeoutMs = 1000;
+constexpr unsigned long lockRetryMs = 5;
+
+// The lock launches take to ask and listen as one step: an flock on a file that stays. The kernel
+// drops it when its holder ends, crashed or not, so there is no stale lock to judge, and taking
+// it writes nothing (QLockFile writes its file through to the disk, which a start waited for).
+class LaunchLock {
+public:
+    explicit LaunchLock(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+    }
+    ~LaunchLock() { release(); }
+    LaunchLock(const LaunchLock&) = delete;
+    LaunchLock& operator=(const LaunchLock&) = delete;
+
+    bool opened() const { return m_fd >= 0; }
+
+    bool take(int waitMs)
+    {
+        if (m_fd < 0)
+            return false;
+        const QDeadlineTimer deadline(waitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                return false;
+            QThread::msleep(lockRetryMs);
+        }
+        return true;
+    }
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
 
 // Owned by this user, and neither group nor others may enter it.
 bool isPrivateFolder(const QString& path)
@@ -104,18 +146,17 @@ QString SingleInstance::socketPath(const QString& identifier)
     return QDir(folder).filePath(QStringLiteral("%1-%2.socket").arg(identifier).arg(getuid()));
 }
 
-SingleInstance::Start SingleInstance::start(int answerTimeout)
+SingleInstance::Start SingleInstance::start(int answerTimeout, int lockWait)
 {
     if (m_path.isEmpty())
         return Start::unavailable;
     // Two launches at the same moment must not both find nobody and both listen: asking and
     // listening happen under one lock.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockWaitMs)) {
-        qCWarning(lcSingleInstance).noquote()
-            << "single instance is unavailable: cannot lock" << m_path
-            << (lock.error() == QLockFile::LockFailedError ? QStringLiteral("(another launch holds it)")
-                                                           : QStringLiteral("(the folder cannot be written)"));
+    LaunchLock lock(m_path + QStringLiteral(".lock"));
+    if (!lock.take(lockWait)) {
+        qCWarning(lcSingleInstance).noquote() << "single instance is unavailable: cannot lock" << m_path
+                                              << (lock.opened() ? QStringLiteral("(another launch holds it)")
+                                                                : QStringLiteral("(the folder cannot be written)"));
         return Start::unavailable;
     }
 
@@ -139,7 +180,7 @@ SingleInstance::Start SingleInstance::start(int answerTimeout)
         return listen();
     }
     // A running copy answers: the next launch may ask it too while this one waits.
-    lock.unlock();
+    lock.release();
     return activate(socket, answerTimeout);
 }
 

@@ -41,7 +41,7 @@ public:
     static QString privateRuntimeFolder(const QString& identifier);
 
     // Under the lock: asks a running copy to come forward, or else becomes the running copy.
-    Start start(int answerTimeout = answerTimeoutMs);
+    Start start(int answerTimeout = answerTimeoutMs, int lockWait = lockWaitMs);
     bool isListening() const { return m_server.isListening(); }
 
 Q_SIGNALS:

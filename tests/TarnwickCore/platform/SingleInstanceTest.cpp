@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -84,6 +86,38 @@ TEST_F(SingleInstanceTest, aSecondLaunchReachesTheRunningCopy)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
     // The socket is the user's alone.
     EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+}
+
+TEST_F(SingleInstanceTest, aLaunchHoldingTheLockKeepsOthersOutUntilItEndsEvenByACrash)
+{
+    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // Only system calls from here: take the lock, say so, and wait to be killed.
+        const int fd = open(lockPath.constData(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0)
+            _exit(1);
+        (void)!write(ready[1], "l", 1);
+        for (;;)
+            pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    LogCapture log("tarnwick.singleinstance");
+
+    SingleInstance waiting(path);
+    EXPECT_EQ(waiting.start(SingleInstance::answerTimeoutMs, 200), SingleInstance::Start::unavailable);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages().first().contains(QLatin1String("another launch holds it")))
+        << log.messages().first().toStdString();
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    SingleInstance running(path);
+    EXPECT_EQ(running.start(), SingleInstance::Start::running);
 }
 
 TEST_F(SingleInstanceTest, takesOverTheSocketFileOfACrashedCopy)

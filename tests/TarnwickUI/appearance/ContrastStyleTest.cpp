@@ -128,3 +128,15 @@ TEST(ContrastStyle, aMainWindowsToolbarLooksExactlyAsFusionDrawsIt)
         }
     }
 }
+
+TEST(ContrastStyle, theToolbarsOverflowButtonShowsFusionsPictureOnceAskedForIt)
+{
+    ContrastStyle contrast;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon ours = contrast.standardIcon(which);
+        ASSERT_FALSE(ours.isNull()) << which;
+        EXPECT_EQ(ours.pixmap(QSize(16, 16)).toImage(), fusion->standardIcon(which).pixmap(QSize(16, 16)).toImage())
+            << which;
+    }
+}

@@ -28,6 +28,15 @@ namespace {
 
 // How long after the first window the start-up's freed memory is handed back.
 constexpr int startupSettleMs = 5000;
+// A clock window that starts minimised paints no frame until it is shown; its taskbar entry
+// still gets the icon by then.
+constexpr int iconAtTheLatestMs = 1000;
+
+void giveWindowsTheirIcon()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(ApplicationIcon::windowIcon());
+}
 
 Preferences& migrated(Preferences& preferences)
 {
@@ -81,12 +90,13 @@ void VelmoraApplication::openClockWindow()
     m_scenes->openClockWindow();
     if (!first)
         return;
+    // The window manager's icon waits for the clock's first frame, which does not show it.
+    // Qt gives the icon to every window already open, and every later one gets it at once.
     FirstFrame::then(&m_scenes->clock().window()->content(), [] {
         FirstFrame::report();
-        // The window manager's icon waits for the clock's first frame, which does not show it.
-        // Qt gives the icon to every window already open, and every later one gets it at once.
-        QApplication::setWindowIcon(ApplicationIcon::windowIcon());
+        giveWindowsTheirIcon();
     });
+    QTimer::singleShot(iconAtTheLatestMs, this, giveWindowsTheirIcon);
     returnStartupMemory();
 }
 

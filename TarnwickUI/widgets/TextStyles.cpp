@@ -16,15 +16,6 @@ QFont sized(QFont font, qreal pixels, QFont::Weight weight)
     return font;
 }
 
-#ifndef Q_OS_MACOS
-const QString& preferredMonospacedFamily()
-{
-    static const QString family = QStringLiteral("JetBrains Mono");
-    return family;
-}
-
-#endif
-
 } // namespace
 
 namespace TextStyles {
@@ -61,7 +52,7 @@ QFont monospaced(qreal pixels, QFont::Weight weight)
 #ifndef Q_OS_MACOS
     // Font matching takes the first installed family of the list. Asking the database whether a
     // family is installed would make fontconfig resolve aliases for every family it knows.
-    base.setFamilies({preferredMonospacedFamily(), base.family()});
+    base.setFamilies({QStringLiteral("JetBrains Mono"), base.family()});
 #endif
     base.setStyleHint(QFont::Monospace);
     return sized(base, pixels, weight);

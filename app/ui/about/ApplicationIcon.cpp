@@ -17,11 +17,9 @@ QIcon windowIcon()
         QImageReader reader(QStringLiteral(":/Velmora/icons/%1x%1.png").arg(side), "png");
         // Named outright: guessing the format would load every image-format plugin first.
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
-    return icon.isNull() ? ApplicationIcon::icon() : icon;
+    return icon;
 }
 
 } // namespace ApplicationIcon

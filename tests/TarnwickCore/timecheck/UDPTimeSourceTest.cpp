@@ -116,6 +116,10 @@ TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsNeverTaken)
     LoopbackNtpResponder server({measuringAs(0.1, 0.030), late});
 
     expectMeasured(measure(sourceFor(server, 4, 150)), 0.1, 0.030);
+    // The responder reads the third request only once its late reply is out, and on a loaded
+    // machine the client may have given up on that exchange before then.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 3; }, 1000));
+    TestSupport::spinEventLoop(50);
     EXPECT_EQ(server.requestCount(), 3);
 }
 

@@ -4,9 +4,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtNetwork/QLocalServer>
 
-class QLocalSocket;
+#include <memory>
 
 // The socket is named after the application's identifier and the user's id, and lives in
 // $XDG_RUNTIME_DIR when that is a folder of the user's alone, else in a private folder in the
@@ -32,6 +31,8 @@ public:
     // `socketPath` is where the running copy listens (see socketPath()); the lock that makes
     // asking and listening one step is "<socketPath>.lock".
     explicit SingleInstance(const QString& socketPath, QObject* parent = nullptr);
+    // A running copy stops listening and removes its socket.
+    ~SingleInstance() override;
 
     // "<private runtime folder>/<identifier>-<uid>.socket", or empty (logged) when the user has
     // no private folder for it.
@@ -42,18 +43,23 @@ public:
 
     // Under the lock: asks a running copy to come forward, or else becomes the running copy.
     Start start(int answerTimeout = answerTimeoutMs, int lockWait = lockWaitMs);
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return m_server != nullptr; }
 
 Q_SIGNALS:
     // A later launch asked this copy to come forward.
     void activationRequested();
 
 private:
+    struct Peer;
+    struct Server;
+
     Start listen();
-    Start activate(QLocalSocket& socket, int answerTimeout);
+    Start activate(int socket, int answerTimeout);
     void accept();
-    void read(QLocalSocket* peer);
+    void read(Peer* peer);
+    void drop(const Peer* peer);
 
     QString m_path;
-    QLocalServer m_server;
+    // Only while this copy is the running one.
+    std::unique_ptr<Server> m_server;
 };

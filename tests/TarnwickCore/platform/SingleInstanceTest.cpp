@@ -17,6 +17,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -153,6 +155,71 @@ TEST_F(SingleInstanceTest, ignoresAPeerThatSaysAnythingElse)
     peer.flush();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
     EXPECT_EQ(activations.size(), 0);
+}
+
+TEST_F(SingleInstanceTest, hearsAPeerOutWhateverItsPaceAndLetsItGoOnceItIsDone)
+{
+    SingleInstance running(path);
+    ASSERT_EQ(running.start(), SingleInstance::Start::running);
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+
+    const struct {
+        const char* peer;
+        std::vector<std::string> pieces; // each sent after the running copy has read the one before
+        bool thenStopsSending;
+        std::string answer;
+    } cases[] = {
+        {"asks in two pieces", {"acti", "vate\n"}, false, "ok\n"},
+        {"says another line", {"activate now\n"}, false, ""},
+        {"stops sending halfway through the line", {"activ"}, true, ""},
+        {"stops sending without a word", {}, true, ""},
+    };
+    for (const auto& peer : cases) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(socket, 0);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << peer.peer;
+        for (const std::string& piece : peer.pieces) {
+            ASSERT_EQ(send(socket, piece.data(), piece.size(), MSG_NOSIGNAL), ssize_t(piece.size()));
+            TestSupport::spinEventLoop(20);
+        }
+        if (peer.thenStopsSending)
+            shutdown(socket, SHUT_WR);
+        // Whatever it said, the running copy closes the connection once it has heard it out.
+        std::string answer;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            char received[16];
+            const ssize_t got = recv(socket, received, sizeof received, MSG_DONTWAIT);
+            if (got > 0)
+                answer.append(received, size_t(got));
+            return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        })) << peer.peer;
+        EXPECT_EQ(answer, peer.answer) << peer.peer;
+        close(socket);
+    }
+    EXPECT_EQ(activations.size(), 1);
+
+    // One that leaves at once, unheard, keeps nobody waiting.
+    const int leaving = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(leaving, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(leaving);
+    EXPECT_EQ(startAnotherLaunch(), SingleInstance::Start::activated);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 2; }));
+    EXPECT_TRUE(running.isListening());
+}
+
+TEST_F(SingleInstanceTest, aSocketPathTooLongForALocalSocketIsUnavailableAndSaysWhy)
+{
+    SingleInstance instance(folder.filePath(QString(120, u's') + QStringLiteral(".socket")));
+    LogCapture log("tarnwick.singleinstance");
+    EXPECT_EQ(instance.start(), SingleInstance::Start::unavailable);
+    EXPECT_FALSE(instance.isListening());
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages().first().contains(QLatin1String("too long"))) << log.messages().first().toStdString();
 }
 
 TEST_F(SingleInstanceTest, aSocketAnotherUserOwnsIsNeverAskedAndIsReplaced)

@@ -55,12 +55,32 @@ function(velmora_add_module target)
     endif()
 endfunction()
 
+# A module a program loads when it first needs it (QLibrary), from VELMORA_MODULES_DIR: the same
+# path relative to the program in the build tree and when installed. It carries its own copy of the
+# static libraries it links, kept private to it (--exclude-libs, hidden visibility): it shares only
+# its exported entry point with the program.
+function(velmora_add_loadable_module target)
+    cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+    target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
+    velmora_strict_qt(${target})
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/${VELMORA_MODULES_DIR}")
+    install(TARGETS ${target} LIBRARY DESTINATION "${VELMORA_MODULES_DIR}")
+endfunction()
+
 # A test binary per module, from the sources it lists plus the shared test main and support.
 # GUI binaries get a QApplication (offscreen by default), the others a QCoreApplication.
 function(velmora_add_test_binary target label)
     cmake_parse_arguments(ARG "GUI" "" "LINKS;SOURCES" ${ARGN})
     add_executable(${target} ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
-    target_link_libraries(${target} PRIVATE VelmoraTestSupport ${ARG_LINKS} GTest::gtest GTest::gmock)
+    # The HTTP transport is linked in rather than loaded from beside the program.
+    target_link_libraries(${target} PRIVATE VelmoraTestSupport TarnwickHttpTransport ${ARG_LINKS} GTest::gtest
+        GTest::gmock)
     if(ARG_GUI)
         target_compile_definitions(${target} PRIVATE VELMORA_TEST_GUI=1
             VELMORA_TEST_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/test-artifacts")

@@ -1,67 +1,40 @@
 #include "network/HttpGet.h"
 
-#include "network/HttpTransfer.h"
+#include "network/HttpTransport.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QMutex>
-#include <QtCore/QThread>
+#include <QtCore/QDir>
+#include <QtCore/QLibrary>
+#include <QtCore/QLoggingCategory>
+
+// Defined where the transport is linked into the program (the tests, macOS); elsewhere it comes
+// from its module.
+extern "C" __attribute__((weak)) HttpTransport::Start tarnwickHttpTransport();
+
+Q_LOGGING_CATEGORY(lcHttpGet, "tarnwick.http")
 
 namespace {
 
-// How long the application's end waits for each request still running to wind down (it is
-// aborted first, so this is only the time its sockets take to close).
-constexpr int windDownMs = 3000;
-
-// The threads of the requests still running, so that the application's end can stop them before
-// the statics they use are gone.
-struct Running {
-    QMutex mutex;
-    QList<QThread*> threads;
-    bool windDownInstalled = false;
+struct Transport {
+    HttpTransport::Start start = nullptr;
+    // Why the module could not be loaded.
+    QString error;
 };
 
-Running& running()
+Transport load()
 {
-    static Running instance;
-    return instance;
-}
-
-void windDown()
-{
-    QList<QThread*> threads;
-    {
-        const QMutexLocker lock(&running().mutex);
-        threads = std::exchange(running().threads, {});
+    if (tarnwickHttpTransport)
+        return {tarnwickHttpTransport(), {}};
+    // Beside the program, at the same relative path in the build tree and when installed. Never
+    // unloaded: running transfers' code lives in it until the process ends.
+    QLibrary module(QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(TARNWICK_HTTP_MODULE_FROM_PROGRAM))));
+    const auto entry = reinterpret_cast<decltype(&tarnwickHttpTransport)>(module.resolve("tarnwickHttpTransport"));
+    if (!entry) {
+        qCWarning(lcHttpGet).noquote() << "no HTTP request can be sent:" << module.errorString();
+        return {nullptr, module.errorString()};
     }
-    // Quitting a request's thread destroys its transfer there, which aborts the request.
-    for (QThread* thread : std::as_const(threads))
-        thread->quit();
-    for (QThread* thread : std::as_const(threads)) {
-        if (thread->wait(QDeadlineTimer(windDownMs)))
-            delete thread;
-    }
-}
-
-void track(QThread* thread)
-{
-    const QMutexLocker lock(&running().mutex);
-    running().threads.append(thread);
-    if (!running().windDownInstalled) {
-        running().windDownInstalled = true;
-        qAddPostRoutine(windDown);
-    }
-}
-
-// False when the application's end has taken the thread over already.
-bool forget(QThread* thread)
-{
-    const QMutexLocker lock(&running().mutex);
-    return running().threads.removeOne(thread);
-}
-
-int port(const QUrl& url)
-{
-    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    return {entry(), {}};
 }
 
 } // namespace
@@ -70,39 +43,11 @@ namespace HttpGet {
 
 QFuture<Result> get(const Request& request)
 {
-    auto* thread = new QThread;
-    thread->setObjectName(QStringLiteral("HttpGet"));
-    auto* transfer = new HttpTransfer(request);
-    QFuture<Result> future = transfer->future();
-    transfer->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, transfer, &HttpTransfer::start);
-    QObject::connect(transfer, &HttpTransfer::ended, thread, &QThread::quit, Qt::DirectConnection);
-    // Deferred deletions still run on a finishing thread: the transfer, and with it the network
-    // manager, ends on its own thread.
-    QObject::connect(thread, &QThread::finished, transfer, &QObject::deleteLater);
-    // Deleted at once, not later: a deletion deferred to an event loop that has already ended
-    // (a command line's last request) would never happen.
-    QObject::connect(thread, &QThread::finished, QCoreApplication::instance(), [thread] {
-        if (forget(thread))
-            delete thread;
-    });
-    track(thread);
-    thread->start();
-    return future;
-}
-
-bool allowsRedirect(Redirects rule, const QUrl& from, const QUrl& to)
-{
-    if (rule == Redirects::none)
-        return false;
-    const bool sameHost = !to.host().isEmpty() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0;
-    const bool sameOrigin = to.scheme() == from.scheme() && port(to) == port(from);
-    const bool upgrade =
-        from.scheme() == QLatin1String("http") && to.scheme() == QLatin1String("https") && port(to) == 443;
-    const bool keepsOrigin = sameHost && (sameOrigin || upgrade);
-    if (rule == Redirects::keepHttpsOrigin)
-        return keepsOrigin && to.scheme() == QLatin1String("https");
-    return keepsOrigin;
+    static const Transport transport = load();
+    if (transport.start)
+        return transport.start(request);
+    return QtFuture::makeReadyFuture<Result>(Failure{
+        Failure::Kind::transport, QStringLiteral("Could not reach %1: %2").arg(request.serverName, transport.error)});
 }
 
 } // namespace HttpGet

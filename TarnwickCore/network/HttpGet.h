@@ -75,7 +75,4 @@ using Result = std::variant<Response, Failure>;
 // request ever waits on the caller's event loop, and ending it never blocks the caller.
 QFuture<Result> get(const Request& request);
 
-// Whether `rule` lets a request at `from` follow a redirect to `to`.
-bool allowsRedirect(Redirects rule, const QUrl& from, const QUrl& to);
-
 } // namespace HttpGet

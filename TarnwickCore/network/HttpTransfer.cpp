@@ -41,6 +41,11 @@ QString printable(const QUrl& url)
     return QString::fromLatin1(url.toEncoded(QUrl::RemoveUserInfo));
 }
 
+int port(const QUrl& url)
+{
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
 } // namespace
 
 HttpTransfer::HttpTransfer(HttpGet::Request request, QObject* parent) : QObject(parent), m_request(std::move(request))
@@ -237,3 +242,21 @@ void HttpTransfer::stopReply()
     if (m_reply->isRunning())
         m_reply->abort();
 }
+
+namespace HttpGet {
+
+bool allowsRedirect(Redirects rule, const QUrl& from, const QUrl& to)
+{
+    if (rule == Redirects::none)
+        return false;
+    const bool sameHost = !to.host().isEmpty() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0;
+    const bool sameOrigin = to.scheme() == from.scheme() && port(to) == port(from);
+    const bool upgrade =
+        from.scheme() == QLatin1String("http") && to.scheme() == QLatin1String("https") && port(to) == 443;
+    const bool keepsOrigin = sameHost && (sameOrigin || upgrade);
+    if (rule == Redirects::keepHttpsOrigin)
+        return keepsOrigin && to.scheme() == QLatin1String("https");
+    return keepsOrigin;
+}
+
+} // namespace HttpGet

@@ -1,4 +1,4 @@
-// One bounded GET run on the thread the object lives on; HttpGet::get gives each transfer a thread
+// One bounded GET run on the thread the object lives on; HttpTransport gives each transfer a thread
 // of its own, so that its end never waits on the caller's event loop.
 #pragma once
 
@@ -8,6 +8,13 @@
 #include <QtCore/QPromise>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+
+namespace HttpGet {
+
+// Whether `rule` lets a request at `from` follow a redirect to `to`.
+bool allowsRedirect(Redirects rule, const QUrl& from, const QUrl& to);
+
+} // namespace HttpGet
 
 class QNetworkAccessManager;
 class QNetworkReply;

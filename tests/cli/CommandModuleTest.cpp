@@ -1,5 +1,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
@@ -75,4 +76,28 @@ TEST(CommandModule, withoutItsModuleTheProgramRunsNowAndNamesWhatIsMissing)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("  now "))) << help.out.toStdString();
     EXPECT_TRUE(help.err.contains(QStringLiteral("velmora-cli-commands"))) << help.err.toStdString();
+}
+
+// The lookups load the HTTP module beside the program; without it (a broken installation) they
+// fail and name the file, instead of crashing or reporting an unreachable server only.
+TEST(CommandModule, withoutTheHttpModuleALookupNamesTheMissingFile)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral(VELMORA_MODULES_DIR)));
+    const QString program = root.filePath(QStringLiteral("bin/velmora-cli"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_CLI_PATH), program));
+    const QString commands = QStringLiteral(VELMORA_CLI_COMMANDS_PATH);
+    ASSERT_TRUE(
+        QFile::copy(commands, root.filePath(QStringLiteral(VELMORA_MODULES_DIR "/") + QFileInfo(commands).fileName())));
+
+    const CliRun find = run(program,
+                            {QStringLiteral("find"), QStringLiteral("Paris"), QStringLiteral("--geocoder"),
+                             QStringLiteral("http://127.0.0.1:9/")},
+                            QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(find.exitCode, 3) << find.err.toStdString();
+    EXPECT_TRUE(find.err.contains(QStringLiteral("Could not reach the geocoding service"))) << find.err.toStdString();
+    EXPECT_TRUE(find.err.contains(QStringLiteral("tarnwick-http"))) << find.err.toStdString();
 }

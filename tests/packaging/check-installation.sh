@@ -42,6 +42,11 @@ grep -q '^JULIAN DATE  *2460263.42593$' <<<"$readouts" || fail "installed velmor
 # The commands that need more than QtCore come from the module installed beside the program.
 report=$(run LANGUAGE=en "$root/bin/velmora-cli" report --name Home --latitude 1 --longitude 2 --at 2023-11-14T22:13:20Z)
 grep -q '^Julian date: 2460263.42593$' <<<"$report" || fail "installed velmora-cli report printed: $report"
+# A lookup loads the HTTP module installed beside the program: an unreachable server, not a
+# missing module, is what it reports.
+lookup=$(run LANGUAGE=en "$root/bin/velmora-cli" find Paris --geocoder http://127.0.0.1:9/ 2>&1) || true
+grep -q '^velmora-cli find: Could not reach the geocoding service: Connection refused$' <<<"$lookup" ||
+    fail "installed velmora-cli find printed: $lookup"
 spanish=$(run LANGUAGE=es LANG=es_ES.UTF-8 "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
 grep -q '^HORA LOCAL' <<<"$spanish" || fail "the installed velmora-cli did not find its Spanish catalogue: $spanish"
 # No display is needed to ask the version.

@@ -15,6 +15,7 @@ for file in "${expected[@]}"; do
     grep -q -F -- "$file" <<<"$files" || fail "the package lacks $file"
 done
 grep -q '^/usr/lib/.*/velmora/velmora-cli-commands\.so$' <<<"$files" || fail "the package lacks velmora-cli's command module"
+grep -q '^/usr/lib/.*/velmora/tarnwick-http\.so$' <<<"$files" || fail "the package lacks the HTTP module"
 grep -q '^/usr/share/applications/.*\.desktop$' <<<"$files" || fail "the package has no desktop entry"
 grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$files" || fail "the package has no AppStream metadata"
 if grep -i -E 'test|bench' <<<"$files"; then

@@ -1,0 +1,18 @@
+// What carries out HttpGet's requests: a thread and a transfer per request. It is built as a module
+// of its own, loaded on the first request, so a program pays for Qt's network stack (and the
+// Kerberos and proxy libraries that come with it) only once it asks a server.
+#pragma once
+
+#include "network/HttpGet.h"
+
+namespace HttpTransport {
+
+// Starts the request on a thread of its own, as HttpGet::get promises.
+QFuture<HttpGet::Result> start(const HttpGet::Request& request);
+
+using Start = decltype(&start);
+
+} // namespace HttpTransport
+
+// The module's one exported function; a program that links the transport in has it too.
+extern "C" HttpTransport::Start tarnwickHttpTransport();

@@ -56,6 +56,20 @@ std::unique_ptr<QProcess> launch(const QProcessEnvironment& environment, const Q
     return process;
 }
 
+// What the process writes on standard error until it writes `marker` or ends.
+QByteArray errorsUntil(QProcess& process, const char* marker)
+{
+    QByteArray errors;
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] {
+            errors += process.readAllStandardError();
+            return errors.contains(marker) || process.state() == QProcess::NotRunning;
+        },
+        60000))
+        << marker;
+    return errors;
+}
+
 void stop(QProcess& process)
 {
     process.terminate();
@@ -126,14 +140,27 @@ TEST(Launch, aLocationLogThatDoesNotExistIsReportedAtStart)
     const PrivateHome home;
     const auto process = launch(home.environment(),
                                 {QStringLiteral("--positioning"), QStringLiteral("nmea:file:///no/such/track.nmea")});
-    QByteArray errors;
-    EXPECT_TRUE(TestSupport::waitUntil(
-        [&] {
-            errors += process->readAllStandardError();
-            return errors.contains("cannot be opened") || process->state() == QProcess::NotRunning;
-        },
-        60000));
+    const QByteArray errors = errorsUntil(*process, "cannot be opened");
     EXPECT_TRUE(errors.contains("file:///no/such/track.nmea")) << errors.constData();
     EXPECT_EQ(process->state(), QProcess::Running) << errors.constData();
+    stop(*process);
+}
+
+// Qt's network stack (and the Kerberos and proxy libraries it brings) comes with the HTTP module
+// on the first request; a clock that asks no server never maps it.
+TEST(Launch, theClockShowsItsFirstFrameWithoutTheNetworkStack)
+{
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    const auto process = launch(environment);
+    QByteArray errors = errorsUntil(*process, "first frame at");
+    TestSupport::spinEventLoop(1000);
+    errors += process->readAllStandardError();
+    EXPECT_TRUE(errors.contains("file=libQt6Widgets")) << "the loader's report is missing";
+    EXPECT_FALSE(errors.contains("file=libQt6Network")) << errors.constData();
+    EXPECT_FALSE(errors.contains("tarnwick-http")) << errors.constData();
+    EXPECT_EQ(process->state(), QProcess::Running);
     stop(*process);
 }

@@ -55,6 +55,10 @@ QFont monospaced(qreal pixels, QFont::Weight weight)
     base.setFamilies({QStringLiteral("JetBrains Mono"), base.family()});
 #endif
     base.setStyleHint(QFont::Monospace);
+    // Digits, signs and capitals look the same unshaped; shaping would only bring JetBrains Mono's
+    // programming ligatures ("->", "::") and cost HarfBuzz's tables of them (about 0.2 MiB a face)
+    // and time at every layout.
+    base.setStyleStrategy(QFont::PreferNoShaping);
     return sized(base, pixels, weight);
 }
 

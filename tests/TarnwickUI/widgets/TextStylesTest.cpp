@@ -4,6 +4,24 @@
 
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+namespace {
+
+QImage drawn(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
+    return image;
+}
+
+} // namespace
 
 TEST(TextStyles, pixelSizesBecomePointSizesThroughTheLogicalDpi)
 {
@@ -34,4 +52,31 @@ TEST(TextStyles, monospacedDigitsAllHaveTheSameWidth)
     for (const char digit : {'1', '4', '7', '8'})
         EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), width);
     EXPECT_EQ(TextStyles::monospaced(32, QFont::Light).weight(), QFont::Light);
+}
+
+// The monospaced texts are drawn unshaped (no HarfBuzz tables kept for them): that must not change
+// how a readout, a label or a coordinate looks, in either weight the clock uses.
+TEST(TextStyles, monospacedReadoutsLookTheSameUnshaped)
+{
+    const QString texts[] = {
+        QStringLiteral("0123456789"),
+        QStringLiteral("23:59:59"),
+        QStringLiteral("-05:30:00"),
+        QStringLiteral("2460263.42593"),
+        QStringLiteral("44°58′40.08″ N  93°15′54.00″ W"),
+        QStringLiteral("44.9778°N / 93.2650°W"),
+        QStringLiteral("LOCAL SIDEREAL TIME  HORA SIDÉREA LOCAL  FECHA JULIANA  UTC"),
+        QStringLiteral("\u2014"),
+    };
+    for (const QFont::Weight weight : {QFont::Light, QFont::DemiBold, QFont::Normal}) {
+        for (const qreal pixels : {11.0, 17.0, 48.0}) {
+            const QFont unshaped = TextStyles::monospaced(pixels, weight);
+            ASSERT_TRUE(unshaped.styleStrategy() & QFont::PreferNoShaping);
+            QFont shaped = unshaped;
+            shaped.setStyleStrategy(QFont::PreferDefault);
+            for (const QString& text : texts)
+                EXPECT_EQ(drawn(text, unshaped), drawn(text, shaped))
+                    << text.toStdString() << " at " << pixels << " px, weight " << weight;
+        }
+    }
 }

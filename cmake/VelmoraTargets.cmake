@@ -63,7 +63,10 @@ function(velmora_add_loadable_module target)
     cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
     add_library(${target} MODULE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})
-    target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
+    if(NOT APPLE)
+        # Apple's linker has no such flag; its two-level namespace keeps the copies apart anyway.
+        target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
+    endif()
     velmora_strict_qt(${target})
     set_target_properties(${target} PROPERTIES
         PREFIX ""

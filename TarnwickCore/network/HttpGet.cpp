@@ -7,9 +7,10 @@
 #include <QtCore/QLibrary>
 #include <QtCore/QLoggingCategory>
 
-// Defined where the transport is linked into the program (the tests, macOS); elsewhere it comes
-// from its module.
+#ifndef Q_OS_MACOS
+// Defined where a program links the transport in (the tests); elsewhere it comes from its module.
 extern "C" __attribute__((weak)) HttpTransport::Start tarnwickHttpTransport();
+#endif
 
 Q_LOGGING_CATEGORY(lcHttpGet, "tarnwick.http")
 
@@ -21,10 +22,20 @@ struct Transport {
     QString error;
 };
 
+HttpTransport::Start linkedTransport()
+{
+#ifdef Q_OS_MACOS
+    // A bundle carries its code in itself: there the transport is part of the core.
+    return &HttpTransport::start;
+#else
+    return tarnwickHttpTransport ? tarnwickHttpTransport() : nullptr;
+#endif
+}
+
 Transport load()
 {
-    if (tarnwickHttpTransport)
-        return {tarnwickHttpTransport(), {}};
+    if (const HttpTransport::Start linked = linkedTransport())
+        return {linked, {}};
     // Beside the program, at the same relative path in the build tree and when installed. Never
     // unloaded: running transfers' code lives in it until the process ends.
     QLibrary module(QDir::cleanPath(

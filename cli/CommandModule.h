@@ -11,7 +11,7 @@
 
 namespace CommandModule {
 
-// Where the module is: the same path relative to the program in the build tree and when installed.
+// Where the module is, beside the program.
 QString path();
 
 // The module's commands, loaded on the first call; null when it cannot be loaded, with the reason

@@ -1,10 +1,8 @@
 #include "network/HttpGet.h"
 
 #include "network/HttpTransport.h"
+#include "platform/ProgramModule.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QLibrary>
 #include <QtCore/QLoggingCategory>
 
 #ifndef Q_OS_MACOS
@@ -36,14 +34,12 @@ Transport load()
 {
     if (const HttpTransport::Start linked = linkedTransport())
         return {linked, {}};
-    // Beside the program, at the same relative path in the build tree and when installed. Never
-    // unloaded: running transfers' code lives in it until the process ends.
-    QLibrary module(QDir::cleanPath(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(TARNWICK_HTTP_MODULE_FROM_PROGRAM))));
-    const auto entry = reinterpret_cast<decltype(&tarnwickHttpTransport)>(module.resolve("tarnwickHttpTransport"));
+    QString error;
+    const auto entry = reinterpret_cast<decltype(&tarnwickHttpTransport)>(
+        ProgramModule::entry(TARNWICK_HTTP_MODULE_FROM_PROGRAM, "tarnwickHttpTransport", error));
     if (!entry) {
-        qCWarning(lcHttpGet).noquote() << "no HTTP request can be sent:" << module.errorString();
-        return {nullptr, module.errorString()};
+        qCWarning(lcHttpGet).noquote() << "no HTTP request can be sent:" << error;
+        return {nullptr, error};
     }
     return {entry(), {}};
 }

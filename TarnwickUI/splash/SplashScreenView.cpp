@@ -6,11 +6,11 @@
 #include "strings/UIStrings.h"
 #include "widgets/TextStyles.h"
 
+#include <QtCore/QtMath>
 #include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QAccessibleWidget>
 
 #include <algorithm>
@@ -61,7 +61,9 @@ SplashScreenView::SplashScreenView(const QString& appName, const std::optional<Q
     , m_appName(appName)
     , m_versionLine(AppVersion::display(locale))
     , m_byline(UIStrings::text(QStringLiteral("splash.byline"), locale))
-    , m_logo(std::make_unique<QSvgRenderer>(QStringLiteral(":/TarnwickUI/logos/TarnwickLogoVector.svg")))
+    // Through Qt's SVG icon plugin, loaded only when a splash is shown: the clock itself draws no SVG
+    // that needs it.
+    , m_logo(QStringLiteral(":/TarnwickUI/logos/TarnwickLogoVector.svg"))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleSplash);
@@ -117,18 +119,13 @@ void SplashScreenView::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (NamedColors::isNightVision(palette())) {
+    const QSize logoSize(qCeil(pieces.logo.width()), qCeil(pieces.logo.height()));
+    const QPixmap logo = m_logo.pixmap(logoSize, devicePixelRatioF());
+    if (NamedColors::isNightVision(palette()))
         // The logo's colours would glare on night vision's black: it shows in red.
-        const qreal ratio = devicePixelRatioF();
-        QImage logo((pieces.logo.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        logo.fill(Qt::transparent);
-        QPainter logoPainter(&logo);
-        m_logo->render(&logoPainter);
-        logoPainter.end();
-        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo));
-    } else {
-        m_logo->render(&painter, pieces.logo);
-    }
+        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo.toImage()));
+    else
+        painter.drawPixmap(pieces.logo, logo, QRectF(logo.rect()));
     const QColor secondary = NamedColors::secondaryText(palette());
     drawLine(painter, pieces.name, pieces.nameFont, NamedColors::splashName(palette()), m_appName);
     drawLine(painter, pieces.version, pieces.versionFont, secondary, m_versionLine);

@@ -5,12 +5,10 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRectF>
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
 #include <QtWidgets/QWidget>
 
-#include <memory>
 #include <optional>
-
-class QSvgRenderer;
 
 // Accessibility sees one element (the logo left out) whose default action dismisses the splash,
 // as a click anywhere on it does; the view only asks, its owner dismisses.
@@ -59,5 +57,5 @@ private:
     QString m_appName;
     QString m_versionLine;
     QString m_byline;
-    std::unique_ptr<QSvgRenderer> m_logo;
+    QIcon m_logo;
 };

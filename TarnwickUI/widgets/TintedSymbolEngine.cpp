@@ -3,12 +3,16 @@
 #include "appearance/NamedColors.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-#include <QtSvg/QSvgRenderer>
 
 #include <utility>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSymbols, "tarnwick.symbols")
+} // namespace
 
 TintedSymbolEngine::TintedSymbolEngine(QString svgPath, QIcon themed)
     : m_svgPath(std::move(svgPath))
@@ -18,11 +22,14 @@ TintedSymbolEngine::TintedSymbolEngine(QString svgPath, QIcon themed)
 
 TintedSymbolEngine::~TintedSymbolEngine() = default;
 
-QSvgRenderer& TintedSymbolEngine::renderer()
+const SymbolDrawing* TintedSymbolEngine::drawing()
 {
-    if (!m_renderer)
-        m_renderer = std::make_unique<QSvgRenderer>(m_svgPath);
-    return *m_renderer;
+    if (!m_drawing) {
+        m_drawing = SymbolDrawing::load(m_svgPath);
+        if (const auto* error = std::get_if<QString>(&*m_drawing))
+            qCWarning(lcSymbols).noquote() << "A symbol cannot be drawn:" << *error;
+    }
+    return std::get_if<SymbolDrawing>(&*m_drawing);
 }
 
 QColor TintedSymbolEngine::tint(QIcon::Mode mode, const QPalette& palette)
@@ -59,12 +66,12 @@ QPixmap TintedSymbolEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QI
     QPixmap pixmap(size * scale);
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer& symbol = renderer();
-    if (!symbol.isValid())
+    const SymbolDrawing* symbol = drawing();
+    if (!symbol)
         return pixmap;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    symbol.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    symbol->render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     // Keep the shape's coverage, replace its colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint(mode, QGuiApplication::palette()));

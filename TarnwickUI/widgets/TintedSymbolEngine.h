@@ -3,13 +3,14 @@
 // or the desktop theme's icon for it, except in night vision, where a theme's colours would glare.
 #pragma once
 
+#include "widgets/SymbolDrawing.h"
+
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPalette>
 
-#include <memory>
-
-class QSvgRenderer;
+#include <optional>
+#include <variant>
 
 class TintedSymbolEngine : public QIconEngine {
 public:
@@ -30,10 +31,11 @@ public:
     static QColor tint(QIcon::Mode mode, const QPalette& palette);
 
 private:
-    // The symbol parsed on first use and kept: every repaint of a button draws its icon afresh.
-    QSvgRenderer& renderer();
+    // The symbol read on first use and kept: every repaint of a button draws its icon afresh. A
+    // symbol that cannot be read draws as nothing, logged once.
+    const SymbolDrawing* drawing();
 
     QString m_svgPath;
     QIcon m_themed;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    std::optional<std::variant<SymbolDrawing, QString>> m_drawing;
 };

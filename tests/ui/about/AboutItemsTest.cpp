@@ -119,4 +119,8 @@ TEST(ApplicationIcon, theWindowsIconComesDrawnInTheSizesWindowManagersAreGiven)
         EXPECT_EQ(image.pixelColor(side.width() / 2, side.height() / 3).alpha(), 255) << side.width();
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << side.width();
     }
+    // Between two of them: the larger one, scaled down.
+    const QImage between = icon.pixmap(QSize(24, 24)).toImage();
+    ASSERT_EQ(between.size(), QSize(24, 24));
+    EXPECT_EQ(between.pixelColor(12, 8).alpha(), 255);
 }

@@ -23,8 +23,10 @@
 #
 # Exit status: 0 when every target is met, 1 when one is missed, 2 on a setup problem.
 set -euo pipefail
-exec python3 - "$@" <<'PY'
-import base64, json, os, re, select, shutil, statistics, subprocess, sys, tempfile, time
+PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PY'
+import os, re, statistics, subprocess, sys, time
+
+from clock_session import ClockSession, environment, first_frame, stop
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
 settle = float(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -41,98 +43,8 @@ for program in (app, cli, reference_window, reference_cli):
     if not os.access(program, os.X_OK):
         sys.exit(f"no program at {program} (build BUILD_DIR with the benchmarks first)")
 
-work = tempfile.mkdtemp(prefix="velmora-measure-")
-processes = []
-
-
-def cleanup():
-    for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-    for process in processes:
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    shutil.rmtree(work, ignore_errors=True)
-
-
-def preferences_file(home_path):
-    return os.path.join(home_path, ".config", "Tarnwick", "Velmora", "preferences.json")
-
-
-recent = "6F9619FF-8B86-D011-B42D-00C04FC964FF"
-
-
-def data(value):
-    return {"base64": base64.b64encode(json.dumps(value, separators=(",", ":")).encode()).decode()}
-
-
-# What every clock run starts from; after the first launch it also holds what that launch stored
-# (the version whose splash was shown), so the measured launches are ordinary ones.
-stored = {
-    "savedLocations": data([{"id": recent, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]),
-    "defaultLocation": data({"recent": {"_0": recent}}),
-    "checkTimeServer": False,
-    "geocoderURL": "http://127.0.0.1:9/",
-}
-
-
-def home(animate):
-    """A fresh HOME with the clock's preferences; returns its path."""
-    path = tempfile.mkdtemp(dir=work)
-    os.makedirs(os.path.join(path, "runtime"), mode=0o700)
-    os.makedirs(os.path.dirname(preferences_file(path)))
-    with open(preferences_file(path), "w") as out:
-        json.dump({"format": "tarnwick-preferences", "version": 1, "values": {**stored, "animateDigits": animate}}, out)
-    return path
-
-
-def environment(home_path, display):
-    return {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home_path,
-        "XDG_CONFIG_HOME": os.path.join(home_path, ".config"),
-        "XDG_RUNTIME_DIR": os.path.join(home_path, "runtime"),
-        "LANG": "C.UTF-8",
-        **({"DISPLAY": f":{display}", "QT_QPA_PLATFORM": "xcb", "VELMORA_REPORT_FIRST_FRAME": "1"} if display else {}),
-    }
-
-
-def xvfb():
-    """Starts an X server of its own; returns its display number."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
-                               "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    processes.append(server)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise RuntimeError("Xvfb did not start")
-    return display
-
-
-def first_frame(process, started, label):
-    """Seconds from `started` to the frame the program reports on its standard error."""
-    deadline = time.monotonic() + 20
-    while select.select([process.stderr], [], [], max(0, deadline - time.monotonic()))[0]:
-        line = process.stderr.readline()
-        if not line:
-            break
-        match = re.search(r"first frame at ([0-9.]+)", line)
-        if match:
-            return float(match.group(1)) - started
-    raise RuntimeError(f"{label}: no frame was painted")
-
-
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+session = ClockSession("velmora-measure-")
+home, xvfb, cleanup = session.home, session.xvfb, session.cleanup
 
 
 def window_size(display, pid):
@@ -191,24 +103,15 @@ try:
     # 2. Launch to first frame, alternating clock and bare window on one X server, after a first
     # launch that shows the splash of a new version and records it.
     display = xvfb()
-    first_home = home(False)
-    process = subprocess.Popen([app], env=environment(first_home, display), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, text=True)
-    processes.append(process)
-    first_frame(process, time.time(), "velmora")
-    time.sleep(0.5)
-    stop(process)
-    with open(preferences_file(first_home)) as f:
-        stored.update(json.load(f)["values"])
+    session.record_first_launch(app, display)
     clock_frames, reference_frames = [], []
     size = None
     for _ in range(launches):
         for program, frames in ((app, clock_frames), (reference_window, reference_frames)):
             arguments = [program] + ([] if program == app else ["--size", size])
             started = time.time()
-            process = subprocess.Popen(arguments, env=environment(home(False), display), stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.PIPE, text=True)
-            processes.append(process)
+            process = session.start(arguments, environment(home(False), display), stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE, text=True)
             frames.append(first_frame(process, started, os.path.basename(program)))
             if size is None:
                 size = window_size(display, process.pid)
@@ -220,9 +123,8 @@ try:
             ("reference, animated", reference_window, ["--size", size, "--animate"], False)]
     steady = []
     for label, program, arguments, animate in runs:
-        process = subprocess.Popen([program] + arguments, env=environment(home(animate), xvfb()),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(process)
+        process = session.start([program] + arguments, environment(home(animate), xvfb()),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         steady.append(process)
     pids = [process.pid for process in steady]
     time.sleep(settle)

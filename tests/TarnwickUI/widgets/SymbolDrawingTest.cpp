@@ -120,8 +120,9 @@ TEST(SymbolDrawing, readsWhatSvgAllowsBeyondTheLibrarysOwnHabits)
         // A closed path that goes on from where it was closed, filled.
         R"(<path d="M4 4h6v6z l4 4 0 6a3 3 0 0 1-4 0z" fill="#000"/>)",
         // Groups passing their style down; a line, an ellipse and a circle; butt caps and miter joins.
-        R"(<g stroke-width="3" stroke-linecap="butt" stroke-linejoin="miter"><line x1="2" y1="3" x2="22" y2="3"/>)"
-        R"(<path d="M4 20l8-12 8 12"/></g><ellipse cx="12" cy="16" rx="6" ry="2.5"/><circle cx="5" cy="9" r="2" fill="#000" stroke="none"/>)",
+        (R"(<g stroke-width="3" stroke-linecap="butt" stroke-linejoin="miter"><line x1="2" y1="3" x2="22" y2="3"/>)"
+         R"(<path d="M4 20l8-12 8 12"/></g><ellipse cx="12" cy="16" rx="6" ry="2.5"/>)"
+         R"(<circle cx="5" cy="9" r="2" fill="#000" stroke="none"/>)"),
     };
     for (const char* body : bodies) {
         SCOPED_TRACE(body);

@@ -12,7 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$here/../app/velmora.order" "$@" <<'PY'
-import collections, glob, os, re, subprocess, sys, time
+import collections, glob, os, re, shutil, subprocess, sys, time
 
 from clock_session import ClockSession, environment, stop
 
@@ -22,6 +22,9 @@ seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 60
 app = os.path.abspath(os.path.join(build, "bin", "velmora"))
 if not os.access(app, os.X_OK):
     sys.exit(f"no program at {app}")
+for tool in ("valgrind", "callgrind_annotate", "nm", "Xvfb"):
+    if not shutil.which(tool):
+        sys.exit(f"order-functions: {tool} is not installed")
 
 session = ClockSession("velmora-order-")
 dumps = []

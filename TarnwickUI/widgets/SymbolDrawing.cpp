@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -306,16 +307,26 @@ std::optional<qreal> wholeNumber(QStringView text)
     return value;
 }
 
-std::optional<qreal> attributeNumber(const QXmlStreamAttributes& attributes, const char* name, qreal fallback,
-                                     Error& error)
+// A shape's coordinate or radius; an absent one is 0, as in SVG.
+std::optional<qreal> attributeNumber(const QXmlStreamAttributes& attributes, const char* name, Error& error)
 {
     const QString key = QString::fromLatin1(name);
     if (!attributes.hasAttribute(key))
-        return fallback;
+        return 0;
     const auto value = wholeNumber(attributes.value(key));
     if (!value)
         error = QStringLiteral("%1=\"%2\" is not a number").arg(key, attributes.value(key));
     return value;
+}
+
+// The value a keyword of an attribute stands for, or none for a word it does not take.
+template<typename Value>
+std::optional<Value> keyword(QStringView word, std::initializer_list<std::pair<QStringView, Value>> meanings)
+{
+    for (const auto& [name, value] : meanings)
+        if (word == name)
+            return value;
+    return std::nullopt;
 }
 
 std::optional<Error> applyStyle(const QXmlStreamAttribute& attribute, Style& style)
@@ -333,23 +344,17 @@ std::optional<Error> applyStyle(const QXmlStreamAttribute& attribute, Style& sty
             return refused();
         style.strokeWidth = *width;
     } else if (name == u"stroke-linecap") {
-        if (value == u"butt")
-            style.cap = Qt::FlatCap;
-        else if (value == u"round")
-            style.cap = Qt::RoundCap;
-        else if (value == u"square")
-            style.cap = Qt::SquareCap;
-        else
+        const auto cap = keyword<Qt::PenCapStyle>(
+            value, {{u"butt", Qt::FlatCap}, {u"round", Qt::RoundCap}, {u"square", Qt::SquareCap}});
+        if (!cap)
             return refused();
+        style.cap = *cap;
     } else if (name == u"stroke-linejoin") {
-        if (value == u"miter")
-            style.join = Qt::SvgMiterJoin;
-        else if (value == u"round")
-            style.join = Qt::RoundJoin;
-        else if (value == u"bevel")
-            style.join = Qt::BevelJoin;
-        else
+        const auto join = keyword<Qt::PenJoinStyle>(
+            value, {{u"miter", Qt::SvgMiterJoin}, {u"round", Qt::RoundJoin}, {u"bevel", Qt::BevelJoin}});
+        if (!join)
             return refused();
+        style.join = *join;
     } else {
         return QStringLiteral("the attribute %1 is not supported").arg(name);
     }
@@ -440,10 +445,10 @@ std::variant<SymbolDrawing, QString> SymbolDrawing::read(const QByteArray& svg)
                 return failure(*refused);
         } else if (element == u"circle" || element == u"ellipse") {
             const bool circle = element == u"circle";
-            const auto cx = attributeNumber(attributes, "cx", 0, error);
-            const auto cy = attributeNumber(attributes, "cy", 0, error);
-            const auto rx = attributeNumber(attributes, circle ? "r" : "rx", 0, error);
-            const auto ry = circle ? rx : attributeNumber(attributes, "ry", 0, error);
+            const auto cx = attributeNumber(attributes, "cx", error);
+            const auto cy = attributeNumber(attributes, "cy", error);
+            const auto rx = attributeNumber(attributes, circle ? "r" : "rx", error);
+            const auto ry = circle ? rx : attributeNumber(attributes, "ry", error);
             if (!error.isEmpty())
                 return failure(error);
             if (*rx < 0 || *ry < 0)
@@ -455,10 +460,10 @@ std::variant<SymbolDrawing, QString> SymbolDrawing::read(const QByteArray& svg)
             if (refused)
                 return failure(*refused);
         } else if (element == u"line") {
-            const auto x1 = attributeNumber(attributes, "x1", 0, error);
-            const auto y1 = attributeNumber(attributes, "y1", 0, error);
-            const auto x2 = attributeNumber(attributes, "x2", 0, error);
-            const auto y2 = attributeNumber(attributes, "y2", 0, error);
+            const auto x1 = attributeNumber(attributes, "x1", error);
+            const auto y1 = attributeNumber(attributes, "y1", error);
+            const auto x2 = attributeNumber(attributes, "x2", error);
+            const auto y2 = attributeNumber(attributes, "y2", error);
             if (!error.isEmpty())
                 return failure(error);
             shape.outline.moveTo(*x1, *y1);

@@ -62,6 +62,8 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     for (Cell cell : allCells) {
         auto* text = new RollingText(this);
+        // Measured in the font the layout measured, not in the default one it would replace.
+        text->setFont(ClockFonts::readout(1));
         text->setForegroundRole(QPalette::WindowText);
         // Filled with the content's background, the digits are opaque: a tick repaints them alone.
         text->setBackgroundRole(QPalette::Window);
@@ -358,6 +360,11 @@ ReadoutsView::NoticeLayout ReadoutsView::layOutNotice(const QRectF& frame, doubl
 
 void ReadoutsView::relayout()
 {
+    // Until its first resize event the view's size is provisional (the window is still being
+    // built): laying out at it would load fonts of sizes the window never shows. Qt sends that
+    // event before the view is first shown or drawn, and it lays the view out.
+    if (!m_sized)
+        return;
     const Geometry g = geometryFor(QSizeF(size()));
     const double s = g.choice.scale;
     const bool rescaled = s != m_geometry.choice.scale || m_values[0]->font() != ClockFonts::readout(s);
@@ -403,6 +410,7 @@ bool ReadoutsView::event(QEvent* event)
 void ReadoutsView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_sized = true;
     relayout();
 }
 

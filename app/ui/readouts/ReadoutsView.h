@@ -121,6 +121,8 @@ private:
     DateStampView* m_utcStamp;
     TimeStatusDot* m_dot;
     Geometry m_geometry;
+    // Whether Qt has told the view its size: no layout is worth making before.
+    bool m_sized = false;
     // The labels as painted: their fonts (after shrinking) and texts (after eliding), kept from
     // the last layout so a repaint does no font lookup or text measuring.
     std::array<QFont, cellCount> m_labelFonts;

@@ -219,6 +219,11 @@ void Preferences::load()
         m_seenBytes.reset();
         return;
     }
+    // Writes replace the file whole, so an intact file is read without the write lock, whose
+    // taking writes and syncs a lock file. Only setting a damaged file aside and removing what
+    // interrupted writes left need it, and an ordinary start finds neither.
+    if (PreferencesFile::unfinishedWrites(m_filePath).isEmpty() && refresh(OnDamage::readUnderLock))
+        return;
     QLockFile lock(lockPath(m_filePath));
     const bool locked = lock.tryLock(lockWaitMs);
     if (!refresh(locked ? OnDamage::moveAside : OnDamage::keepReadOnly) || !locked)
@@ -232,6 +237,8 @@ bool Preferences::refresh(OnDamage onDamage)
 {
     const PreferencesFile::Read read = PreferencesFile::read(m_filePath);
     if (const auto* refused = std::get_if<PreferencesFile::Refused>(&read)) {
+        if (onDamage == OnDamage::readUnderLock)
+            return false;
         refuse(refused->reason);
         return false;
     }
@@ -248,6 +255,8 @@ bool Preferences::refresh(OnDamage onDamage)
         // The values known so far stay: they are the last good state, and the damaged file is
         // kept for whoever wants to look at it.
         switch (onDamage) {
+        case OnDamage::readUnderLock:
+            return false;
         case OnDamage::moveAside:
             if (const auto aside = PreferencesFile::moveAside(m_filePath)) {
                 qCWarning(lcPreferences).noquote() << "preferences file" << m_filePath << "is damaged ("

@@ -86,9 +86,10 @@ Q_SIGNALS:
 private:
     // What to do when the file turns out to be damaged.
     enum class OnDamage {
-        moveAside,       // holding the write lock: move it aside, keep the values known so far
-        keepReadOnly,    // at start without the lock: keep it, stop writing
-        waitForNextWrite // a live reload: keep the values; the next write moves it aside
+        moveAside,        // holding the write lock: move it aside, keep the values known so far
+        keepReadOnly,     // at start without the lock: keep it, stop writing
+        waitForNextWrite, // a live reload: keep the values; the next write moves it aside
+        readUnderLock     // at start, before taking the lock: change nothing, read it again under the lock
     };
 
     // `stored` is the value in the file's JSON form; none removes the key.
@@ -98,7 +99,8 @@ private:
     void load();
     void persist();
     // Takes in what the file holds when it changed since it was last seen (the values not yet
-    // saved stay on top). False when the file must no longer be written.
+    // saved stay on top). False when the file must no longer be written, or (readUnderLock) when
+    // it could not be taken in as it is.
     bool refresh(OnDamage onDamage);
     // Refreshes from the file; true when that changed what is stored.
     bool takeInOutsideChanges();

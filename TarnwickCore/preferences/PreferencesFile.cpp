@@ -123,18 +123,28 @@ std::optional<QString> moveAside(const QString& path)
     return aside;
 }
 
-int removeUnfinishedWrites(const QString& path)
+QStringList unfinishedWrites(const QString& path)
 {
     const QFileInfo file(path);
     const QString prefix = file.fileName() + u'.';
-    int removed = 0;
-    QDir folder = file.absoluteDir();
+    QStringList found;
     // Matched by hand: a name filter or a regular expression would load the PCRE2 library into
     // every start of the clock for this one look at the folder.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QStringList names = file.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {
         if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
-            && isSaveFileSuffix(QStringView(name).sliced(prefix.size())) && folder.remove(name))
+            && isSaveFileSuffix(QStringView(name).sliced(prefix.size())))
+            found.append(name);
+    }
+    return found;
+}
+
+int removeUnfinishedWrites(const QString& path)
+{
+    QDir folder = QFileInfo(path).absoluteDir();
+    int removed = 0;
+    for (const QString& name : unfinishedWrites(path)) {
+        if (folder.remove(name))
             ++removed;
     }
     return removed;

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 #include <variant>
@@ -44,8 +45,10 @@ QByteArray serialize(const QJsonObject& values);
 // the new path, or none when it could not be renamed.
 std::optional<QString> moveAside(const QString& path);
 
-// Removes "<path>.XXXXXX", the temporary files of writes that were interrupted before they
-// replaced the file; how many were removed. Only while holding the store's write lock, so no
+// The names of "<path>.XXXXXX" beside the file: temporary files of writes that were interrupted
+// before they replaced it, or of a write in progress.
+QStringList unfinishedWrites(const QString& path);
+// Removes those files; how many were removed. Only while holding the store's write lock, so no
 // write in progress loses its file.
 int removeUnfinishedWrites(const QString& path);
 

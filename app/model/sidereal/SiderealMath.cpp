@@ -47,10 +47,22 @@ double meanSiderealDegrees(double julianDate)
     double g = d * gmstRate + gmstAtJ2000;
     g = gmstT2 * t * t + g;
     g = (t * t * t) / gmstT3Divisor + g;
-    g = std::fmod(g, degreesPerTurn);
-    if (g < 0)
-        g = g + degreesPerTurn;
-    return g;
+    return wrapDegrees(g);
+}
+
+double wrapDegrees(double degrees)
+{
+    // Below 2^52 the floor of the quotient is the true one or one above it, 360 times it is exact,
+    // and so is the difference (the two lie within a factor of two of each other, or the
+    // difference is the sum fmod's result would get anyway); one above gives the same wrapped
+    // value less 360, which the sign test puts back exactly. Each tick pays this, and glibc's fmod
+    // of a number this large costs more than the rest of the sidereal time.
+    constexpr double exactBelow = 4503599627370496.0; // 2^52
+    double wrapped = std::fabs(degrees) < exactBelow ? degrees - degreesPerTurn * std::floor(degrees / degreesPerTurn)
+                                                     : std::fmod(degrees, degreesPerTurn);
+    if (wrapped < 0)
+        wrapped = wrapped + degreesPerTurn;
+    return wrapped;
 }
 
 double equationOfEquinoxes(double julianDate)

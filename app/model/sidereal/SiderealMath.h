@@ -75,6 +75,11 @@ double julianDate(double instant);
 // Returned: Greenwich mean sidereal angle, degrees in [0, 360) (IAU 1982)
 double meanSiderealDegrees(double julianDate);
 
+// Given:    degrees  any value
+// Returned: fmod(degrees, 360), plus 360 when that is negative: the same double, bit for bit (a
+//           zero may lose its sign), at a fraction of glibc's fmod cost below 2^52 degrees
+double wrapDegrees(double degrees);
+
 // Given:    julianDate  Julian date (UT1, also used as TT)
 // Returned: equation of the equinoxes, seconds of time, signed (|E| < 1.2 s)
 // Notes:    Delta-psi cos(epsilon) from the four-term nutation series; the epsilon used is the true

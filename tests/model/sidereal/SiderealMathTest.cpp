@@ -285,3 +285,47 @@ TEST(SiderealMath, everyStepIsTheWrittenArithmeticToTheLastBit)
         ASSERT_EQ(SiderealMath::localSiderealHours(apparent, longitude), writtenLocal(apparent, longitude)) << instant;
     }
 }
+
+TEST(SiderealMath, wrappingDegreesGivesFmodsValueBitForBit)
+{
+    const auto byFmod = [](double degrees) {
+        double wrapped = std::fmod(degrees, 360.0);
+        return wrapped < 0 ? wrapped + 360.0 : wrapped;
+    };
+    // Equal doubles are the same bits, but for a zero's sign, which no reading shows.
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    std::vector<double> cases{0.0,
+                              -0.0,
+                              1e-300,
+                              -1e-300,
+                              359.99999999999994,
+                              360.0,
+                              -360.0,
+                              720.0,
+                              -180.0,
+                              -1e-20,
+                              4503599627370495.0,
+                              4503599627370496.0,
+                              -4503599627370497.0,
+                              1e300,
+                              -1e300,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    // Multiples of 360 and their neighbours a few units in the last place away, where the quotient's
+    // rounding moves its floor.
+    for (double turns : {1.0, 7.0, 9467.0, 1e6, -1.0, -9467.0, 1.2e13}) {
+        double x = turns * 360.0;
+        for (int i = 0; i < 4; ++i)
+            x = std::nextafter(x, -std::numeric_limits<double>::infinity());
+        for (int i = 0; i < 9; ++i, x = std::nextafter(x, std::numeric_limits<double>::infinity()))
+            cases.push_back(x);
+    }
+    std::uint64_t state = 0x2545F4914F6CDD1DULL;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double magnitude = std::ldexp(1.0, static_cast<int>((state >> 58) % 60) - 8);
+        cases.push_back((static_cast<double>(state >> 11) * 0x1.0p-53 * 2.0 - 1.0) * magnitude);
+    }
+    for (double degrees : cases)
+        ASSERT_TRUE(same(SiderealMath::wrapDegrees(degrees), byFmod(degrees))) << std::hexfloat << degrees;
+}

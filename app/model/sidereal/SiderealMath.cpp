@@ -24,13 +24,27 @@ double centuriesSinceJ2000(double julianDate)
     return daysSinceJ2000(julianDate) / daysPerJulianCentury;
 }
 
-// Reduces hours into [0, 24): fmod keeps the sign of its first argument.
+// fmod(value, period), plus the period when that is negative (fmod keeps the sign of its first
+// argument), for a period of few significant bits (360, 24). Below 2^52 the floor of the quotient
+// is the true one or one above it, the period times it is exact, and so is the difference (the
+// two lie within a factor of two of each other, or the difference is the sum fmod's result would
+// get anyway); one above gives the same wrapped value less the period, which the sign test puts
+// back exactly. Each tick pays this, and glibc's fmod of a sidereal angle of millions of degrees
+// costs more than the rest of the sidereal time.
+double wrapped(double value, double period)
+{
+    constexpr double exactBelow = 4503599627370496.0; // 2^52
+    double result =
+        std::fabs(value) < exactBelow ? value - period * std::floor(value / period) : std::fmod(value, period);
+    if (result < 0)
+        result = result + period;
+    return result;
+}
+
+// Reduces hours into [0, 24).
 double wrapHours(double hours)
 {
-    double wrapped = std::fmod(hours, hoursPerDay);
-    if (wrapped < 0)
-        wrapped = wrapped + hoursPerDay;
-    return wrapped;
+    return wrapped(hours, hoursPerDay);
 }
 
 } // namespace
@@ -52,17 +66,7 @@ double meanSiderealDegrees(double julianDate)
 
 double wrapDegrees(double degrees)
 {
-    // Below 2^52 the floor of the quotient is the true one or one above it, 360 times it is exact,
-    // and so is the difference (the two lie within a factor of two of each other, or the
-    // difference is the sum fmod's result would get anyway); one above gives the same wrapped
-    // value less 360, which the sign test puts back exactly. Each tick pays this, and glibc's fmod
-    // of a number this large costs more than the rest of the sidereal time.
-    constexpr double exactBelow = 4503599627370496.0; // 2^52
-    double wrapped = std::fabs(degrees) < exactBelow ? degrees - degreesPerTurn * std::floor(degrees / degreesPerTurn)
-                                                     : std::fmod(degrees, degreesPerTurn);
-    if (wrapped < 0)
-        wrapped = wrapped + degreesPerTurn;
-    return wrapped;
+    return wrapped(degrees, degreesPerTurn);
 }
 
 double equationOfEquinoxes(double julianDate)

@@ -7,8 +7,10 @@
 #include <QtCore/QCoreApplication>
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -27,7 +29,29 @@ constexpr double julianReuseHigh = 1e8;
 // How far inside the printed value's rounding interval a date must lie to reuse its text, in units
 // of the date's last place: far more than the error of computing the interval's ends.
 constexpr double julianEdgeUlps = 16;
-constexpr double julianHalfStep = 0.5e-5;
+// The date is shown to a hundred-thousandth of a day.
+constexpr int julianDecimals = 5;
+constexpr double julianStepsPerDay = 1e5;
+constexpr double julianHalfStep = 0.5 / julianStepsPerDay;
+
+// The number a reused Julian date text prints. Its digits, the point left out, make an integer
+// below 2^53, so one correctly rounded division gives the double nearest the printed decimal, the
+// value a parser would return, without Qt's general number parser at every change of the text.
+std::optional<double> printedJulianDate(const QString& text)
+{
+    constexpr qsizetype longest = 15; // digits an integer below 2^53 is sure to hold, and the point
+    if (text.size() > longest)
+        return std::nullopt;
+    std::int64_t digits = 0;
+    for (const QChar c : text) {
+        if (c == u'.')
+            continue;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        digits = digits * 10 + (c.unicode() - u'0');
+    }
+    return double(digits) / julianStepsPerDay;
+}
 
 } // namespace
 
@@ -117,7 +141,7 @@ const ReadoutFormatter::Reading& ReadoutFormatter::utc(double instant)
 
 QString ReadoutFormatter::julianDateText(double julianDate)
 {
-    return DecimalText::fixed(julianDate, 5);
+    return DecimalText::fixed(julianDate, julianDecimals);
 }
 
 QString ReadoutFormatter::julianDate(double julianDate)
@@ -130,13 +154,12 @@ QString ReadoutFormatter::julianDate(double julianDate)
     if (julianDate >= julianReuseLow && julianDate < julianReuseHigh) {
         // Every date nearer than half a step to the printed value prints it; stay clear of the ends,
         // where rounding of this computation (or a tie) could decide otherwise.
-        bool parsed = false;
-        const double printed = m_julian.text.toDouble(&parsed);
+        const std::optional<double> printed = printedJulianDate(m_julian.text);
         const double margin =
             julianEdgeUlps * (std::nextafter(julianDate, std::numeric_limits<double>::infinity()) - julianDate);
-        if (parsed) {
-            m_julian.low = printed - julianHalfStep + margin;
-            m_julian.high = printed + julianHalfStep - margin;
+        if (printed) {
+            m_julian.low = *printed - julianHalfStep + margin;
+            m_julian.high = *printed + julianHalfStep - margin;
         }
     }
     return m_julian.text;

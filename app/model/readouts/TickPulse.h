@@ -1,5 +1,5 @@
 // The clock's twenty-a-second heartbeat on the main thread: the model's tick and the readouts'
-// roll frames both follow it, so they share one wakeup and one repaint pass.
+// roll frames both follow it, so they share one wakeup.
 #pragma once
 
 #include <QtCore/QObject>

@@ -1,5 +1,5 @@
 // The one frame clock of every rolling readout: its frames come on the beats of the clock's tick
-// (TickPulse), so a roll adds repaints but no wakeups, and rolls that overlap share every pass.
+// (TickPulse), so a roll adds repaints but no wakeups, and rolls that overlap share every beat.
 #pragma once
 
 #include <QtCore/QElapsedTimer>

@@ -41,7 +41,7 @@ void RollingText::setText(const QString& text, bool roll)
         m_rollingCells = cells;
         m_rollProgress = 0;
         // Qt's animations would each advance sixty times a second on their own; the shared
-        // RollClock draws all rolls together in a few passes, at a fraction of the wakeups and
+        // RollClock draws all rolls on the tick's beats, at a fraction of the wakeups and
         // repaints.
         RollClock& clock = RollClock::shared();
         m_rollStart = clock.now();
@@ -52,7 +52,10 @@ void RollingText::setText(const QString& text, bool roll)
         return;
     }
     m_leaving.clear();
-    update(sameShape ? cells : rect());
+    if (sameShape)
+        repaint(cells);
+    else
+        update(rect()); // after the new geometry is laid out
 }
 
 void RollingText::setRollTime(qint64 elapsedMs)
@@ -66,14 +69,16 @@ void RollingText::setRollTime(qint64 elapsedMs)
         return;
     }
     m_rollProgress = qreal(std::max<qint64>(elapsedMs, 0)) / rollDurationMs;
-    update(m_rollingCells);
+    // Painted at once, on the beat: update() would post a request and have the event loop run
+    // once more only to paint it, which costs more than a pass of its own for each readout.
+    repaint(m_rollingCells);
 }
 
 void RollingText::endRoll()
 {
     RollClock::shared().remove(this);
     m_leaving.clear();
-    update(m_rollingCells);
+    repaint(m_rollingCells);
 }
 
 qreal RollingText::baseline() const
@@ -127,11 +132,10 @@ QRect RollingText::changedCells(const QString& from, const QString& to) const
 
 void RollingText::paintEvent(QPaintEvent* event)
 {
+    // A painter on a widget starts with its font and its foreground colour as the pen.
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, palette().color(backgroundRole()));
-    painter.setFont(font());
-    painter.setPen(palette().color(foregroundRole()));
     // Old characters move up by the progress of the roll; new ones rise from one line below.
     // Only the characters in the repainted cells are drawn (a tick or a frame of a roll touches
     // only those), each from its laid-out glyph; static texts are placed by their top left.

@@ -60,6 +60,7 @@ TEST_F(RollingTextTest, rollsOnlyTheChangedCharactersAndEndsAfterTheRollDuration
     ASSERT_TRUE(text.isRolling());
 
     text.setRollTime(RollingText::rollDurationMs / 2);
+    EXPECT_FALSE(recorder.rects.isEmpty()) << "a frame is painted at once, not on a later turn of the event loop";
     flush();
     ASSERT_FALSE(recorder.rects.isEmpty());
     // Only the last two cells ("09" -> "10") are repainted.
@@ -91,6 +92,7 @@ TEST_F(RollingTextTest, changesAtOnceWithoutRollingOrWhenTheLengthChanges)
     text.setText(QStringLiteral("12:00:10"), false);
     EXPECT_FALSE(text.isRolling());
     EXPECT_EQ(text.text(), QStringLiteral("12:00:10"));
+    EXPECT_FALSE(recorder.rects.isEmpty()) << "painted at once";
 
     text.setText(QStringLiteral("\u2014"), true);
     EXPECT_FALSE(text.isRolling());

@@ -31,7 +31,12 @@ constexpr double julianReuseHigh = 1e8;
 constexpr double julianEdgeUlps = 16;
 // The date is shown to a hundred-thousandth of a day.
 constexpr int julianDecimals = 5;
-constexpr double julianStepsPerDay = 1e5;
+constexpr double julianStepsPerDay = [] {
+    double steps = 1;
+    for (int i = 0; i < julianDecimals; ++i)
+        steps *= 10;
+    return steps;
+}();
 constexpr double julianHalfStep = 0.5 / julianStepsPerDay;
 
 // The number a reused Julian date text prints. Its digits, the point left out, make an integer

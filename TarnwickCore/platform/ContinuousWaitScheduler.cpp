@@ -73,8 +73,8 @@ public:
         // A zero it_value disarms a timerfd, so the shortest wait is one nanosecond.
         const double clamped = std::max(seconds, 1e-9);
         itimerspec spec{};
-        spec.it_value.tv_sec = static_cast<time_t>(std::floor(clamped));
-        spec.it_value.tv_nsec = static_cast<long>((clamped - std::floor(clamped)) * 1e9);
+        spec.it_value.tv_sec = static_cast<time_t>(clamped); // whole seconds of a positive wait
+        spec.it_value.tv_nsec = static_cast<long>((clamped - static_cast<double>(spec.it_value.tv_sec)) * 1e9);
         if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
             spec.it_value.tv_nsec = 1;
         timerfd_settime(m_fd, 0, &spec, nullptr);

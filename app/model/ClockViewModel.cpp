@@ -13,6 +13,7 @@
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockDigits.h"
+#include "readouts/FloorToInteger.h"
 #include "readouts/TickPulse.h"
 #include "recents/RecentsRules.h"
 #include "sidereal/SiderealMath.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace {
 
@@ -75,7 +75,7 @@ std::unique_ptr<QObject> repeatingTimer(std::function<void()> fire)
 QString reportDateTime(double instant, const QTimeZone& requestedZone)
 {
     const QTimeZone zone = requestedZone.isValid() ? requestedZone : QTimeZone::utc();
-    const auto milliseconds = static_cast<qint64>(std::floor(instant)) * 1000;
+    const auto milliseconds = floorToInteger(instant) * 1000;
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
     QString text = QLocale::c().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString abbreviation = zone.abbreviation(moment);
@@ -86,7 +86,7 @@ QString reportDateTime(double instant, const QTimeZone& requestedZone)
 
 QString reportUtcDateTime(double instant)
 {
-    const auto milliseconds = static_cast<qint64>(std::floor(instant)) * 1000;
+    const auto milliseconds = floorToInteger(instant) * 1000;
     return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC),
                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

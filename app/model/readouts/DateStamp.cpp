@@ -1,5 +1,7 @@
 #include "readouts/DateStamp.h"
 
+#include "readouts/FloorToInteger.h"
+
 #include <QtCore/QDateTime>
 
 #include <array>
@@ -27,7 +29,7 @@ std::optional<DateStamp> DateStamp::make(double instant, const QTimeZone& zone)
 {
     if (!(std::abs(instant) < instantLimit))
         return std::nullopt;
-    const auto seconds = static_cast<qint64>(std::floor(instant));
+    const auto seconds = floorToInteger(instant);
     const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds, zone);
     if (!moment.isValid())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "appearance/NamedColors.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QAccessibleWidget>
 
 #include <algorithm>
@@ -60,11 +61,17 @@ void TimeCheckDot::paint(QPainter& painter, const QPointF& topLeft, double size,
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF square(topLeft, QSizeF(size, size));
     if (look == Look::outline) {
-        // The pen straddles its path, so the path runs half a pen inside the square.
+        // The ring a pen of this width would paint along the circle half a width inside the square,
+        // filled rather than stroked: Qt's stroker offsets curves through libm's hypot, whose page
+        // the running window would otherwise keep for this alone.
         const double width = outlineWidth(size);
-        painter.setPen(QPen(NamedColors::primaryText(palette), width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(square.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(square);
+        ring.addEllipse(square.adjusted(width, width, -width, -width));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(NamedColors::primaryText(palette));
+        painter.drawPath(ring);
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(look == Look::filledGreen ? NamedColors::systemGreen(palette)

@@ -3,10 +3,12 @@
 // virtual time with scripted servers.
 #include "ManualWaitScheduler.h"
 #include "QuietSystemEvents.h"
+#include "RingCoverage.h"
 #include "ScopedTimeZone.h"
 #include "Screenshot.h"
 #include "ScriptedTimeSource.h"
 #include "TestSupport.h"
+#include "appearance/NamedColors.h"
 #include "clockcheck/ControllerCheckClockButton.h"
 #include "clockcheck/TimeCheckDot.h"
 #include "clockcheck/TimeCheckLine.h"
@@ -18,6 +20,7 @@
 #include "widgets/Popover.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -121,6 +124,25 @@ TEST(TimeCheckDot, drawsItsOutlineInsideItsSquare)
     EXPECT_GT(qAlpha(image.pixel(0, 6)), 0);
     EXPECT_GT(qAlpha(image.pixel(11, 6)), 0);
     EXPECT_EQ(qAlpha(image.pixel(6, 6)), 0);
+}
+
+TEST(TimeCheckDot, itsRingCoversTheCircleOfTheSquareDownToOneOutlineWidthInside)
+{
+    for (const int size : {6, 12, 31}) {
+        SCOPED_TRACE(size);
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, Qt::black);
+        TimeCheckDot::paint(painter, QPointF(), size, TimeCheckDot::Look::outline, palette);
+        painter.end();
+        const double centre = size / 2.0;
+        const int largest =
+            TestSupport::largestRingError(image, QPointF(centre, centre), centre - TimeCheckDot::outlineWidth(size),
+                                          centre, qAlpha(NamedColors::primaryText(palette).rgba()));
+        EXPECT_LE(largest, 24); // a tenth of a pixel's shade: the rasteriser's own sampling
+    }
 }
 
 TEST(TimeCheckDot, isHiddenFromAssistiveTechnology)

@@ -4,6 +4,7 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
 #include <QtGui/QTransform>
 
 #include <algorithm>
@@ -391,6 +392,56 @@ std::optional<QRectF> viewBox(QStringView text)
     return QRectF(values[0], values[1], values[2], values[3]);
 }
 
+// A coordinate in path data: to a thousandth of the view box's unit (a few thousandths of a pixel
+// at any size a symbol is drawn), without trailing zeros.
+void appendCoordinate(QByteArray& data, qreal value)
+{
+    QByteArray number = QByteArray::number(value, 'f', 3);
+    while (number.endsWith('0'))
+        number.chop(1);
+    if (number.endsWith('.'))
+        number.chop(1);
+    if (number == "-0")
+        number = "0";
+    data += number;
+}
+
+void appendPoint(QByteArray& data, QPointF point)
+{
+    appendCoordinate(data, point.x());
+    data += ' ';
+    appendCoordinate(data, point.y());
+}
+
+QByteArray pathData(const QPainterPath& path)
+{
+    QByteArray data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            data += 'M';
+            appendPoint(data, element);
+        } else if (element.isLineTo()) {
+            data += 'L';
+            appendPoint(data, element);
+        } else if (element.isCurveTo() && i + 2 < path.elementCount()) {
+            data += 'C';
+            appendPoint(data, element);
+            data += ' ';
+            appendPoint(data, path.elementAt(i + 1));
+            data += ' ';
+            appendPoint(data, path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return data;
+}
+
+// How far the stroker lets an outline's curves stray from the true edge, in the view box's units: a
+// few hundredths of a pixel at any size a symbol is drawn. Asked for much less, Qt's curve offsetting
+// runs out of pieces and gives up on precision altogether.
+constexpr qreal outlineTolerance = 0.01;
+
 } // namespace
 
 std::variant<SymbolDrawing, QString> SymbolDrawing::read(const QByteArray& svg)
@@ -514,4 +565,29 @@ void SymbolDrawing::render(QPainter& painter, const QRectF& bounds) const
         painter.drawPath(shape.outline);
     }
     painter.restore();
+}
+
+QByteArray SymbolDrawing::outlinedSvg() const
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    appendPoint(svg, m_viewBox.topLeft());
+    svg += ' ';
+    appendPoint(svg, QPointF(m_viewBox.width(), m_viewBox.height()));
+    svg += "\">\n";
+    const auto appendPath = [&svg](const QPainterPath& path) {
+        if (path.isEmpty())
+            return;
+        svg += "<path d=\"" + pathData(path) + "\"/>\n";
+    };
+    for (const Shape& shape : m_shapes) {
+        if (shape.filled)
+            appendPath(shape.outline);
+        if (shape.stroke) {
+            QPainterPathStroker stroker(*shape.stroke);
+            stroker.setCurveThreshold(outlineTolerance);
+            appendPath(stroker.createStroke(shape.outline));
+        }
+    }
+    svg += "</svg>\n";
+    return svg;
 }

@@ -27,6 +27,12 @@ public:
     // Draws the shapes in black with `painter`'s render hints, the view box stretched over `bounds`.
     void render(QPainter& painter, const QRectF& bounds) const;
 
+    // The same drawing as an SVG of filled paths alone: each stroke becomes the outline it paints,
+    // its arcs cubic curves. The build outlines the library's symbols, so the running program
+    // fills them and never strokes: Qt's stroker turns round joins and curve offsets into calls to
+    // libm's trigonometry, whose pages would then stay resident for a few icons.
+    QByteArray outlinedSvg() const;
+
 private:
     struct Shape {
         QPainterPath outline;

@@ -1,4 +1,5 @@
 #include "widgets/SymbolDrawing.h"
+#include "RingCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -61,21 +63,52 @@ Comparison compare(const QImage& a, const QImage& b)
     return result;
 }
 
+void expectComparable(const Comparison& difference, int largest, double inkShare)
+{
+    EXPECT_GT(difference.inkA, 0);
+    EXPECT_LE(difference.largest, largest);
+    EXPECT_NEAR(double(difference.inkB), double(difference.inkA), difference.inkA * inkShare);
+}
+
+// The drawing in `svg`; where it cannot be read, the test fails saying why and an empty drawing
+// stands in.
+SymbolDrawing readOrFail(const QByteArray& svg)
+{
+    auto read = SymbolDrawing::read(svg);
+    if (auto* drawing = std::get_if<SymbolDrawing>(&read))
+        return std::move(*drawing);
+    ADD_FAILURE() << std::get<QString>(read).toStdString();
+    return std::get<SymbolDrawing>(SymbolDrawing::read(R"(<svg viewBox="0 0 1 1"/>)"));
+}
+
 // Both renderers draw through QPainter, so the same shapes give the same pixels but for an edge
 // pixel's shade (an eighth) where curves are cut into segments differently. `inkShare` is how far
 // the total coverage may differ.
 void expectDrawnAs(const QByteArray& svg, const QByteArray& yardstick, int largest = 32, double inkShare = 0.01)
 {
-    const auto read = SymbolDrawing::read(svg);
-    ASSERT_TRUE(std::holds_alternative<SymbolDrawing>(read)) << std::get<QString>(read).toStdString();
+    const SymbolDrawing drawing = readOrFail(svg);
     for (const int side : {16, 24, 48}) {
         SCOPED_TRACE(side);
-        const Comparison difference =
-            compare(drawnByQt(yardstick, side), drawnByUs(std::get<SymbolDrawing>(read), side));
-        EXPECT_GT(difference.inkA, 0);
-        EXPECT_LE(difference.largest, largest);
-        EXPECT_NEAR(double(difference.inkB), double(difference.inkA), difference.inkA * inkShare);
+        expectComparable(compare(drawnByQt(yardstick, side), drawnByUs(drawing, side)), largest, inkShare);
     }
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The symbols as drawn in the source tree, and as the build outlined them into the resources.
+QDir symbolSources()
+{
+    return QDir(QStringLiteral(VELMORA_SYMBOL_SOURCES_DIR));
+}
+
+QDir shippedSymbols()
+{
+    return QDir(QStringLiteral(":/TarnwickUI/icons"));
 }
 
 QByteArray document(const char* body, const char* rootAttributes = R"(fill="none" stroke="#000" stroke-width="2")")
@@ -93,18 +126,67 @@ TEST(SymbolDrawing, everySymbolOfTheLibraryDrawsAsQtsSvgRendererDrawsIt)
     // below): these three differ by that much along their edges.
     const QStringList bentByQt{QStringLiteral("clock.arrow.circlepath.svg"), QStringLiteral("moon.fill.svg"),
                                QStringLiteral("pencil.svg")};
-    const QDir symbols(QStringLiteral(":/TarnwickUI/icons"));
-    const QStringList files = symbols.entryList({QStringLiteral("*.svg")});
+    const QStringList files = symbolSources().entryList({QStringLiteral("*.svg")});
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        QFile svg(symbols.filePath(file));
-        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-        const QByteArray text = svg.readAll();
+        const QByteArray text = contents(symbolSources().filePath(file));
         if (bentByQt.contains(file))
             expectDrawnAs(text, text, 160, 0.03);
         else
             expectDrawnAs(text, text);
+    }
+}
+
+// What the build ships is each symbol with its strokes outlined: the same shapes, filled. Qt's
+// stroker, drawing at the size asked, cuts curves thinner than they are (the next test), so the
+// shipped curves carry a little more ink than the sources stroked: up to a third of an edge pixel's
+// shade, and a few hundredths of the ink. Straight strokes agree closely.
+TEST(SymbolDrawing, everyShippedSymbolIsItsSourceOutlined)
+{
+    const QStringList sources = symbolSources().entryList({QStringLiteral("*.svg")});
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_EQ(shippedSymbols().entryList({QStringLiteral("*.svg")}), sources);
+    for (const QString& file : sources) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray shipped = contents(shippedSymbols().filePath(file));
+        EXPECT_FALSE(shipped.contains("stroke")) << shipped.toStdString();
+        const SymbolDrawing source = readOrFail(contents(symbolSources().filePath(file)));
+        const SymbolDrawing outlined = readOrFail(shipped);
+        for (const int side : {16, 24, 48}) {
+            SCOPED_TRACE(side);
+            expectComparable(compare(drawnByUs(source, side), drawnByUs(outlined, side)), 80, 0.07);
+        }
+    }
+}
+
+// A stroked circle, outlined, is the true ring to within the rasteriser's shading of an edge pixel.
+TEST(SymbolDrawing, anOutlinedCircleIsTheTrueRing)
+{
+    const SymbolDrawing circle = readOrFail(document(R"(<circle cx="12" cy="12" r="9"/>)"));
+    const SymbolDrawing outlined = readOrFail(circle.outlinedSvg());
+    for (const int side : {16, 48, 96}) {
+        SCOPED_TRACE(side);
+        const QImage drawn = drawnByUs(outlined, side);
+        const double unit = side / 24.0;
+        const int largest = TestSupport::largestRingError(drawn, QPointF(12 * unit, 12 * unit), 8 * unit, 10 * unit);
+        EXPECT_LE(largest, 32);
+    }
+}
+
+TEST(SymbolDrawing, outliningKeepsEveryCapAndJoinAndTheFills)
+{
+    const char* bodies[] = {
+        R"(<path d="M4 20l8-12 8 12" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>)",
+        R"(<path d="M4 20l8-12 8 12M4 4h4" stroke-width="3" stroke-linejoin="miter"/>)",
+        R"(<path d="M4 4h6v6z" fill="#000" stroke-linecap="square" stroke-linejoin="bevel"/>)",
+        R"(<line x1="2" y1="20" x2="22" y2="20" stroke-linecap="butt"/><path d="M14 4h6v6z" stroke="none" fill="#000"/>)",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        const QByteArray outlined = readOrFail(document(body)).outlinedSvg();
+        EXPECT_FALSE(outlined.contains("stroke")) << outlined.toStdString();
+        expectDrawnAs(outlined, document(body));
     }
 }
 

@@ -438,8 +438,8 @@ QByteArray pathData(const QPainterPath& path)
 }
 
 // How far the stroker lets an outline's curves stray from the true edge, in the view box's units: a
-// few hundredths of a pixel at any size a symbol is drawn. Asked for much less, Qt's curve offsetting
-// runs out of pieces and gives up on precision altogether.
+// few hundredths of a pixel at any size a symbol is drawn. Finer only makes the outlines longer;
+// Qt's own tolerance when drawing, a quarter of a pixel, leaves circles visibly thin.
 constexpr qreal outlineTolerance = 0.01;
 
 } // namespace

@@ -1,4 +1,4 @@
-// Run by the build: writes each symbol named after the output folder into that folder, under its
+// Run by the build: writes each symbol given after the output folder into that folder, under its
 // own file name, with its strokes outlined (SymbolDrawing::outlinedSvg), so the programs only ever
 // fill the symbols they draw.
 //

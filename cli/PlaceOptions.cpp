@@ -1,15 +1,14 @@
 #include "PlaceOptions.h"
 
 #include "CoordinateArguments.h"
+#include "clockcheck/ClockCheckPolicy.h"
 #include "locations/SavedLocationStore.h"
 #include "preferences/Preferences.h"
+#include "readouts/TickingReadouts.h"
 #include "recents/RecentsRules.h"
 #include "timecheck/TimeCheck.h"
 
 namespace {
-
-const QString apparentKey = QStringLiteral("useApparentSiderealTime");
-const QString checkKey = QStringLiteral("checkTimeServer");
 
 void copyValue(const Preferences& from, Preferences& to, const QString& key)
 {
@@ -92,14 +91,14 @@ std::unique_ptr<Preferences> PlaceOptions::settings(bool checkClock) const
 {
     const Preferences& user = Preferences::standard();
     auto copy = std::make_unique<Preferences>();
-    copyValue(user, *copy, apparentKey);
+    copyValue(user, *copy, TickingReadouts::useApparentSiderealTimeKey);
     for (const QString& host : TimeCheck::servers)
         copyValue(user, *copy, TimeCheck::serverKey(host));
     if (std::holds_alternative<Recent>(m_place))
         copyValue(user, *copy, SavedLocationStore::defaultKey());
     if (m_useApparent)
-        copy->setBoolean(apparentKey, true);
-    copy->setBoolean(checkKey, checkClock);
+        copy->setBoolean(TickingReadouts::useApparentSiderealTimeKey, true);
+    copy->setBoolean(ClockCheckPolicy::checkTimeServerKey, checkClock);
     return copy;
 }
 

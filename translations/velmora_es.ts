@@ -274,16 +274,6 @@
 <context>
     <name>ClockViewModel</name>
     <message>
-        <source>Device Location</source>
-        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
-        <translation>Ubicación del dispositivo</translation>
-    </message>
-    <message>
-        <source>Current Location</source>
-        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
-        <translation>Ubicación actual</translation>
-    </message>
-    <message>
         <source>verified</source>
         <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
         <translation>verificado</translation>
@@ -628,6 +618,19 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLocation</name>
+    <message>
+        <source>Device Location</source>
+        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
+        <translation>Ubicación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
+        <translation>Ubicación actual</translation>
     </message>
 </context>
 <context>

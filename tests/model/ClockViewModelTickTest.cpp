@@ -154,7 +154,7 @@ TEST(ClockTick, correctedCheckShiftsEveryReadoutUntilVerified)
     EXPECT_EQ(shown(model), reference(instant + 2.5));
     EXPECT_NE(model.readouts()->utcDate(), reference(instant).utcDate);
 
-    harness.waits.advance(ClockViewModel::checkInterval);
+    harness.waits.advance(ClockCheckPolicy::checkInterval);
     harness.answerChecks(0.01);
     ASSERT_TRUE(model.timeCheck().is<TimeCheckState::Verified>());
     EXPECT_EQ(shown(model), reference(instant));

@@ -145,9 +145,9 @@ SettingsView::SettingsView(Preferences& preferences, ReduceMotion* reduceMotion,
                        display));
 
     connect(m_apparent, &QCheckBox::clicked, this,
-            [this](bool on) { m_preferences.setBoolean(ClockViewModel::useApparentSiderealTimeKey, on); });
+            [this](bool on) { m_preferences.setBoolean(TickingReadouts::useApparentSiderealTimeKey, on); });
     connect(m_check, &QCheckBox::clicked, this,
-            [this](bool on) { m_preferences.setBoolean(ClockViewModel::checkTimeServerKey, on); });
+            [this](bool on) { m_preferences.setBoolean(ClockCheckPolicy::checkTimeServerKey, on); });
     connect(m_animate, &QCheckBox::clicked, this, [this](bool on) {
         DigitRoll::Switches proposed = DigitRoll::stored(m_preferences);
         proposed.animate = on;
@@ -164,9 +164,9 @@ SettingsView::SettingsView(Preferences& preferences, ReduceMotion* reduceMotion,
 
 void SettingsView::sync()
 {
-    m_apparent->setChecked(m_preferences.boolean(ClockViewModel::useApparentSiderealTimeKey, false));
+    m_apparent->setChecked(m_preferences.boolean(TickingReadouts::useApparentSiderealTimeKey, false));
     const bool checking =
-        m_preferences.boolean(ClockViewModel::checkTimeServerKey, ClockViewModel::checkTimeServerDefault);
+        m_preferences.boolean(ClockCheckPolicy::checkTimeServerKey, ClockCheckPolicy::checkTimeServerDefault);
     m_check->setChecked(checking);
     const QStringList chosen = TimeCheck::chosenServers(m_preferences);
     for (qsizetype i = 0; i < m_servers.size(); ++i) {

@@ -146,7 +146,7 @@ TEST(SettingsView, disablesWhatMustNotChangeAndKeepsTheValuesItShows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Preferences preferences;
-        preferences.setBoolean(ClockViewModel::checkTimeServerKey, c.check);
+        preferences.setBoolean(ClockCheckPolicy::checkTimeServerKey, c.check);
         for (qsizetype i = 0; i < 3; ++i)
             if (c.stored[i])
                 preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers[i]), *c.stored[i]);
@@ -169,7 +169,7 @@ TEST(SettingsView, eachControlWritesItsPreferenceAndTheLastServerCannotBeUnchose
     view.show();
 
     click(view.apparentSiderealTime());
-    EXPECT_EQ(preferences.boolean(ClockViewModel::useApparentSiderealTimeKey), true);
+    EXPECT_EQ(preferences.boolean(TickingReadouts::useApparentSiderealTimeKey), true);
     click(view.servers()[0]);
     click(view.servers()[2]);
     EXPECT_EQ(TimeCheck::chosenServers(preferences), QStringList{QStringLiteral("time.nist.gov")});
@@ -179,7 +179,7 @@ TEST(SettingsView, eachControlWritesItsPreferenceAndTheLastServerCannotBeUnchose
     EXPECT_TRUE(view.servers()[2]->isEnabled());
 
     click(view.checkTimeServer());
-    EXPECT_EQ(preferences.boolean(ClockViewModel::checkTimeServerKey), false);
+    EXPECT_EQ(preferences.boolean(ClockCheckPolicy::checkTimeServerKey), false);
     for (const QCheckBox* server : view.servers())
         EXPECT_FALSE(server->isEnabled());
 
@@ -285,7 +285,7 @@ TEST(SettingsView, followsChangesMadeElsewhereAndTheDesktopsReduceMotionAtOnce)
     view.show();
 
     // Another window, or an edit of the file the store takes in.
-    preferences.setBoolean(ClockViewModel::useApparentSiderealTimeKey, true);
+    preferences.setBoolean(TickingReadouts::useApparentSiderealTimeKey, true);
     preferences.setBoolean(TimeCheck::serverKey(QStringLiteral("time.apple.com")), false);
     preferences.setBoolean(TimeCheck::serverKey(QStringLiteral("time.cloudflare.com")), false);
     preferences.setBoolean(DigitRoll::animateDigitsKey, false);
@@ -294,7 +294,7 @@ TEST(SettingsView, followsChangesMadeElsewhereAndTheDesktopsReduceMotionAtOnce)
     EXPECT_FALSE(view.servers()[1]->isEnabled());
     EXPECT_FALSE(view.animateDigits()->isChecked());
     EXPECT_FALSE(view.respectReduceMotion()->isEnabled());
-    preferences.setBoolean(ClockViewModel::checkTimeServerKey, false);
+    preferences.setBoolean(ClockCheckPolicy::checkTimeServerKey, false);
     EXPECT_FALSE(view.checkTimeServer()->isChecked());
     EXPECT_FALSE(view.servers()[0]->isEnabled());
 

@@ -284,7 +284,7 @@ TEST(ApplicationScenes, theClockCheckCommandIsDisabledWhileChecksAreOffOrOneIsRu
     ASSERT_TRUE(TestSupport::waitUntil([&] { return live.model->checksRunning() == 0; }));
     EXPECT_TRUE(check->isEnabled());
 
-    live.preferences.setBoolean(ClockViewModel::checkTimeServerKey, false);
+    live.preferences.setBoolean(ClockCheckPolicy::checkTimeServerKey, false);
     EXPECT_FALSE(check->isEnabled()) << "checking is off";
 }
 
@@ -438,7 +438,7 @@ TEST(ApplicationScenes, aSettingTakesEffectInTheClockWindowOnTheNextTick)
 TEST(ApplicationScenes, theClockChecksOpenSettingsLeadsToTheSettingsWindow)
 {
     ClockFixture clock;
-    clock.preferences().setBoolean(ClockViewModel::checkTimeServerKey, false);
+    clock.preferences().setBoolean(ClockCheckPolicy::checkTimeServerKey, false);
     clock.restart(); // checking is off from the start
     ApplicationScenes scenes(clock.model(), clock.preferences(), nullptr);
     scenes.openClockWindow();

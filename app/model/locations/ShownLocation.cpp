@@ -302,7 +302,7 @@ void ShownLocation::useDeviceLocation()
 }
 
 SavedLocation ShownLocation::refineRecent(const SavedLocation& existing, const QString& name, double latitude,
-                                           double longitude)
+                                          double longitude)
 {
     const SavedLocation candidate = SavedLocation::create(name, latitude, longitude);
     auto outcome = RecentsRules::refining(existing, candidate, m_savedLocations);
@@ -479,4 +479,3 @@ void ShownLocation::onLocationAccess(LocationAccess access)
     if (!m_deviceLocation)
         m_locationWaitStart = m_now();
 }
-

@@ -72,29 +72,9 @@
 <context>
     <name>ClockCheckWording</name>
     <message>
-        <source>Clock verified</source>
-        <extracomment>Title of the time status popover</extracomment>
-        <translation>Reloj verificado</translation>
-    </message>
-    <message>
-        <source>Clock corrected</source>
-        <extracomment>Title of the time status popover</extracomment>
-        <translation>Reloj corregido</translation>
-    </message>
-    <message>
-        <source>Clock not verified</source>
-        <extracomment>Title of the time status popover</extracomment>
-        <translation>Reloj sin verificar</translation>
-    </message>
-    <message>
         <source>Time check is off</source>
         <extracomment>Title of the time status popover</extracomment>
         <translation>La comprobación de la hora está desactivada</translation>
-    </message>
-    <message>
-        <source>Checking the clock</source>
-        <extracomment>Title of the time status popover</extracomment>
-        <translation>Comprobando el reloj</translation>
     </message>
     <message>
         <source>No time server could be reached, so the clock shows your %1&apos;s time as it is. It will try again soon.</source>
@@ -117,50 +97,14 @@
         <translation>Comparando el reloj de tu %1 con un servidor de hora.</translation>
     </message>
     <message>
-        <source>Last tried at %1.</source>
-        <extracomment>%1 is a time of day such as 10:42:17 PM</extracomment>
-        <translation>Último intento: %1.</translation>
-    </message>
-    <message>
-        <source>To keep your %1&apos;s clock right on its own:</source>
-        <extracomment>Heading of numbered steps; %1 is the word for the computer (Mac, computer)</extracomment>
-        <translation>Para que el reloj de tu %1 se mantenga en hora por sí solo:</translation>
-    </message>
-    <message>
-        <source>Open System Settings, then General, then Date &amp; Time.</source>
-        <translation>Abre Ajustes del Sistema, luego General y luego Fecha y hora.</translation>
-    </message>
-    <message>
-        <source>Turn on “Set time and date automatically”.</source>
-        <translation>Activa «Ajustar fecha y hora automáticamente».</translation>
-    </message>
-    <message>
         <source>Next to Source, choose %1. The Mac needs an internet connection for this.</source>
         <extracomment>%1 is the host name of Apple&apos;s time service</extracomment>
         <translation>Junto a Fuente, elige %1. El Mac necesita conexión a internet para ello.</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s Settings, then Date &amp; Time.</source>
-        <translation>Abre la Configuración de tu escritorio y luego Fecha y hora.</translation>
-    </message>
-    <message>
-        <source>Turn on “Automatic Date &amp; Time”.</source>
-        <translation>Activa «Fecha y hora automáticas».</translation>
-    </message>
-    <message>
         <source>Your %1 needs an internet connection for this; its time service then keeps the clock right.</source>
         <extracomment>%1 is the word for the computer (computer)</extracomment>
         <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
-    </message>
-    <message>
-        <source>Could not be checked, or not checked yet</source>
-        <extracomment>Legend of the status dot of an unchecked clock</extracomment>
-        <translation>No se ha podido comprobar, o aún no se ha comprobado</translation>
-    </message>
-    <message>
-        <source>Check Now</source>
-        <extracomment>Button that checks the clock against the time servers at once</extracomment>
-        <translation>Comprobar ahora</translation>
     </message>
     <message numerus="yes">
         <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %n milliseconds behind them. The times shown are your %1&apos;s, with no correction.</source>
@@ -480,11 +424,6 @@
 </context>
 <context>
     <name>PlatformWords</name>
-    <message>
-        <source>computer</source>
-        <extracomment>The word for the user&apos;s computer inside sentences such as &quot;Your computer&apos;s clock is 12 milliseconds behind the time servers.&quot;</extracomment>
-        <translation>ordenador</translation>
-    </message>
     <message>
         <source>the system</source>
         <extracomment>The operating system inside sentences such as &quot;This contacts those servers, as the system itself does to set its clock.&quot;</extracomment>

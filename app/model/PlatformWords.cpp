@@ -1,5 +1,7 @@
 #include "PlatformWords.h"
 
+#include "strings/LibraryStrings.h"
+
 #include <QtCore/QCoreApplication>
 
 namespace PlatformWords {
@@ -17,8 +19,7 @@ QString device()
 {
     if (current() == Desktop::mac)
         return QStringLiteral("Mac");
-    //: The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."
-    return QCoreApplication::translate("PlatformWords", "computer");
+    return CoreStrings::text(QStringLiteral("timecheck.device.computer")); // the library's views say the same
 }
 
 QString operatingSystem()

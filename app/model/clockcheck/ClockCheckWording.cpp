@@ -2,6 +2,7 @@
 
 #include "VelmoraBuildInfo.h"
 #include "strings/DecimalText.h"
+#include "strings/LibraryStrings.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/TimeCheckWording.h"
 
@@ -117,24 +118,17 @@ QString correctedMessage(const TimeSample& sample, const QString& deviceWord)
 
 QString title(const TimeCheckState& state)
 {
-    if (state.is<TimeCheckState::Verified>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock verified");
-    }
-    if (state.is<TimeCheckState::Corrected>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock corrected");
-    }
-    if (state.is<TimeCheckState::Unavailable>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock not verified");
-    }
+    if (state.is<TimeCheckState::Verified>())
+        return CoreStrings::text(QStringLiteral("timecheck.title.verified"));
+    if (state.is<TimeCheckState::Corrected>())
+        return CoreStrings::text(QStringLiteral("timecheck.title.corrected"));
+    if (state.is<TimeCheckState::Unavailable>())
+        return CoreStrings::text(QStringLiteral("timecheck.title.unavailable"));
     if (state.is<TimeCheckState::Off>()) {
         //: Title of the time status popover
         return Texts::tr("Time check is off");
     }
-    //: Title of the time status popover
-    return Texts::tr("Checking the clock");
+    return CoreStrings::text(QStringLiteral("timecheck.title.checking"));
 }
 
 QString message(const TimeCheckState& state, const QString& deviceWord)
@@ -184,8 +178,7 @@ std::optional<QString> detail(const TimeCheckState& state)
                          wholeMilliseconds(sample->roundTrip))
             .arg(time(*checkedAt), sample->server);
     }
-    //: %1 is a time of day such as 10:42:17 PM
-    return Texts::tr("Last tried at %1.").arg(time(*checkedAt));
+    return CoreStrings::text(QStringLiteral("timecheck.detail.tried")).arg(time(*checkedAt));
 }
 
 QString time(double instant)
@@ -198,20 +191,19 @@ std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceW
     if (!state.is<TimeCheckState::Corrected>())
         return std::nullopt;
     Advice advice;
-    //: Heading of numbered steps; %1 is the word for the computer (Mac, computer)
-    advice.heading = Texts::tr("To keep your %1's clock right on its own:").arg(deviceWord);
+    advice.heading = CoreStrings::text(QStringLiteral("timecheck.sync.heading")).arg(deviceWord);
     if (desktop == PlatformWords::Desktop::mac) {
         advice.steps = {
-            Texts::tr("Open System Settings, then General, then Date & Time."),
-            Texts::tr("Turn on “Set time and date automatically”."),
+            CoreStrings::text(QStringLiteral("timecheck.sync.mac.1")),
+            CoreStrings::text(QStringLiteral("timecheck.sync.mac.2")),
             //: %1 is the host name of Apple's time service
             Texts::tr("Next to Source, choose %1. The Mac needs an internet connection for this.")
                 .arg(TimeCheck::servers.first()),
         };
     } else {
         advice.steps = {
-            Texts::tr("Open your desktop's Settings, then Date & Time."),
-            Texts::tr("Turn on “Automatic Date & Time”."),
+            CoreStrings::text(QStringLiteral("timecheck.sync.linux.1")),
+            CoreStrings::text(QStringLiteral("timecheck.sync.linux.2")),
             //: %1 is the word for the computer (computer)
             Texts::tr("Your %1 needs an internet connection for this; its time service then keeps the clock right.")
                 .arg(deviceWord),
@@ -234,14 +226,12 @@ QString legendCorrected()
 
 QString legendUnchecked()
 {
-    //: Legend of the status dot of an unchecked clock
-    return Texts::tr("Could not be checked, or not checked yet");
+    return CoreStrings::text(QStringLiteral("timecheck.legend.unchecked"));
 }
 
 QString checkNow()
 {
-    //: Button that checks the clock against the time servers at once
-    return Texts::tr("Check Now");
+    return CoreStrings::text(QStringLiteral("timecheck.button.checkNow"));
 }
 
 std::optional<QString> openSettings(const TimeCheckState& state)

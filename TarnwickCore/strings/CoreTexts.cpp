@@ -92,6 +92,89 @@ constexpr LibraryText coreTexts[] = {
     QT_TRANSLATE_NOOP3("TarnwickCore", "Clock corrected", "timecheck.title.corrected"),
     QT_TRANSLATE_NOOP3("TarnwickCore", "Clock not verified", "timecheck.title.unavailable"),
     QT_TRANSLATE_NOOP3("TarnwickCore", "Clock verified", "timecheck.title.verified"),
+    // The clock window's fuller sentences about the clock check, with counts.
+    //: Title of the time status popover
+    QT_TRANSLATE_NOOP3("TarnwickCore", "Time check is off", "timecheck.title.off"),
+    //: %1 is the word for the computer (Mac, computer)
+    QT_TRANSLATE_NOOP3(
+        "TarnwickCore",
+        "No time server could be reached, so the clock shows your %1's time as it is. It will try again soon.",
+        "timecheck.popover.noReply"),
+    //: %1 is the word for the computer (Mac, computer)
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "The time servers did not agree with each other, so the clock cannot be verified. It shows your "
+                       "%1's time as it is, and will try again soon.",
+                       "timecheck.popover.serversDisagree"),
+    //: %1 is the word for the computer (Mac, computer)
+    QT_TRANSLATE_NOOP3(
+        "TarnwickCore",
+        "The clock shows your %1's time as it is. Turn on the time check in Settings to compare it with a time server.",
+        "timecheck.popover.off"),
+    //: %1 is the word for the computer (Mac, computer)
+    QT_TRANSLATE_NOOP3("TarnwickCore", "Comparing your %1's clock with a time server.", "timecheck.popover.checking"),
+    //: %1 is the host name of Apple's time service
+    QT_TRANSLATE_NOOP3("TarnwickCore", "Next to Source, choose %1. The Mac needs an internet connection for this.",
+                       "timecheck.sync.mac.source"),
+    //: %1 is the word for the computer (computer)
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "Your %1 needs an internet connection for this; its time service then keeps the clock right.",
+                       "timecheck.sync.linux.connection"),
+    //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock's offset in milliseconds
+    QT_TRANSLATE_N_NOOP3("TarnwickCore",
+                         "Your %1's clock agrees with the time servers to within %2 milliseconds, and is %n "
+                         "milliseconds behind them. The times shown are your %1's, with no correction.",
+                         "timecheck.popover.verified.msBehind"),
+    //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock's offset in milliseconds
+    QT_TRANSLATE_N_NOOP3("TarnwickCore",
+                         "Your %1's clock agrees with the time servers to within %2 milliseconds, and is %n "
+                         "milliseconds ahead of them. The times shown are your %1's, with no correction.",
+                         "timecheck.popover.verified.msAhead"),
+    //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock's offset in seconds with one decimal, such as 2.5
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "Your %1's clock agrees with the time servers to within %2 milliseconds, and is %3 seconds "
+                       "behind them. The times shown are your %1's, with no correction.",
+                       "timecheck.popover.verified.sBehind"),
+    //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock's offset in seconds with one decimal, such as 2.5
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "Your %1's clock agrees with the time servers to within %2 milliseconds, and is %3 seconds "
+                       "ahead of them. The times shown are your %1's, with no correction.",
+                       "timecheck.popover.verified.sAhead"),
+    //: %1 is the word for the computer (Mac, computer); %2 the application's name; %n the clock's offset in milliseconds
+    QT_TRANSLATE_N_NOOP3("TarnwickCore",
+                         "Your %1's clock is %n milliseconds behind the time servers. %2 has corrected the times it "
+                         "shows by that amount, so they are accurate.",
+                         "timecheck.popover.corrected.msBehind"),
+    //: %1 is the word for the computer (Mac, computer); %2 the application's name; %n the clock's offset in milliseconds
+    QT_TRANSLATE_N_NOOP3("TarnwickCore",
+                         "Your %1's clock is %n milliseconds ahead of the time servers. %2 has corrected the times it "
+                         "shows by that amount, so they are accurate.",
+                         "timecheck.popover.corrected.msAhead"),
+    //: %1 is the word for the computer (Mac, computer); %2 the application's name; %3 the clock's offset in seconds with one decimal, such as 2.5
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "Your %1's clock is %3 seconds behind the time servers. %2 has corrected the times it shows by "
+                       "that amount, so they are accurate.",
+                       "timecheck.popover.corrected.sBehind"),
+    //: %1 is the word for the computer (Mac, computer); %2 the application's name; %3 the clock's offset in seconds with one decimal, such as 2.5
+    QT_TRANSLATE_NOOP3("TarnwickCore",
+                       "Your %1's clock is %3 seconds ahead of the time servers. %2 has corrected the times it shows "
+                       "by that amount, so they are accurate.",
+                       "timecheck.popover.corrected.sAhead"),
+    //: %1 is the word for the computer (Mac, computer); %n the tolerance in milliseconds (50)
+    QT_TRANSLATE_N_NOOP3("TarnwickCore",
+                         "The network connection is too slow to measure the clock to within %n milliseconds. It shows "
+                         "your %1's time as it is, and will try again soon.",
+                         "timecheck.popover.tooImprecise"),
+    //: %1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %n the round trip in milliseconds
+    QT_TRANSLATE_N_NOOP3("TarnwickCore", "Checked at %1 with %2. The network round trip was %n milliseconds.",
+                         "timecheck.popover.detail.checked"),
+    //: Legend of the green status dot; %n is the tolerance in milliseconds (50)
+    QT_TRANSLATE_N_NOOP3("TarnwickCore", "Within %n milliseconds of the time servers",
+                         "timecheck.popover.legend.verified"),
+    //: Legend of the status dot of a corrected clock; %n is the tolerance in milliseconds (50)
+    QT_TRANSLATE_N_NOOP3("TarnwickCore", "Off by more than %n milliseconds, and corrected",
+                         "timecheck.popover.legend.corrected"),
+    //: Button in the time status popover while the time check is off: opens the settings window
+    QT_TRANSLATE_NOOP3("TarnwickCore", "Open Settings…", "timecheck.button.openSettings"),
 };
 
 } // namespace

@@ -298,5 +298,149 @@
         <comment>timecheck.title.verified</comment>
         <translation>Reloj verificado</translation>
     </message>
+    <message>
+        <source>Time check is off</source>
+        <comment>timecheck.title.off</comment>
+        <extracomment>Title of the time status popover</extracomment>
+        <translation>La comprobación de la hora está desactivada</translation>
+    </message>
+    <message>
+        <source>No time server could be reached, so the clock shows your %1&apos;s time as it is. It will try again soon.</source>
+        <comment>timecheck.popover.noReply</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>No se ha podido contactar con ningún servidor de hora, así que el reloj muestra la hora de tu %1 tal cual. Lo volverá a intentar pronto.</translation>
+    </message>
+    <message>
+        <source>The time servers did not agree with each other, so the clock cannot be verified. It shows your %1&apos;s time as it is, and will try again soon.</source>
+        <comment>timecheck.popover.serversDisagree</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Los servidores de hora no coinciden entre sí, así que no se puede verificar el reloj. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</translation>
+    </message>
+    <message>
+        <source>The clock shows your %1&apos;s time as it is. Turn on the time check in Settings to compare it with a time server.</source>
+        <comment>timecheck.popover.off</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>El reloj muestra la hora de tu %1 tal cual. Activa la comprobación de la hora en Ajustes para compararla con un servidor de hora.</translation>
+    </message>
+    <message>
+        <source>Comparing your %1&apos;s clock with a time server.</source>
+        <comment>timecheck.popover.checking</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Comparando el reloj de tu %1 con un servidor de hora.</translation>
+    </message>
+    <message>
+        <source>Next to Source, choose %1. The Mac needs an internet connection for this.</source>
+        <comment>timecheck.sync.mac.source</comment>
+        <extracomment>%1 is the host name of Apple&apos;s time service</extracomment>
+        <translation>Junto a Fuente, elige %1. El Mac necesita conexión a internet para ello.</translation>
+    </message>
+    <message>
+        <source>Your %1 needs an internet connection for this; its time service then keeps the clock right.</source>
+        <comment>timecheck.sync.linux.connection</comment>
+        <extracomment>%1 is the word for the computer (computer)</extracomment>
+        <translation>Tu %1 necesita conexión a internet para ello; su servicio de hora mantiene entonces el reloj en hora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %n milliseconds behind them. The times shown are your %1&apos;s, with no correction.</source>
+        <comment>timecheck.popover.verified.msBehind</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundo por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundos por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %n milliseconds ahead of them. The times shown are your %1&apos;s, with no correction.</source>
+        <comment>timecheck.popover.verified.msAhead</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundo por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+            <numerusform>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %n milisegundos por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %3 seconds behind them. The times shown are your %1&apos;s, with no correction.</source>
+        <comment>timecheck.popover.verified.sBehind</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %3 segundos por detrás de ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock agrees with the time servers to within %2 milliseconds, and is %3 seconds ahead of them. The times shown are your %1&apos;s, with no correction.</source>
+        <comment>timecheck.popover.verified.sAhead</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 coincide con los servidores de hora dentro de un margen de %2 milisegundos y va %3 segundos por delante de ellos. Las horas que se muestran son las de tu %1, sin corrección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock is %n milliseconds behind the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <comment>timecheck.popover.corrected.msBehind</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 va %n milisegundo por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+            <numerusform>El reloj de tu %1 va %n milisegundos por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %1&apos;s clock is %n milliseconds ahead of the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <comment>timecheck.popover.corrected.msAhead</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %n the clock&apos;s offset in milliseconds</extracomment>
+        <translation>
+            <numerusform>El reloj de tu %1 va %n milisegundo por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+            <numerusform>El reloj de tu %1 va %n milisegundos por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock is %3 seconds behind the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <comment>timecheck.popover.corrected.sBehind</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 va %3 segundos por detrás de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+    </message>
+    <message>
+        <source>Your %1&apos;s clock is %3 seconds ahead of the time servers. %2 has corrected the times it shows by that amount, so they are accurate.</source>
+        <comment>timecheck.popover.corrected.sAhead</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %2 the application&apos;s name; %3 the clock&apos;s offset in seconds with one decimal, such as 2.5</extracomment>
+        <translation>El reloj de tu %1 va %3 segundos por delante de los servidores de hora. %2 ha corregido las horas que muestra en esa cantidad, así que son exactas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The network connection is too slow to measure the clock to within %n milliseconds. It shows your %1&apos;s time as it is, and will try again soon.</source>
+        <comment>timecheck.popover.tooImprecise</comment>
+        <extracomment>%1 is the word for the computer (Mac, computer); %n the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>La conexión de red es demasiado lenta para medir el reloj con un margen de %n milisegundo. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</numerusform>
+            <numerusform>La conexión de red es demasiado lenta para medir el reloj con un margen de %n milisegundos. Muestra la hora de tu %1 tal cual y lo volverá a intentar pronto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked at %1 with %2. The network round trip was %n milliseconds.</source>
+        <comment>timecheck.popover.detail.checked</comment>
+        <extracomment>%1 is a time of day such as 10:42:17 PM, %2 a time server&apos;s host name, %n the round trip in milliseconds</extracomment>
+        <translation>
+            <numerusform>Última comprobación: %1, con %2. El viaje de ida y vuelta por la red fue de %n milisegundo.</numerusform>
+            <numerusform>Última comprobación: %1, con %2. El viaje de ida y vuelta por la red fue de %n milisegundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Within %n milliseconds of the time servers</source>
+        <comment>timecheck.popover.legend.verified</comment>
+        <extracomment>Legend of the green status dot; %n is the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>A menos de %n milisegundo de los servidores de hora</numerusform>
+            <numerusform>A menos de %n milisegundos de los servidores de hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Off by more than %n milliseconds, and corrected</source>
+        <comment>timecheck.popover.legend.corrected</comment>
+        <extracomment>Legend of the status dot of a corrected clock; %n is the tolerance in milliseconds (50)</extracomment>
+        <translation>
+            <numerusform>Desviado más de %n milisegundo y corregido</numerusform>
+            <numerusform>Desviado más de %n milisegundos y corregido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <comment>timecheck.button.openSettings</comment>
+        <extracomment>Button in the time status popover while the time check is off: opens the settings window</extracomment>
+        <translation>Abrir Ajustes…</translation>
+    </message>
 </context>
 </TS>

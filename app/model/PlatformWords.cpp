@@ -1,25 +1,12 @@
 #include "PlatformWords.h"
 
-#include "strings/LibraryStrings.h"
-
 #include <QtCore/QCoreApplication>
 
 namespace PlatformWords {
 
-Desktop current()
-{
-#ifdef Q_OS_MACOS
-    return Desktop::mac;
-#else
-    return Desktop::linuxDesktop;
-#endif
-}
-
 QString device()
 {
-    if (current() == Desktop::mac)
-        return QStringLiteral("Mac");
-    return CoreStrings::text(QStringLiteral("timecheck.device.computer")); // the library's views say the same
+    return TimeCheckWording{}.deviceName(); // the library's views say the same word
 }
 
 QString operatingSystem()

@@ -8,7 +8,7 @@
 
 namespace LibraryLanguage {
 
-// The languages the library's string tables exist for, in this order.
+// The languages the library's catalogues exist for, in this order.
 inline const QStringList shipped{QStringLiteral("en"), QStringLiteral("es")};
 
 // The application's preferred localizations, most preferred first (the user's UI languages).

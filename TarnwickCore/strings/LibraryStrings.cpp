@@ -1,41 +1,38 @@
 #include "strings/LibraryStrings.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QHash>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QMutex>
+#include <QtCore/QTranslator>
+
+#include <memory>
 
 namespace {
 
-using Table = QHash<QString, QString>;
-
-// Tables are read once per process; an absent or unreadable table is remembered as absent.
-const std::optional<Table>& table(const QString& folder, const QString& language)
+// Catalogues are read once per process; one that cannot be loaded is remembered as absent.
+const QTranslator* catalogue(const LibraryBundle& bundle, const QString& language)
 {
     static QMutex mutex;
-    static QHash<QString, std::optional<Table>> tables;
+    static QHash<QString, std::shared_ptr<QTranslator>> loaded;
     const QMutexLocker lock(&mutex);
-    const QString path = folder + QLatin1Char('/') + language + QStringLiteral(".json");
-    auto it = tables.find(path);
-    if (it == tables.end()) {
-        std::optional<Table> loaded;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-            if (document.isObject()) {
-                Table entries;
-                const QJsonObject object = document.object();
-                for (auto entry = object.constBegin(); entry != object.constEnd(); ++entry) {
-                    if (entry.value().isString())
-                        entries.insert(entry.key(), entry.value().toString());
-                }
-                loaded = std::move(entries);
-            }
-        }
-        it = tables.insert(path, std::move(loaded));
+    const QString path = bundle.folder + QLatin1Char('/') + bundle.name + QLatin1Char('_') + language;
+    auto it = loaded.find(path);
+    if (it == loaded.end()) {
+        auto translator = std::make_shared<QTranslator>();
+        if (!translator->load(path + QStringLiteral(".qm")))
+            translator.reset();
+        it = loaded.insert(path, std::move(translator));
     }
-    return *it;
+    return it->get();
+}
+
+const LibraryText* find(const LibraryBundle& bundle, const QString& key)
+{
+    const QByteArray wanted = key.toUtf8();
+    for (const LibraryText& text : bundle.texts) {
+        if (wanted == text.key)
+            return &text;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -43,12 +40,18 @@ const std::optional<Table>& table(const QString& folder, const QString& language
 namespace LibraryStrings {
 
 QString string(const QString& key, const LibraryBundle& bundle, const std::optional<QLocale>& forcing,
-               const QStringList& hostLocalizations)
+               const QStringList& hostLocalizations, std::optional<int> count)
 {
-    const auto& entries = table(bundle.folder, LibraryLanguage::resolve(forcing, hostLocalizations));
-    if (!entries)
+    const QTranslator* translator = catalogue(bundle, LibraryLanguage::resolve(forcing, hostLocalizations));
+    const LibraryText* text = translator ? find(bundle, key) : nullptr;
+    if (!text)
         return key;
-    return entries->value(key, key);
+    QString translated = translator->translate(bundle.context, text->source, text->key, count.value_or(-1));
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(text->source);
+    if (count)
+        translated.replace(QStringLiteral("%n"), QString::number(*count));
+    return translated;
 }
 
 } // namespace LibraryStrings

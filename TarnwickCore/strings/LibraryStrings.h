@@ -1,4 +1,4 @@
-// Looks up the library's own texts by key in its per-language string tables.
+// Looks up the library's own texts by key in its per-language translation catalogues.
 #pragma once
 
 #include "strings/LibraryLanguage.h"
@@ -6,21 +6,37 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <span>
 
-// A library module's string tables: a resource folder holding one flat JSON object per shipped
-// language ("<lang>.json", {"key": "text"}, placeholders %1 %2 ...).
+// One text of a library: its English sentence, the catalogues' source text, and its key, which is
+// also the catalogues' disambiguation (the pair is what QT_TRANSLATE_NOOP3 gives). Placeholders are
+// %1 %2 ..., and %n for a count.
+struct LibraryText {
+    const char* source;
+    const char* key;
+};
+
+// A library module's texts and where its compiled catalogues are: one "<name>_<language>.qm" per
+// shipped language in `folder`, translating the context `context`. English is the source language;
+// its catalogue holds only the plural forms.
 struct LibraryBundle {
     QString folder;
+    QString name;
+    const char* context;
+    std::span<const LibraryText> texts;
 
-    static LibraryBundle core() { return {QStringLiteral(":/TarnwickCore/i18n")}; }
+    static LibraryBundle core();
 };
 
 namespace LibraryStrings {
 
-// The text for `key` in the language resolved from `forcing` and `hostLocalizations`; the key
-// itself when that language's table is missing or lacks the key.
+// The text for `key` in the language resolved from `forcing` and `hostLocalizations`: that
+// language's translation, else the English sentence; the key itself when the language's catalogue
+// is missing or the key is not one of the bundle's. With a `count`, its plural form, with %n
+// replaced by the count.
 QString string(const QString& key, const LibraryBundle& bundle, const std::optional<QLocale>& forcing = std::nullopt,
-               const QStringList& hostLocalizations = LibraryLanguage::hostLocalizations());
+               const QStringList& hostLocalizations = LibraryLanguage::hostLocalizations(),
+               std::optional<int> count = std::nullopt);
 
 // The text for `key` used as a format: its placeholders are filled in one pass, so an argument
 // that itself contains "%1" is inserted as it is.
@@ -33,10 +49,14 @@ QString format(const QString& key, const LibraryBundle& bundle, const std::optio
 
 } // namespace LibraryStrings
 
-// The TarnwickCore table, the one the core's own types speak through.
+// The TarnwickCore texts, the ones the core's own types speak through.
 namespace CoreStrings {
 inline QString text(const QString& key, const std::optional<QLocale>& locale = std::nullopt)
 {
     return LibraryStrings::string(key, LibraryBundle::core(), locale);
+}
+inline QString counted(const QString& key, int count, const std::optional<QLocale>& locale = std::nullopt)
+{
+    return LibraryStrings::string(key, LibraryBundle::core(), locale, LibraryLanguage::hostLocalizations(), count);
 }
 } // namespace CoreStrings

@@ -1,5 +1,5 @@
 // The library's words for the clock check, for the views a sibling application places: keyed
-// texts of the TarnwickCore string tables in the forced or the resolved library language.
+// texts of the TarnwickCore catalogues in the forced or the resolved library language.
 #pragma once
 
 #include "timecheck/TimeCheckState.h"
@@ -17,7 +17,7 @@ struct TimeCheckWording {
     // Whose computer the sentences speak of: the device word and the advice follow it.
     enum class Platform {
         mac,          // "Mac", macOS System Settings
-        linuxDesktop, // the table's word for a computer, a Linux desktop's Settings
+        linuxDesktop, // the catalogue's word for a computer, a Linux desktop's Settings
     };
     static Platform currentPlatform();
 
@@ -49,7 +49,7 @@ struct TimeCheckWording {
     std::optional<QString> detail(const TimeCheckState& state) const;
     QString checkNowButton() const;
     // The advice for a corrected clock: a heading, and its three steps (a step missing from the
-    // language's table comes back as its key). None, and no steps, otherwise.
+    // language's catalogue comes back as its key). None, and no steps, otherwise.
     std::optional<QString> syncHeading(const TimeCheckState& state, bool isChecking) const;
     QStringList syncSteps(const TimeCheckState& state, bool isChecking) const;
     QString legendVerified() const;

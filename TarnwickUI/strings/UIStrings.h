@@ -1,14 +1,11 @@
-// The TarnwickUI string table: the texts of the shared interface components.
+// The TarnwickUI texts: those of the shared interface components.
 #pragma once
 
 #include "strings/LibraryStrings.h"
 
 namespace UIStrings {
 
-inline LibraryBundle bundle()
-{
-    return {QStringLiteral(":/TarnwickUI/i18n")};
-}
+LibraryBundle bundle();
 
 inline QString text(const QString& key, const std::optional<QLocale>& locale = std::nullopt)
 {

@@ -4,21 +4,9 @@
 
 namespace PlatformWords {
 
-Desktop current()
-{
-#ifdef Q_OS_MACOS
-    return Desktop::mac;
-#else
-    return Desktop::linuxDesktop;
-#endif
-}
-
 QString device()
 {
-    if (current() == Desktop::mac)
-        return QStringLiteral("Mac");
-    //: The word for the user's computer inside sentences such as "Your computer's clock is 12 milliseconds behind the time servers."
-    return QCoreApplication::translate("PlatformWords", "computer");
+    return TimeCheckWording{}.deviceName(); // the library's views say the same word
 }
 
 QString operatingSystem()

@@ -2,18 +2,20 @@
 // operating system are called in sentences, and which desktop's settings the advice names.
 #pragma once
 
+#include "timecheck/TimeCheckWording.h"
+
 #include <QtCore/QString>
 
 namespace PlatformWords {
 
-// Whose settings the advice texts describe.
-enum class Desktop {
-    mac,          // macOS System Settings
-    linuxDesktop, // a Linux desktop's Settings (GNOME, KDE and the like)
-};
+// Whose settings the advice texts describe: the library's wording tells the same platforms apart.
+using Desktop = TimeCheckWording::Platform;
 
 // The desktop this build runs on.
-Desktop current();
+inline Desktop current()
+{
+    return TimeCheckWording::currentPlatform();
+}
 
 // The word for the computer inserted into sentences: "Mac" on macOS, "computer" elsewhere (translated).
 QString device();

@@ -2,10 +2,10 @@
 
 #include "VelmoraBuildInfo.h"
 #include "strings/DecimalText.h"
+#include "strings/LibraryStrings.h"
 #include "timecheck/TimeCheck.h"
 #include "timecheck/TimeCheckWording.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 #include <cmath>
@@ -14,10 +14,15 @@ namespace ClockCheckWording {
 
 namespace {
 
-// The catalogue's context for every text of this file.
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(ClockCheckWording)
-};
+QString text(const char* key)
+{
+    return CoreStrings::text(QString::fromLatin1(key));
+}
+
+QString counted(const char* key, int count)
+{
+    return CoreStrings::counted(QString::fromLatin1(key), count);
+}
 
 // Whole milliseconds, halves away from zero.
 int wholeMilliseconds(double seconds)
@@ -47,94 +52,48 @@ Offset offsetOf(double offset)
     return {false, 0, DecimalText::localized(size, 1, QLocale()), offset >= 0};
 }
 
+// The sentence of `keys` for the offset's form and direction: {ms behind, ms ahead, s behind,
+// s ahead}. The seconds forms say the amount as %3, the milliseconds forms as %n.
+QString offsetSentence(const Offset& off, const char* const (&keys)[4])
+{
+    if (off.inMilliseconds)
+        return counted(keys[off.behind ? 0 : 1], off.milliseconds);
+    return text(keys[off.behind ? 2 : 3]);
+}
+
 QString verifiedMessage(const TimeSample& sample, const QString& deviceWord)
 {
     const Offset off = offsetOf(sample.offset);
-    const int tolerance = toleranceMilliseconds();
-    if (off.inMilliseconds && off.behind) {
-        //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock's offset in milliseconds
-        return Texts::tr("Your %1's clock agrees with the time servers to within %2 milliseconds, and is %n "
-                         "milliseconds behind them. The times shown are your %1's, with no correction.",
-                         nullptr, off.milliseconds)
-            .arg(deviceWord)
-            .arg(tolerance);
-    }
-    if (off.inMilliseconds) {
-        //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %n the clock's offset in milliseconds
-        return Texts::tr("Your %1's clock agrees with the time servers to within %2 milliseconds, and is %n "
-                         "milliseconds ahead of them. The times shown are your %1's, with no correction.",
-                         nullptr, off.milliseconds)
-            .arg(deviceWord)
-            .arg(tolerance);
-    }
-    if (off.behind) {
-        //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock's offset in seconds with one decimal, such as 2.5
-        return Texts::tr("Your %1's clock agrees with the time servers to within %2 milliseconds, and is %3 "
-                         "seconds behind them. The times shown are your %1's, with no correction.")
-            .arg(deviceWord)
-            .arg(tolerance)
-            .arg(off.seconds);
-    }
-    //: %1 is the word for the computer (Mac, computer); %2 the tolerance in milliseconds (50); %3 the clock's offset in seconds with one decimal, such as 2.5
-    return Texts::tr("Your %1's clock agrees with the time servers to within %2 milliseconds, and is %3 "
-                     "seconds ahead of them. The times shown are your %1's, with no correction.")
-        .arg(deviceWord)
-        .arg(tolerance)
-        .arg(off.seconds);
+    static const char* const keys[4] = {"timecheck.popover.verified.msBehind", "timecheck.popover.verified.msAhead",
+                                        "timecheck.popover.verified.sBehind", "timecheck.popover.verified.sAhead"};
+    QString sentence = offsetSentence(off, keys).arg(deviceWord).arg(toleranceMilliseconds());
+    return off.inMilliseconds ? sentence : sentence.arg(off.seconds);
 }
 
 QString correctedMessage(const TimeSample& sample, const QString& deviceWord)
 {
     const Offset off = offsetOf(sample.offset);
+    static const char* const keys[4] = {"timecheck.popover.corrected.msBehind", "timecheck.popover.corrected.msAhead",
+                                        "timecheck.popover.corrected.sBehind", "timecheck.popover.corrected.sAhead"};
     const QString application = QString::fromUtf8(VelmoraBuildInfo::name);
-    if (off.inMilliseconds && off.behind) {
-        //: %1 is the word for the computer (Mac, computer); %2 the application's name; %n the clock's offset in milliseconds
-        return Texts::tr("Your %1's clock is %n milliseconds behind the time servers. %2 has corrected the times "
-                         "it shows by that amount, so they are accurate.",
-                         nullptr, off.milliseconds)
-            .arg(deviceWord, application);
-    }
-    if (off.inMilliseconds) {
-        //: %1 is the word for the computer (Mac, computer); %2 the application's name; %n the clock's offset in milliseconds
-        return Texts::tr("Your %1's clock is %n milliseconds ahead of the time servers. %2 has corrected the times "
-                         "it shows by that amount, so they are accurate.",
-                         nullptr, off.milliseconds)
-            .arg(deviceWord, application);
-    }
-    if (off.behind) {
-        //: %1 is the word for the computer (Mac, computer); %2 the application's name; %3 the clock's offset in seconds with one decimal, such as 2.5
-        return Texts::tr("Your %1's clock is %3 seconds behind the time servers. %2 has corrected the times it "
-                         "shows by that amount, so they are accurate.")
-            .arg(deviceWord, application, off.seconds);
-    }
-    //: %1 is the word for the computer (Mac, computer); %2 the application's name; %3 the clock's offset in seconds with one decimal, such as 2.5
-    return Texts::tr("Your %1's clock is %3 seconds ahead of the time servers. %2 has corrected the times it shows "
-                     "by that amount, so they are accurate.")
-        .arg(deviceWord, application, off.seconds);
+    const QString sentence = offsetSentence(off, keys);
+    return off.inMilliseconds ? sentence.arg(deviceWord, application)
+                              : sentence.arg(deviceWord, application, off.seconds);
 }
 
 } // namespace
 
 QString title(const TimeCheckState& state)
 {
-    if (state.is<TimeCheckState::Verified>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock verified");
-    }
-    if (state.is<TimeCheckState::Corrected>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock corrected");
-    }
-    if (state.is<TimeCheckState::Unavailable>()) {
-        //: Title of the time status popover
-        return Texts::tr("Clock not verified");
-    }
-    if (state.is<TimeCheckState::Off>()) {
-        //: Title of the time status popover
-        return Texts::tr("Time check is off");
-    }
-    //: Title of the time status popover
-    return Texts::tr("Checking the clock");
+    if (state.is<TimeCheckState::Verified>())
+        return text("timecheck.title.verified");
+    if (state.is<TimeCheckState::Corrected>())
+        return text("timecheck.title.corrected");
+    if (state.is<TimeCheckState::Unavailable>())
+        return text("timecheck.title.unavailable");
+    if (state.is<TimeCheckState::Off>())
+        return text("timecheck.title.off");
+    return text("timecheck.title.checking");
 }
 
 QString message(const TimeCheckState& state, const QString& deviceWord)
@@ -146,31 +105,16 @@ QString message(const TimeCheckState& state, const QString& deviceWord)
     if (const auto* unavailable = state.get<TimeCheckState::Unavailable>()) {
         switch (unavailable->failure) {
         case TimeCheckFailure::noReply:
-            //: %1 is the word for the computer (Mac, computer)
-            return Texts::tr("No time server could be reached, so the clock shows your %1's time as it is. "
-                             "It will try again soon.")
-                .arg(deviceWord);
+            return text("timecheck.popover.noReply").arg(deviceWord);
         case TimeCheckFailure::serversDisagree:
-            //: %1 is the word for the computer (Mac, computer)
-            return Texts::tr("The time servers did not agree with each other, so the clock cannot be verified. "
-                             "It shows your %1's time as it is, and will try again soon.")
-                .arg(deviceWord);
+            return text("timecheck.popover.serversDisagree").arg(deviceWord);
         case TimeCheckFailure::tooImprecise:
-            //: %1 is the word for the computer (Mac, computer); %n the tolerance in milliseconds (50)
-            return Texts::tr("The network connection is too slow to measure the clock to within %n milliseconds. "
-                             "It shows your %1's time as it is, and will try again soon.",
-                             nullptr, toleranceMilliseconds())
-                .arg(deviceWord);
+            return counted("timecheck.popover.tooImprecise", toleranceMilliseconds()).arg(deviceWord);
         }
     }
-    if (state.is<TimeCheckState::Off>()) {
-        //: %1 is the word for the computer (Mac, computer)
-        return Texts::tr("The clock shows your %1's time as it is. Turn on the time check in Settings to compare it "
-                         "with a time server.")
-            .arg(deviceWord);
-    }
-    //: %1 is the word for the computer (Mac, computer)
-    return Texts::tr("Comparing your %1's clock with a time server.").arg(deviceWord);
+    if (state.is<TimeCheckState::Off>())
+        return text("timecheck.popover.off").arg(deviceWord);
+    return text("timecheck.popover.checking").arg(deviceWord);
 }
 
 std::optional<QString> detail(const TimeCheckState& state)
@@ -179,13 +123,10 @@ std::optional<QString> detail(const TimeCheckState& state)
     if (!checkedAt)
         return std::nullopt;
     if (const TimeSample* sample = state.sample()) {
-        //: %1 is a time of day such as 10:42:17 PM, %2 a time server's host name, %n the round trip in milliseconds
-        return Texts::tr("Checked at %1 with %2. The network round trip was %n milliseconds.", nullptr,
-                         wholeMilliseconds(sample->roundTrip))
+        return counted("timecheck.popover.detail.checked", wholeMilliseconds(sample->roundTrip))
             .arg(time(*checkedAt), sample->server);
     }
-    //: %1 is a time of day such as 10:42:17 PM
-    return Texts::tr("Last tried at %1.").arg(time(*checkedAt));
+    return text("timecheck.detail.tried").arg(time(*checkedAt));
 }
 
 QString time(double instant)
@@ -198,23 +139,18 @@ std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceW
     if (!state.is<TimeCheckState::Corrected>())
         return std::nullopt;
     Advice advice;
-    //: Heading of numbered steps; %1 is the word for the computer (Mac, computer)
-    advice.heading = Texts::tr("To keep your %1's clock right on its own:").arg(deviceWord);
+    advice.heading = text("timecheck.sync.heading").arg(deviceWord);
     if (desktop == PlatformWords::Desktop::mac) {
         advice.steps = {
-            Texts::tr("Open System Settings, then General, then Date & Time."),
-            Texts::tr("Turn on “Set time and date automatically”."),
-            //: %1 is the host name of Apple's time service
-            Texts::tr("Next to Source, choose %1. The Mac needs an internet connection for this.")
-                .arg(TimeCheck::servers.first()),
+            text("timecheck.sync.mac.1"),
+            text("timecheck.sync.mac.2"),
+            text("timecheck.sync.mac.source").arg(TimeCheck::servers.first()),
         };
     } else {
         advice.steps = {
-            Texts::tr("Open your desktop's Settings, then Date & Time."),
-            Texts::tr("Turn on “Automatic Date & Time”."),
-            //: %1 is the word for the computer (computer)
-            Texts::tr("Your %1 needs an internet connection for this; its time service then keeps the clock right.")
-                .arg(deviceWord),
+            text("timecheck.sync.linux.1"),
+            text("timecheck.sync.linux.2"),
+            text("timecheck.sync.linux.connection").arg(deviceWord),
         };
     }
     return advice;
@@ -222,34 +158,29 @@ std::optional<Advice> advice(const TimeCheckState& state, const QString& deviceW
 
 QString legendVerified()
 {
-    //: Legend of the green status dot; %n is the tolerance in milliseconds (50)
-    return Texts::tr("Within %n milliseconds of the time servers", nullptr, toleranceMilliseconds());
+    return counted("timecheck.popover.legend.verified", toleranceMilliseconds());
 }
 
 QString legendCorrected()
 {
-    //: Legend of the status dot of a corrected clock; %n is the tolerance in milliseconds (50)
-    return Texts::tr("Off by more than %n milliseconds, and corrected", nullptr, toleranceMilliseconds());
+    return counted("timecheck.popover.legend.corrected", toleranceMilliseconds());
 }
 
 QString legendUnchecked()
 {
-    //: Legend of the status dot of an unchecked clock
-    return Texts::tr("Could not be checked, or not checked yet");
+    return text("timecheck.legend.unchecked");
 }
 
 QString checkNow()
 {
-    //: Button that checks the clock against the time servers at once
-    return Texts::tr("Check Now");
+    return text("timecheck.button.checkNow");
 }
 
 std::optional<QString> openSettings(const TimeCheckState& state)
 {
     if (!state.is<TimeCheckState::Off>())
         return std::nullopt;
-    //: Button in the time status popover while the time check is off: opens the settings window
-    return Texts::tr("Open Settings…");
+    return text("timecheck.button.openSettings");
 }
 
 } // namespace ClockCheckWording

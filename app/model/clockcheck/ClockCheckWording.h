@@ -10,11 +10,12 @@
 
 #include <optional>
 
-// English texts through the translation catalogue (context "ClockCheckWording"), each a whole
-// sentence with its amounts as arguments: offsets and round trips in whole milliseconds below a
-// second (plural forms by count), else in seconds with one decimal in the user's locale; the
-// tolerance is TimeCheck's. Functions that speak of the computer take its word
-// (PlatformWords::device()) so every platform's sentences can be checked anywhere.
+// The TarnwickCore catalogue's sentences, the library's own clock-check views sharing those they
+// both say (titles, advice, button, legend): each a whole sentence with its amounts as arguments:
+// offsets and round trips in whole milliseconds below a second (plural forms by count), else in
+// seconds with one decimal in the user's locale; the tolerance is TimeCheck's. Functions that speak
+// of the computer take its word (PlatformWords::device()) so every platform's sentences can be
+// checked anywhere.
 namespace ClockCheckWording {
 
 // The popover heading, also the status dot's tooltip and accessibility label.

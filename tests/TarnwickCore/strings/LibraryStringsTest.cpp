@@ -1,5 +1,4 @@
 #include "strings/LibraryStrings.h"
-#include "StringTableCheck.h"
 #include "strings/LibraryLanguage.h"
 
 #include <QtCore/QFile>
@@ -55,21 +54,23 @@ TEST(LibraryStrings, findsTheTextInTheResolvedLanguageAndElseGivesTheKey)
               QStringLiteral("no.such.key"));
 }
 
-TEST(LibraryStrings, aMissingLanguageTableGivesEveryKeyBackUnchanged)
+TEST(LibraryStrings, aMissingLanguageCatalogueGivesEveryKeyBackUnchanged)
 {
+    // A bundle of one text whose folder holds an English catalogue (any compiled one will do:
+    // English reads the sentence itself) and no Spanish one.
     QTemporaryDir folder;
-    QFile english(folder.filePath(QStringLiteral("en.json")));
-    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
-    english.write(R"({"greeting": "Hello"})");
-    english.close();
-    const LibraryBundle onlyEnglish{folder.path()};
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/TarnwickCore/i18n/tarnwick_core_en.qm"),
+                            folder.filePath(QStringLiteral("greetings_en.qm"))));
+    static constexpr LibraryText texts[] = {{"Hello", "greeting"}};
+    const LibraryBundle onlyEnglish{folder.path(), QStringLiteral("greetings"), "Greetings", texts};
 
     EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, QLocale(QLocale::English)),
               QStringLiteral("Hello"));
-    // No Spanish table: the key itself, not the English text.
+    // No Spanish catalogue: the key itself, not the English text.
     EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), onlyEnglish, mexicanSpanish),
               QStringLiteral("greeting"));
-    const LibraryBundle empty{folder.filePath(QStringLiteral("nothing-here"))};
+    const LibraryBundle empty{folder.filePath(QStringLiteral("nothing-here")), QStringLiteral("greetings"), "Greetings",
+                              texts};
     EXPECT_EQ(LibraryStrings::string(QStringLiteral("greeting"), empty, QLocale(QLocale::English)),
               QStringLiteral("greeting"));
 }
@@ -79,25 +80,4 @@ TEST(LibraryStrings, formatFillsEachPlaceholderOnce)
     EXPECT_EQ(LibraryStrings::format(QStringLiteral("about.versionLine"), LibraryBundle::core(),
                                      QLocale(QLocale::English), QStringLiteral("%2"), QStringLiteral("7")),
               QStringLiteral("Version %2 (7)"));
-}
-
-TEST(CoreStrings, everyShippedTableHasTheEnglishKeysAndPlaceholders)
-{
-    EXPECT_EQ(StringTableCheck::mismatches(QStringLiteral(":/TarnwickCore/i18n")), QStringList());
-}
-
-TEST(StringTableCheck, reportsTablesThatAreOutOfStep)
-{
-    QTemporaryDir folder;
-    auto write = [&](const char* name, const QByteArray& json) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-    };
-    write("en.json", R"({"a": "A %1", "b": "B", "c": "C"})");
-    write("es.json", R"({"a": "A", "b": "B", "d": "D"})");
-    const QStringList problems = StringTableCheck::mismatches(folder.path());
-    EXPECT_EQ(problems.size(), 3) << problems.join(u'\n').toStdString(); // a's placeholder, d extra, c missing
-    write("es.json", "not json");
-    EXPECT_EQ(StringTableCheck::mismatches(folder.path()).size(), 1);
 }

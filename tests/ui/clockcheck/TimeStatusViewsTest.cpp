@@ -196,6 +196,7 @@ TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); // the library's words follow the locale
     QWidget window;
     TimeStatusDot* dot = nullptr;
     ASSERT_NO_FATAL_FAILURE(openPopover(dot, window, TimeCheckState::off()));
@@ -206,6 +207,7 @@ TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
             heading = label;
     EXPECT_FALSE(
         TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-off-spanish")).isEmpty());
+    QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&spanish);
 
     ASSERT_NE(heading, nullptr);

@@ -415,6 +415,7 @@ TEST_F(LocationEditorViewTest, speaksSpanishFromTheShippedCatalogue)
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(QStringLiteral("velmora_es"), QStringLiteral(VELMORA_TEST_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&spanish);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); // the library's words follow the locale
     open();
     const QStringList labels = [&] {
         QStringList texts;
@@ -424,6 +425,7 @@ TEST_F(LocationEditorViewTest, speaksSpanishFromTheShippedCatalogue)
     }();
     const QString noMatch = LocationEditorView::noMatchText();
     const QString clear = RecentsView::clearMessage();
+    QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&spanish);
 
     EXPECT_TRUE(labels.contains(QStringLiteral("Buscar por nombre")));

@@ -1,8 +1,0 @@
-#include "StringTableCheck.h"
-
-#include <gtest/gtest.h>
-
-TEST(UIStrings, everyShippedTableHasTheEnglishKeysAndPlaceholders)
-{
-    EXPECT_EQ(StringTableCheck::mismatches(QStringLiteral(":/TarnwickUI/i18n")), QStringList());
-}

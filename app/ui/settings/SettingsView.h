@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
+class QStackedWidget;
 class QToolButton;
 class ReduceMotion;
 class SiderealTimeInfoView;
@@ -68,6 +69,7 @@ private:
     QCheckBox* m_check;
     QList<QCheckBox*> m_servers;
     QLineEdit* m_ownServer;
+    QStackedWidget* m_ownServerNote;
     QLabel* m_ownServerProblem;
     QCheckBox* m_animate;
     QCheckBox* m_respect;

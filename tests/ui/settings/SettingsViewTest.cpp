@@ -227,8 +227,10 @@ TEST(SettingsView, storesAServerOfOnesOwnOnlyWhenItIsAnAddress)
         SettingsView view(preferences, nullptr);
         view.show();
         EXPECT_EQ(view.ownServer()->text(), previous);
+        const int height = view.layout()->totalHeightForWidth(view.width());
 
         typeOwnServer(view, QString::fromLatin1(c.typed));
+        EXPECT_EQ(view.layout()->totalHeightForWidth(view.width()), height) << "a message moves nothing";
 
         EXPECT_EQ(preferences.string(TimeCheck::ownServerKey), c.stored.value_or(previous));
         if (c.stored) {

@@ -12,6 +12,10 @@
 #include <atomic>
 #include <memory>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Reply = LoopbackNtpResponder::Reply;
@@ -124,17 +128,37 @@ TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsSkippedAndReadingGoesOn)
     EXPECT_EQ(server.requestCount(), 4);
 }
 
-// A name with an IPv6 address that nobody answers on, then the IPv4 one of the responder: the
-// second is reached within the one exchange's time.
+// A name with an IPv6 address first and the responder's IPv4 one second. With nothing on the IPv6
+// port the network says so at once, and the same exchange goes on to IPv4; an IPv6 socket that
+// reads nothing costs its exchange, and the next one goes to IPv4.
 TEST(UDPTimeSource, triesTheAddressesOfANameInTurn)
 {
-    LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
-    UDPTimeSource source = sourceFor(server, 1, 5000);
-    source.addressesOf = [](const QString&) { return QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")}; };
+    for (const bool silentIPv6 : {false, true}) {
+        SCOPED_TRACE(silentIPv6 ? "a silent IPv6 address" : "an unreachable IPv6 address");
+        LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
+        const int silent = socket(AF_INET6, SOCK_DGRAM, 0);
+        ASSERT_GE(silent, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        address.sin6_port = htons(server.port().toUShort());
+        if (silentIPv6 && bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(silent);
+            GTEST_SKIP() << "no IPv6 loopback to listen on";
+        }
+        UDPTimeSource source = sourceFor(server, silentIPv6 ? 2 : 1, silentIPv6 ? 100 : 5000);
+        source.addressesOf = [](const QString&) {
+            return QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")};
+        };
 
-    const QString name = QStringLiteral("time.example");
-    expectMeasured(measure(source, name), 0.25, 0.015, name);
-    EXPECT_EQ(server.requestCount(), 1);
+        const QString name = QStringLiteral("time.example");
+        expectMeasured(measure(source, name), 0.25, 0.015, name);
+        EXPECT_EQ(server.requestCount(), 1);
+        char request[NTP::packetLength];
+        EXPECT_EQ(recv(silent, request, sizeof request, MSG_DONTWAIT), silentIPv6 ? NTP::packetLength : -1)
+            << "the IPv6 address is asked first";
+        close(silent);
+    }
 }
 
 // One exchange per case: what the server sends decides whether the host is measured.

@@ -114,10 +114,11 @@ public:
         if (m_socket)
             return m_socket.get();
         const addrinfo& address = *m_addresses[m_current];
-        auto opened = std::make_unique<Socket>(::socket(address.ai_family, address.ai_socktype, address.ai_protocol));
-        if (!opened->isValid())
+        const int descriptor = ::socket(address.ai_family, address.ai_socktype, address.ai_protocol);
+        if (descriptor < 0)
             return QStringLiteral("cannot open a socket: ") + systemError(errno);
-        if (::connect(opened->descriptor(), address.ai_addr, address.ai_addrlen) != 0)
+        auto opened = std::make_unique<Socket>(descriptor);
+        if (::connect(descriptor, address.ai_addr, address.ai_addrlen) != 0)
             return QStringLiteral("cannot connect: ") + systemError(errno);
         m_socket = std::move(opened);
         return m_socket.get();

@@ -31,12 +31,16 @@ constexpr int largestSampleCount = 64;
 QString usage()
 {
     return QStringLiteral(
-               "usage: velmora-cli check-clock [--server HOST[:PORT]]... [--samples N] [--json]\n"
+               "usage: velmora-cli check-clock [--server HOST[:PORT]]... [--own-server HOST[:PORT]] [--samples N]\n"
+               "                               [--json]\n"
                "\n"
                "Asks time servers (NTP over UDP) once and says whether the computer's clock agrees with them.\n"
                "\n"
                "  --server HOST[:PORT]  a server to ask, repeatable; an IPv6 address with a port is written\n"
                "                        [ADDRESS]:PORT. Default: the servers chosen in the settings.\n"
+               "  --own-server HOST[:PORT]\n"
+               "                        a server of your own, asked along with the others, in place of the one\n"
+               "                        in the settings; an empty value asks none.\n"
                "  --samples N           exchanges per server, 1 to %1, the shortest round trip counts (default %2)\n"
                "  --json                print the result as JSON\n"
                "\n"
@@ -60,8 +64,6 @@ public:
     QFuture<std::optional<TimeSample>> sample(const QString& server) const override
     {
         return m_servers.sample(server).then([results = m_results, server](std::optional<TimeSample> sample) {
-            if (sample)
-                sample->server = server;
             const std::scoped_lock lock(results->mutex);
             results->byServer.insert(server, sample);
             return sample;
@@ -154,6 +156,7 @@ void printJSON(QTextStream& out, const QStringList& servers, const ReportingTime
 int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QStringList servers;
+    std::optional<std::optional<QString>> ownServer; // outer none: the one in the settings
     int sampleCount = UDPTimeSource().sampleCount;
     bool json = false;
     const QString defaultPort = UDPTimeSource().port;
@@ -168,7 +171,8 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
             json = true;
             continue;
         }
-        if (argument == QLatin1String("--server") || argument == QLatin1String("--samples")) {
+        if (argument == QLatin1String("--server") || argument == QLatin1String("--own-server")
+            || argument == QLatin1String("--samples")) {
             if (i + 1 >= arguments.size()) {
                 err << "velmora-cli check-clock: " << argument << " needs a value\n";
                 return CliExit::badArguments;
@@ -181,6 +185,13 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 }
                 if (!servers.contains(value))
                     servers.append(value);
+            } else if (argument == QLatin1String("--own-server")) {
+                if (!value.isEmpty() && !ServerAddress::parse(value, defaultPort)) {
+                    err << "velmora-cli check-clock: '" << value
+                        << "' is not HOST, HOST:PORT or [ADDRESS]:PORT (an empty value asks no server of your own)\n";
+                    return CliExit::badArguments;
+                }
+                ownServer = value.isEmpty() ? std::nullopt : std::optional(value);
             } else {
                 // No white space around it: QString::toInt would skip it and take " 4" for 4.
                 const auto number = NumberSyntax::integer(value);
@@ -196,8 +207,12 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "velmora-cli check-clock: unknown option '" << argument << "'\n\n" << usage();
         return CliExit::badArguments;
     }
-    if (servers.isEmpty())
-        servers = TimeCheck::chosenServers(Preferences::standard());
+    if (servers.isEmpty()) {
+        const Preferences& settings = Preferences::standard();
+        servers = TimeCheck::chosenServers(settings, ownServer ? *ownServer : TimeCheck::ownServer(settings));
+    } else if (ownServer && *ownServer && !servers.contains(**ownServer)) {
+        servers.append(**ownServer);
+    }
 
     const ReportingTimeSource source(sampleCount);
     const TimeCheckState verdict = CliFuture::await(TimeCheck::run(servers, source, WallClock::now));

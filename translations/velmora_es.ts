@@ -424,6 +424,25 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Your own server:</source>
+        <extracomment>Label of the field for a time server of the user&apos;s own</extracomment>
+        <translation>Tu propio servidor:</translation>
+    </message>
+    <message>
+        <source>“%1” is not a time server address. Write a host name or an IP address, then :port if its port is not 123 (1 to 65535); put an IPv6 address in brackets, as in [2001:db8::1]:123.</source>
+        <extracomment>%1 is what the user typed as their own time server</extracomment>
+        <translation>«%1» no es la dirección de un servidor de hora. Escribe un nombre de host o una dirección IP y después :puerto si su puerto no es el 123 (de 1 a 65535); pon una dirección IPv6 entre corchetes, como en [2001:db8::1]:123.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Placeholder of the own time server&apos;s field, which is empty when there is none</extracomment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Optional: a time server of your own, such as a GPS-disciplined one on your network, written as host, host:port or [IPv6 address]:port. It is asked along with the servers chosen above, under the same rules, or alone when none of them is chosen.</source>
+        <translation>Opcional: un servidor de hora propio, como uno disciplinado por GPS en tu red, escrito como host, host:puerto o [dirección IPv6]:puerto. Se consulta junto con los servidores elegidos arriba, con las mismas reglas, o solo cuando no se elige ninguno de ellos.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

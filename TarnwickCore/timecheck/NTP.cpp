@@ -11,6 +11,7 @@ namespace {
 constexpr double secondsPerFraction = 2.3283064365386963e-10; // 2^-32
 constexpr double fractionsPerSecond = 4294967296.0;           // 2^32
 constexpr double largestWord = 4294967295.0;                  // 2^32 - 1
+constexpr double eraLength = fractionsPerSecond;              // 2^32 s, about 136 years
 constexpr quint8 serverMode = 4;
 
 bool fits(const QByteArray& bytes, qsizetype index)
@@ -58,24 +59,30 @@ std::optional<QByteArray> request(double transmitTime)
     packet[Field::flags] = static_cast<char>(clientRequestFlags);
     if (!write(transmitTime, packet, Field::transmitTimestamp))
         return std::nullopt;
+    // At the very first instant of an era every bit is 0, which reads as "not set": the server
+    // would echo it and the reply would be measured against 1970. A 2^-32 s later stamp is as true.
+    if (timestamp(packet, Field::transmitTimestamp, transmitTime) == 0)
+        packet[Field::transmitTimestamp + Field::timestampLength - 1] = 1;
     return packet;
 }
 
 bool write(double timestamp, QByteArray& bytes, qsizetype index)
 {
-    const double sinceEra = timestamp + unixEpochOffset;
-    const double seconds = std::floor(sinceEra);
-    // Also false for NaN: every comparison with it fails.
-    const bool inEra = seconds >= 0 && seconds <= largestWord;
-    if (!inEra || !fits(bytes, index))
+    if (!std::isfinite(timestamp) || !fits(bytes, index))
         return false;
-    const double fraction = std::min((sinceEra - seconds) * fractionsPerSecond, largestWord);
+    const double sinceEra0 = timestamp + unixEpochOffset;
+    const double wholeSeconds = std::floor(sinceEra0);
+    // Seconds within the era: modulo 2^32, non-negative also before 1900.
+    double seconds = std::fmod(wholeSeconds, fractionsPerSecond);
+    if (seconds < 0)
+        seconds += fractionsPerSecond;
+    const double fraction = std::min((sinceEra0 - wholeSeconds) * fractionsPerSecond, largestWord);
     qToBigEndian(static_cast<quint32>(seconds), bytes.data() + index);
     qToBigEndian(static_cast<quint32>(fraction), bytes.data() + index + 4);
     return true;
 }
 
-double timestamp(const QByteArray& bytes, qsizetype index)
+double timestamp(const QByteArray& bytes, qsizetype index, double near)
 {
     if (!fits(bytes, index))
         return 0;
@@ -83,7 +90,10 @@ double timestamp(const QByteArray& bytes, qsizetype index)
     const quint32 fraction = word(bytes, index + 4);
     if (seconds == 0 && fraction == 0)
         return 0;
-    return seconds + fraction * secondsPerFraction - unixEpochOffset;
+    const double withinEra = seconds + fraction * secondsPerFraction;
+    // The era whose reading lies nearest the computer's clock, so within half an era of it.
+    const double era = std::round((near + unixEpochOffset - withinEra) / eraLength);
+    return withinEra + era * eraLength - unixEpochOffset;
 }
 
 std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const QByteArray& request, double receiveTime,
@@ -94,6 +104,11 @@ std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const Q
     if (!completePackets)
         return ReplyFault::truncated;
 
+    // Bogus packet: not a reply to our last request (a late reply to an earlier one, say).
+    const bool answersRequest =
+        rawTimestamp(reply, Field::originTimestamp) == rawTimestamp(request, Field::transmitTimestamp);
+    // Our own receive time is not a real instant (and could place no timestamp in its era).
+    const bool finiteReceiveTime = std::isfinite(receiveTime);
     // Not a server's answer (a client, broadcast or control packet).
     const bool fromServer = mode(reply) == serverMode;
     // Leap indicator 3: the server's own clock is not synchronised.
@@ -102,9 +117,10 @@ std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const Q
     const bool knownVersion = version(reply) == 3 || version(reply) == 4;
     // Stratum 0 is a kiss-of-death or unspecified; 16 and above is unsynchronised.
     const bool validStratum = stratum(reply) >= 1 && stratum(reply) <= 15;
-    // Bogus packet: not a reply to our last request (also a late reply to an earlier one).
-    const bool answersRequest =
-        rawTimestamp(reply, Field::originTimestamp) == rawTimestamp(request, Field::transmitTimestamp);
+    if (!answersRequest)
+        return ReplyFault::notOurRequest;
+    if (!finiteReceiveTime)
+        return ReplyFault::badReceiveTime;
     if (!fromServer)
         return ReplyFault::notFromServer;
     if (!synchronised)
@@ -113,26 +129,21 @@ std::variant<TimeSample, ReplyFault> judgeReply(const QByteArray& reply, const Q
         return ReplyFault::unknownVersion;
     if (!validStratum)
         return ReplyFault::badStratum;
-    if (!answersRequest)
-        return ReplyFault::notOurRequest;
 
-    const double t1 = timestamp(request, Field::transmitTimestamp); // as sent: already rounded to 2^-32 s
-    const double t2 = timestamp(reply, Field::receiveTimestamp);
-    const double t3 = timestamp(reply, Field::transmitTimestamp);
+    // Every timestamp is read in the era nearest our clock at reception.
     const double t4 = receiveTime;
+    const double t1 = timestamp(request, Field::transmitTimestamp, t4); // as sent: already rounded to 2^-32 s
+    const double t2 = timestamp(reply, Field::receiveTimestamp, t4);
+    const double t3 = timestamp(reply, Field::transmitTimestamp, t4);
     const double delay = (t4 - t1) - (t3 - t2);
 
     // Invalid timestamps: the server sent no transmit time (or one before 1970).
     const bool serverTransmitted = t3 > 0;
-    // Our own receive time is not a real instant.
-    const bool finiteReceiveTime = std::isfinite(t4);
     // Impossible round trip: the server claims to have held the request longer than it was away
     // (a zero receive timestamp lands here too); a little is allowed for clock granularity.
     const bool plausibleDelay = delay > -0.001;
     if (!serverTransmitted)
         return ReplyFault::noTransmitTime;
-    if (!finiteReceiveTime)
-        return ReplyFault::badReceiveTime;
     if (!plausibleDelay)
         return ReplyFault::impossibleDelay;
 
@@ -154,6 +165,10 @@ const char* describe(ReplyFault fault)
     switch (fault) {
     case ReplyFault::truncated:
         return "the reply is shorter than an NTP header";
+    case ReplyFault::notOurRequest:
+        return "the reply does not answer our request (origin timestamp differs)";
+    case ReplyFault::badReceiveTime:
+        return "our receive time is not a real instant";
     case ReplyFault::notFromServer:
         return "the reply is not in server mode";
     case ReplyFault::unsynchronised:
@@ -162,12 +177,8 @@ const char* describe(ReplyFault fault)
         return "the reply is of an NTP version other than 3 or 4";
     case ReplyFault::badStratum:
         return "the reply's stratum is 0 (kiss-of-death) or above 15";
-    case ReplyFault::notOurRequest:
-        return "the reply does not answer our request (origin timestamp differs)";
     case ReplyFault::noTransmitTime:
         return "the reply has no transmit timestamp";
-    case ReplyFault::badReceiveTime:
-        return "our receive time is not a real instant";
     case ReplyFault::impossibleDelay:
         return "the reply's timestamps give a negative round trip";
     }

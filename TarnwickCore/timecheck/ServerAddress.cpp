@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 namespace {
 
 // Plain decimal digits only: no sign, and no white space (QString::toInt would skip it).
@@ -13,12 +16,43 @@ bool isPort(const QString& text)
     return number && *number >= 1 && *number <= 65535 && !text.startsWith(u'+') && !text.startsWith(u'-');
 }
 
+// A real IPv6 literal, without a zone (an interface name is no part of a server's address).
+bool isIPv6(const QString& text)
+{
+    // toLatin1 would turn what is not Latin-1 into '?': refuse it first.
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0 && c.unicode() < 128; });
+    in6_addr parsed{};
+    return ascii && inet_pton(AF_INET6, text.toLatin1().constData(), &parsed) == 1;
+}
+
+// A host name by the rules of DNS (letters, digits and hyphens, labels of 1 to 63 characters that
+// neither start nor end with a hyphen, 253 characters in all, one final dot allowed); an IPv4
+// address is such a name too.
+bool isHostName(const QString& text)
+{
+    const QString name = text.endsWith(u'.') ? text.chopped(1) : text;
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    const auto isLetterOrDigit = [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); };
+    for (const QStringView label : QStringView(name).split(u'.')) {
+        const bool shapely = !label.isEmpty() && label.size() <= 63 && isLetterOrDigit(label.front())
+            && isLetterOrDigit(label.back())
+            && std::all_of(label.begin(), label.end(), [&](QChar c) { return isLetterOrDigit(c) || c == u'-'; });
+        if (!shapely)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ServerAddress> ServerAddress::parse(const QString& text, const QString& defaultPort)
 {
     ServerAddress address{text, defaultPort};
+    bool bracketed = false;
     if (text.startsWith(u'[')) {
+        bracketed = true;
         const qsizetype close = text.indexOf(u']');
         if (close < 0)
             return std::nullopt;
@@ -36,9 +70,9 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& text, const QSt
             return std::nullopt;
         address.port = text.mid(colon + 1);
     }
-    const bool hostIsPlain = !address.host.isEmpty()
-        && std::none_of(address.host.cbegin(), address.host.cend(), [](QChar c) { return c.isSpace() || c == u'/'; });
-    if (!hostIsPlain)
+    // Brackets and a bare text of colons hold an IPv6 address; anything else names a host.
+    const bool hostIsValid = bracketed || address.host.contains(u':') ? isIPv6(address.host) : isHostName(address.host);
+    if (!hostIsValid)
         return std::nullopt;
     return address;
 }

@@ -11,7 +11,8 @@ struct ServerAddress {
     QString port;
     bool operator==(const ServerAddress&) const = default;
 
-    // A bare IPv6 address (two colons or more) has no port; none for a malformed text (an empty
-    // host, a port outside 1 to 65535, white space or a slash in the host).
+    // A bare IPv6 address (two colons or more) has no port; none for a malformed text: a port
+    // outside 1 to 65535, brackets or colons around what is no IPv6 address, or a host that is
+    // not a DNS name or an address.
     static std::optional<ServerAddress> parse(const QString& text, const QString& defaultPort);
 };

@@ -17,5 +17,10 @@ QFuture<std::optional<TimeSample>> ServerTimeSource::sample(const QString& serve
     if (!address)
         return QtFuture::makeReadyFuture(std::optional<TimeSample>());
     source.port = address->port;
-    return source.sample(address->host);
+    // The sample names the server as it was given, port included, as the check's lists do.
+    return source.sample(address->host).then([server](std::optional<TimeSample> sample) {
+        if (sample)
+            sample->server = server;
+        return sample;
+    });
 }

@@ -11,6 +11,7 @@ public:
     explicit ServerTimeSource(int sampleCount);
 
     // Measures `server`, a text that ServerAddress::parse accepts; a malformed one gives no sample.
+    // The sample's server is `server` itself.
     QFuture<std::optional<TimeSample>> sample(const QString& server) const override;
 
 private:

@@ -1,6 +1,8 @@
 #include "timecheck/TimeCheck.h"
 
 #include "preferences/Preferences.h"
+#include "timecheck/ServerAddress.h"
+#include "timecheck/TimeCheckLogging.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPromise>
@@ -21,7 +23,26 @@ QString serverKey(const QString& host)
     return QStringLiteral("timeServer.") + host;
 }
 
+std::optional<QString> ownServer(const Preferences& preferences)
+{
+    const QString text = preferences.string(ownServerKey).value_or(QString()).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!ServerAddress::parse(text, QStringLiteral("123"))) {
+        // Read on every change of the preferences: said only to whoever asks for debug output.
+        qCDebug(lcTimeCheck).noquote() << "ignoring the own time server under" << ownServerKey
+                                       << "- it is not a server address";
+        return std::nullopt;
+    }
+    return text;
+}
+
 QStringList chosenServers(const Preferences& preferences)
+{
+    return chosenServers(preferences, ownServer(preferences));
+}
+
+QStringList chosenServers(const Preferences& preferences, const std::optional<QString>& own)
 {
     QStringList chosen;
     for (const QString& host : servers) {
@@ -29,6 +50,9 @@ QStringList chosenServers(const Preferences& preferences)
         if (preferences.boolean(serverKey(host)) != false)
             chosen.append(host);
     }
+    // The own server may stand alone (a network without the internet); it is asked once.
+    if (own && !chosen.contains(*own))
+        chosen.append(*own);
     return chosen.isEmpty() ? servers : chosen;
 }
 

@@ -25,9 +25,18 @@ inline constexpr bool serverDefault = true; // a server whose preference was nev
 // "timeServer." + host: the Boolean preference that chooses a server.
 QString serverKey(const QString& host);
 
-// The chosen servers in the order of `servers`; all of them when none is chosen. A stored value
-// that is not a Boolean counts as chosen.
+// A time server of the user's own (an observatory's GPS-disciplined one, say), asked with the
+// public ones: its address as text (HOST, HOST:PORT, [IPV6]:PORT), empty for none.
+inline const QString ownServerKey = QStringLiteral("ownTimeServer");
+// The stored own server, white space around it dropped; none when the text is empty, missing,
+// not text, or not an address that ServerAddress reads.
+std::optional<QString> ownServer(const Preferences& preferences);
+
+// The chosen public servers in the order of `servers`, then the own server; all three public
+// ones when nothing is chosen. A stored value that is not a Boolean counts as chosen.
 QStringList chosenServers(const Preferences& preferences);
+// The same with `own` in place of the stored own server.
+QStringList chosenServers(const Preferences& preferences, const std::optional<QString>& own);
 
 // Asks `source` for every host at once (all `sample` calls are made before `run` returns, so
 // `source` need not outlive the future), collects the results in completion order, then calls `at`

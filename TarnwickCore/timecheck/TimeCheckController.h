@@ -41,7 +41,8 @@ public:
     using Platform = TimeCheckControllerPlatform;
 
     // Restores a saved result when the switch is on; starts nothing. `preferences` and `source` must
-    // outlive the controller.
+    // outlive the controller. The chosen servers include the user's own (TimeCheck::ownServer),
+    // which may carry a port: ServerTimeSource reads such names.
     TimeCheckController(QString enabledKey, bool enabledDefault, Preferences& preferences, const TimeSource& source,
                         TimeCheckClocks clocks = TimeCheckClocks::system(), Platform platform = {},
                         QObject* parent = nullptr);

@@ -12,10 +12,11 @@
 #include <memory>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -66,40 +67,180 @@ struct Settings {
     int replyTimeoutMilliseconds;
     QByteArray port;
     std::function<double()> wallClock;
+    std::function<QStringList(const QString&)> addressesOf;
 };
-
-// What one exchange gave: a sample, or why it gave none (for the log).
-using Exchanged = std::variant<TimeSample, QString>;
 
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// One request and its reply on the connected socket.
-Exchanged exchange(const Socket& socket, const Settings& settings, const QString& host)
-{
-    const std::optional<QByteArray> request = NTP::request(settings.wallClock());
-    if (!request)
-        return QStringLiteral("the computer's clock reads outside the NTP era"); // nothing honest to send
-    if (send(socket.descriptor(), request->constData(), NTP::packetLength, 0) != NTP::packetLength)
-        return QStringLiteral("cannot send: ") + systemError(errno);
+// Why an exchange gave no sample, and whether the address itself is to blame (it cannot be
+// reached at all, so the next one may be tried at once).
+struct Failure {
+    QString reason;
+    bool addressUnreachable = false;
+};
 
-    char buffer[receiveBufferLength] = {};
-    const ssize_t received = recv(socket.descriptor(), buffer, sizeof buffer, 0);
-    const int receiveError = errno;
-    const double receiveTime = settings.wallClock();
-    if (received < 0) {
-        if (receiveError == EAGAIN || receiveError == EWOULDBLOCK)
-            return QStringLiteral("no reply within %1 ms").arg(settings.replyTimeoutMilliseconds);
-        return QStringLiteral("cannot receive: ") + systemError(receiveError);
+// What one exchange gave.
+using Exchanged = std::variant<TimeSample, Failure>;
+
+// The host's addresses in the resolver's order, with a socket connected to the one in use. An
+// address that cannot be reached is left for the next; so is one that stays silent while none
+// has answered yet. Once an address has answered, the measurement keeps to it.
+class Route {
+public:
+    explicit Route(std::vector<const addrinfo*> addresses) : m_addresses(std::move(addresses)) {}
+
+    bool isExhausted() const { return m_current >= m_addresses.size(); }
+    bool hasAnswered() const { return m_answered; }
+    void answered() { m_answered = true; }
+    void moveOn()
+    {
+        ++m_current;
+        m_socket.reset();
     }
-    if (received < NTP::packetLength)
-        return QStringLiteral("a reply of only %1 bytes").arg(received);
-    auto judged = NTP::judgeReply(QByteArray(buffer, received), *request, receiveTime, host);
-    if (const auto* fault = std::get_if<NTP::ReplyFault>(&judged))
-        return QString::fromLatin1(NTP::describe(*fault));
-    return std::get<TimeSample>(std::move(judged));
+    // Past a silent address, unless it is the last one (that one is asked again).
+    void moveOnIfAnother()
+    {
+        if (m_current + 1 < m_addresses.size())
+            moveOn();
+    }
+
+    // The socket of the address in use, opened and connected on first use (so sends go to it and
+    // only its datagrams are received); the reason when that fails.
+    std::variant<const Socket*, QString> socket()
+    {
+        if (m_socket)
+            return m_socket.get();
+        const addrinfo& address = *m_addresses[m_current];
+        const int descriptor = ::socket(address.ai_family, address.ai_socktype, address.ai_protocol);
+        if (descriptor < 0)
+            return QStringLiteral("cannot open a socket: ") + systemError(errno);
+        auto opened = std::make_unique<Socket>(descriptor);
+        if (::connect(descriptor, address.ai_addr, address.ai_addrlen) != 0)
+            return QStringLiteral("cannot connect: ") + systemError(errno);
+        m_socket = std::move(opened);
+        return m_socket.get();
+    }
+
+private:
+    std::vector<const addrinfo*> m_addresses;
+    size_t m_current = 0;
+    bool m_answered = false;
+    std::unique_ptr<Socket> m_socket;
+};
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Reads datagrams on `socket` until the reply to `request` comes or `deadline` passes. A reply
+// to another request (a late one to an exchange that gave up) says nothing about this one: it is
+// skipped and the reading goes on.
+Exchanged awaitReply(const Socket& socket, const QByteArray& request, Deadline deadline, const Settings& settings,
+                     const QString& host)
+{
+    const Failure timedOut{QStringLiteral("no reply within %1 ms").arg(settings.replyTimeoutMilliseconds)};
+    for (;;) {
+        const auto remaining =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (remaining.count() <= 0)
+            return timedOut;
+        pollfd waiting{socket.descriptor(), POLLIN, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(remaining.count()));
+        if (ready == 0)
+            return timedOut;
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failure{QStringLiteral("cannot wait for a reply: ") + systemError(errno)};
+        }
+
+        char buffer[receiveBufferLength] = {};
+        const ssize_t received = recv(socket.descriptor(), buffer, sizeof buffer, MSG_DONTWAIT);
+        const int receiveError = errno;
+        const double receiveTime = settings.wallClock();
+        if (received < 0) {
+            if (receiveError == EAGAIN || receiveError == EWOULDBLOCK || receiveError == EINTR)
+                continue;
+            // The network's own answer (port or host unreachable): nobody is there.
+            return Failure{QStringLiteral("cannot receive: ") + systemError(receiveError), true};
+        }
+        if (received < NTP::packetLength)
+            return Failure{QStringLiteral("a reply of only %1 bytes").arg(received)};
+        auto judged = NTP::judgeReply(QByteArray(buffer, received), request, receiveTime, host);
+        if (const auto* fault = std::get_if<NTP::ReplyFault>(&judged)) {
+            if (*fault == NTP::ReplyFault::notOurRequest) {
+                qCDebug(lcNtp).noquote() << QStringLiteral("%1: skipped a reply to another request").arg(host);
+                continue;
+            }
+            return Failure{QString::fromLatin1(NTP::describe(*fault))};
+        }
+        return std::get<TimeSample>(std::move(judged));
+    }
+}
+
+// One request and its reply, within one reply time-out from the first send. An address that
+// cannot be reached hands the rest of that time to the next one.
+Exchanged exchange(Route& route, const Settings& settings, const QString& host)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(settings.replyTimeoutMilliseconds, 0));
+    QString lastReason;
+    while (!route.isExhausted()) {
+        auto opened = route.socket();
+        if (const auto* reason = std::get_if<QString>(&opened)) {
+            lastReason = *reason;
+            route.moveOn();
+            continue;
+        }
+        const Socket& socket = *std::get<const Socket*>(opened);
+        // Stamped just before it leaves, also when an earlier address took some of the time.
+        const std::optional<QByteArray> request = NTP::request(settings.wallClock());
+        if (!request)
+            return Failure{QStringLiteral("the computer's clock does not read a real instant")};
+        if (send(socket.descriptor(), request->constData(), NTP::packetLength, 0) != NTP::packetLength) {
+            lastReason = QStringLiteral("cannot send: ") + systemError(errno);
+            route.moveOn();
+            continue;
+        }
+        Exchanged exchanged = awaitReply(socket, *request, deadline, settings, host);
+        if (auto* failure = std::get_if<Failure>(&exchanged); failure && failure->addressUnreachable) {
+            lastReason = failure->reason;
+            route.moveOn();
+            continue;
+        }
+        return exchanged;
+    }
+    return Failure{lastReason, true};
+}
+
+// The addresses to try, in order: every address of every name the host stands for. Keeps the
+// resolver's lists alive in `lists`; the reason when there is none.
+std::variant<std::vector<const addrinfo*>, QString> resolve(const Settings& settings, const QString& host,
+                                                            std::vector<AddressList>& lists)
+{
+    const QStringList names = settings.addressesOf ? settings.addressesOf(host) : QStringList{host};
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_protocol = 0;
+    hints.ai_flags = 0;
+    std::vector<const addrinfo*> addresses;
+    QString reason = QStringLiteral("the name resolves to no address");
+    for (const QString& name : names) {
+        addrinfo* found = nullptr;
+        const int resolved = getaddrinfo(name.toUtf8().constData(), settings.port.constData(), &hints, &found);
+        if (resolved != 0) {
+            reason = QStringLiteral("cannot resolve the name: ") + QString::fromLocal8Bit(gai_strerror(resolved));
+            continue;
+        }
+        lists.emplace_back(found, freeaddrinfo);
+        for (const addrinfo* address = found; address; address = address->ai_next)
+            addresses.push_back(address);
+    }
+    if (addresses.empty())
+        return reason;
+    return addresses;
 }
 
 std::optional<TimeSample> measure(const Settings& settings, const QString& host)
@@ -111,50 +252,32 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
         return std::nullopt;
     };
 
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_protocol = 0;
-    hints.ai_flags = 0;
-    addrinfo* found = nullptr;
-    const int resolved = getaddrinfo(host.toUtf8().constData(), settings.port.constData(), &hints, &found);
-    if (resolved != 0)
-        return failed(QStringLiteral("cannot resolve the name: ") + QString::fromLocal8Bit(gai_strerror(resolved)));
-    if (!found)
-        return failed(QStringLiteral("the name resolves to no address"));
-    const AddressList addresses(found, freeaddrinfo);
-
-    const addrinfo& first = *addresses;
-    const Socket socket(::socket(first.ai_family, first.ai_socktype, first.ai_protocol));
-    if (!socket.isValid())
-        return failed(QStringLiteral("cannot open a socket: ") + systemError(errno));
-
-    // A zero timeout would wait forever on a silent server: wait at least a millisecond.
-    const int timeout = std::max(settings.replyTimeoutMilliseconds, 1);
-    timeval receiveTimeout{};
-    receiveTimeout.tv_sec = timeout / 1000;
-    receiveTimeout.tv_usec = (timeout % 1000) * 1000;
-    setsockopt(socket.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &receiveTimeout, sizeof receiveTimeout);
-
-    if (::connect(socket.descriptor(), first.ai_addr, first.ai_addrlen) != 0)
-        return failed(QStringLiteral("cannot connect: ") + systemError(errno));
+    std::vector<AddressList> lists;
+    auto resolved = resolve(settings, host, lists);
+    if (const auto* reason = std::get_if<QString>(&resolved))
+        return failed(*reason);
+    Route route(std::get<std::vector<const addrinfo*>>(std::move(resolved)));
 
     std::optional<TimeSample> best;
     QString lastFailure = QStringLiteral("no exchange was asked for");
     bool previousFailed = false;
-    for (int attempt = 0; attempt < settings.sampleCount; ++attempt) {
+    for (int attempt = 0; attempt < settings.sampleCount && !route.isExhausted(); ++attempt) {
         if (attempt > 0 && settings.spacing > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(settings.spacing));
-        Exchanged exchanged = exchange(socket, settings, host);
+        Exchanged exchanged = exchange(route, settings, host);
         if (auto* sample = std::get_if<TimeSample>(&exchanged)) {
+            route.answered();
             // Strictly shorter only: on a tie the earlier sample stays.
             if (!best || sample->roundTrip < best->roundTrip)
                 best = std::move(*sample);
             previousFailed = false;
         } else {
-            lastFailure = std::get<QString>(std::move(exchanged));
+            lastFailure = std::get<Failure>(std::move(exchanged)).reason;
             qCDebug(lcNtp).noquote()
                 << QStringLiteral("%1: exchange %2 failed: %3").arg(host).arg(attempt + 1).arg(lastFailure);
+            // A silent address may be the wrong one of several: the next exchange tries the next.
+            if (!route.hasAnswered() && !route.isExhausted())
+                route.moveOnIfAnother();
             if (previousFailed)
                 break; // two failures in a row: the server is not answering usefully
             previousFailed = true;
@@ -169,7 +292,8 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
 
 QFuture<std::optional<TimeSample>> UDPTimeSource::sample(const QString& host) const
 {
-    Settings settings{sampleCount, spacing, replyTimeoutMilliseconds, port.toUtf8(),
-                      wallClock ? wallClock : WallClock::now};
+    Settings settings{
+        sampleCount, spacing, replyTimeoutMilliseconds, port.toUtf8(), wallClock ? wallClock : WallClock::now,
+        addressesOf};
     return QtConcurrent::run(&ntpPool(), [settings = std::move(settings), host] { return measure(settings, host); });
 }

@@ -1,9 +1,12 @@
-// Measures a time server over NTP on UDP: a few request/reply exchanges on one socket, keeping
-// the one with the shortest round trip.
+// Measures a time server over NTP on UDP: a few request/reply exchanges, keeping the one with the
+// shortest round trip. Of a name with several addresses (IPv6 and IPv4, say), each is tried in
+// the resolver's order until one answers.
 #pragma once
 
 #include "platform/WallClock.h"
 #include "timecheck/TimeSource.h"
+
+#include <QtCore/QStringList>
 
 #include <functional>
 
@@ -15,6 +18,9 @@ public:
     QString port = QStringLiteral("123"); // the NTP service; tests point it at a loopback server
     // Where T1 and T4 come from; tests script it to make round trips exact.
     std::function<double()> wallClock = WallClock::now;
+    // The addresses a host stands for, in the order to try them; unset, the system resolver
+    // decides. Tests list loopback addresses to give a name both families.
+    std::function<QStringList(const QString& host)> addressesOf;
 
     UDPTimeSource() = default;
     UDPTimeSource(int sampleCount, double spacing, int replyTimeoutMilliseconds)

@@ -10,7 +10,7 @@
 #include "readouts/TickPulse.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
-#include "timecheck/UDPTimeSource.h"
+#include "timecheck/ServerTimeSource.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -76,8 +76,8 @@ ClockViewModel::ClockViewModel(Dependencies dependencies, QObject* parent)
     , m_place({storeOf(dependencies), locationManagerOf(dependencies), dependencies.locationRetryDelay,
                placeNamerOf(dependencies), m_now, [this] { tick(m_now()); }})
     , m_checks(storeOf(dependencies),
-               dependencies.timeSource ? std::move(dependencies.timeSource) : std::make_shared<UDPTimeSource>(), m_now,
-               dependencies.waits ? *dependencies.waits : ContinuousWaitScheduler::instance(),
+               dependencies.timeSource ? std::move(dependencies.timeSource) : std::make_shared<ServerTimeSource>(),
+               m_now, dependencies.waits ? *dependencies.waits : ContinuousWaitScheduler::instance(),
                [this] { tick(m_now()); })
 {
     forwardSignals();

@@ -64,7 +64,7 @@ public:
         Preferences* preferences = nullptr;
         // False: load the state only; no timer, location updates, observers or clock checks.
         bool startServices = true;
-        // The time-server client; empty: UDPTimeSource with its standard settings.
+        // The time-server client; empty: ServerTimeSource (NTP over UDP, names with a port too).
         std::shared_ptr<const TimeSource> timeSource{};
         // The location service the device position comes from; empty: the system's when services
         // start, none otherwise.

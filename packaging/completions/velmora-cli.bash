@@ -8,13 +8,13 @@ _velmora_cli()
         return
     fi
     case $previous in
-        --at | --geocoder | --latitude | --longitude | --name | --recent | --samples | --server | --site-base) return ;;
+        --at | --geocoder | --latitude | --longitude | --name | --own-server | --recent | --samples | --server | --site-base) return ;;
     esac
     local options
     case ${COMP_WORDS[1]} in
         now) options="--longitude --at --apparent --json --help" ;;
         find | name) options="--geocoder --help" ;;
-        check-clock) options="--server --samples --json --help" ;;
+        check-clock) options="--server --own-server --samples --json --help" ;;
         check-update) options="--site-base --json --help" ;;
         report) options="--name --latitude --longitude --recent --at --apparent --check-clock --server --help" ;;
         watch) options="--name --latitude --longitude --recent --apparent --help" ;;

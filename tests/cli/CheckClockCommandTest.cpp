@@ -1,5 +1,11 @@
 #include "ChronyServer.h"
 #include "LoopbackNtpResponder.h"
+#include "preferences/Preferences.h"
+#include "timecheck/TimeCheck.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -99,6 +105,36 @@ TEST(CheckClockCommand, noReplyAtAllIsExitStatusOne)
         << qPrintable(run.out);
 }
 
+// The server of one's own in the settings joins the chosen public ones (here alone: none of them
+// is chosen); --own-server names another in its place for the run, without storing it.
+TEST(CheckClockCommand, asksTheServerOfOnesOwnFromTheSettingsOrTheOneNamed)
+{
+    LoopbackNtpResponder stored(ahead(2.0, 1));
+    LoopbackNtpResponder named(ahead(2.0, 1));
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                             .filePath(QStringLiteral("Tarnwick/Velmora/preferences.json"));
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        Preferences user(path);
+        for (const QString& host : TimeCheck::servers)
+            user.setBoolean(TimeCheck::serverKey(host), false);
+        user.setString(TimeCheck::ownServerKey, on(stored));
+    }
+    struct Case {
+        QStringList arguments;
+        QString asked;
+    };
+    for (const Case& c : {Case{{}, on(stored)}, Case{{QStringLiteral("--own-server"), on(named)}, on(named)}}) {
+        const CliRun run = checkClock(c.arguments + QStringList{QStringLiteral("--samples"), QStringLiteral("1")});
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        const QStringList lines = run.out.split(u'\n');
+        EXPECT_TRUE(lines.at(0).startsWith(c.asked + QStringLiteral("  offset +"))) << qPrintable(run.out);
+        EXPECT_EQ(lines.at(1), QString()) << "one server asked: " << qPrintable(run.out);
+    }
+    EXPECT_EQ(Preferences(path).string(TimeCheck::ownServerKey), on(stored));
+    QFile::remove(path);
+}
+
 TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
 {
     struct Case {
@@ -120,6 +156,8 @@ TEST(CheckClockCommand, badArgumentsAreExitStatusTwoWithAReason)
              Case{{QStringLiteral("--samples"), QStringLiteral("4\n")}, "--samples takes a whole number"},
              Case{{QStringLiteral("--server"), QStringLiteral("127.0.0.1: 12200")}, "is not HOST"},
              Case{{QStringLiteral("--server"), QStringLiteral("[::1]:123\n")}, "is not HOST"},
+             Case{{QStringLiteral("--own-server"), QStringLiteral("[time.example]:123")}, "is not HOST"},
+             Case{{QStringLiteral("--own-server")}, "--own-server needs a value"},
          }) {
         const CliRun run = checkClock(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << qPrintable(c.arguments.join(u' '));

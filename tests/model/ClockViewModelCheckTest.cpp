@@ -93,6 +93,40 @@ TEST_F(ClockChecks, changingTheServerChoiceMidCheckRestartsTheLoop)
     EXPECT_EQ(pendingWaits(), QList<double>{900});
 }
 
+// A loopback NTP server set as the server of one's own, asked alone by the model's own client:
+// the clock is verified when it agrees, and corrected by the server's offset when it does not.
+TEST_F(ClockChecks, aServerOfOnesOwnOnLoopbackVerifiesOrCorrectsTheClock)
+{
+    struct Case {
+        double serverAhead; // seconds
+        bool corrected;
+    };
+    for (const Case c : {Case{0, false}, Case{2.5, true}}) {
+        LoopbackNtpResponder::Reply reply;
+        reply.receiveAfter = c.serverAhead;
+        reply.transmitAfter = c.serverAhead;
+        LoopbackNtpResponder server(QList<LoopbackNtpResponder::Reply>(4, reply));
+        ASSERT_TRUE(server.isListening());
+        for (const QString& host : TimeCheck::servers)
+            harness.preferences.setBoolean(TimeCheck::serverKey(host), false);
+        const QString own = QStringLiteral("127.0.0.1:") + server.port();
+        harness.preferences.setString(TimeCheck::ownServerKey, own);
+
+        ClockViewModel model({.preferences = &harness.preferences, .startServices = false});
+        const QFuture<void> checked = model.runTimeCheck();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return checked.isFinished(); }, 15000));
+
+        EXPECT_EQ(model.timeServersAsked(), QStringList{own});
+        const TimeCheckState result = model.timeCheck();
+        const TimeSample* sample = result.sample();
+        ASSERT_NE(sample, nullptr) << c.serverAhead;
+        EXPECT_EQ(sample->server, own);
+        EXPECT_NEAR(sample->offset, c.serverAhead, 0.05);
+        EXPECT_EQ(result.is<TimeCheckState::Corrected>(), c.corrected);
+        EXPECT_EQ(result.is<TimeCheckState::Verified>(), !c.corrected);
+    }
+}
+
 TEST_F(ClockChecks, unrelatedSettingsDoNotRestartTheCheck)
 {
     ClockViewModel& model = harness.start();

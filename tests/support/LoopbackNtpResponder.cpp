@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 
 LoopbackNtpResponder::LoopbackNtpResponder(QList<Reply> script) : m_script(std::move(script))
 {
@@ -51,7 +52,8 @@ QByteArray LoopbackNtpResponder::replyTo(const QByteArray& request, double recei
 
 QByteArray LoopbackNtpResponder::replyTo(const QByteArray& request, const Reply& script)
 {
-    const double sentAt = NTP::timestamp(request, NTP::Field::transmitTimestamp);
+    // Any era will do: the reply's timestamps are written modulo the era, as the request's was.
+    const double sentAt = NTP::timestamp(request, NTP::Field::transmitTimestamp, 0);
     QByteArray reply = replyTo(request, sentAt + script.receiveAfter, sentAt + script.transmitAfter);
     reply[NTP::Field::flags] = static_cast<char>(script.flags);
     reply[NTP::Field::stratum] = static_cast<char>(script.stratum);
@@ -63,6 +65,7 @@ QByteArray LoopbackNtpResponder::replyTo(const QByteArray& request, const Reply&
 
 void LoopbackNtpResponder::serve()
 {
+    QByteArray held;
     while (!m_stopping) {
         pollfd waiting{m_socket, POLLIN, 0};
         if (poll(&waiting, 1, 20) <= 0)
@@ -75,12 +78,20 @@ void LoopbackNtpResponder::serve()
         if (received < 0)
             continue;
         const int index = m_requests++;
+        const auto answer = [&](const QByteArray& reply) {
+            sendto(m_socket, reply.constData(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), clientLength);
+        };
+        if (!held.isEmpty())
+            answer(std::exchange(held, {}));
         if (index >= m_script.size() || m_script[index].silent)
             continue;
         const Reply& script = m_script[index];
         if (script.delayMilliseconds > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(script.delayMilliseconds));
         const QByteArray reply = replyTo(QByteArray(buffer, received), script);
-        sendto(m_socket, reply.constData(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), clientLength);
+        if (script.late)
+            held = reply;
+        else
+            answer(reply);
     }
 }

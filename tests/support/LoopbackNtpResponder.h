@@ -21,9 +21,12 @@ public:
         double transmitAfter = 0; // T3 - T1
         quint8 flags = 0x24;      // leap 0, version 4, mode 4 (server)
         quint8 stratum = 2;
-        qsizetype length = 48;                   // bytes sent: shorter cuts the header, longer pads with zeros
-        int delayMilliseconds = 0;               // wait before answering (the next request waits meanwhile)
-        bool silent = false;                     // never answer
+        qsizetype length = 48;     // bytes sent: shorter cuts the header, longer pads with zeros
+        int delayMilliseconds = 0; // wait before answering (the next request waits meanwhile)
+        bool silent = false;       // never answer
+        // Held back and sent only when the next request comes, just before that one's answer:
+        // a reply that arrives after its exchange gave up, decided by the client's own request.
+        bool late = false;
         std::function<void(QByteArray&)> mangle; // last touch on the bytes before sending
     };
 

@@ -2,9 +2,11 @@
 
 #include "ClockViewModel.h"
 #include "PlatformWords.h"
+#include "appearance/NamedColors.h"
 #include "appearance/ReduceMotion.h"
 #include "preferences/Preferences.h"
 #include "settings/SiderealTimeInfoView.h"
+#include "timecheck/ServerAddress.h"
 #include "timecheck/TimeCheck.h"
 #include "widgets/Popover.h"
 #include "widgets/SecondaryLabel.h"
@@ -15,8 +17,10 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
@@ -47,6 +51,16 @@ void addCaption(QVBoxLayout* body, const QCheckBox* control, QLabel* label)
         + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
     label->setIndent(indent);
     body->addWidget(label);
+}
+
+// Why `typed` cannot be the own time server.
+QString problemText(const QString& typed)
+{
+    //: %1 is what the user typed as their own time server
+    return SettingsView::tr("\u201C%1\u201D is not a time server address. Write a host name or an IP address, then "
+                            ":port if its port is not 123 (1 to 65535); put an IPv6 address in brackets, as in "
+                            "[2001:db8::1]:123.")
+        .arg(typed);
 }
 
 } // namespace
@@ -130,6 +144,42 @@ SettingsView::SettingsView(Preferences& preferences, ReduceMotion* reduceMotion,
                                    "least one must be chosen."),
                                 time));
 
+    auto* ownRow = new QHBoxLayout;
+    ownRow->setSpacing(rowSpacing);
+    //: Label of the field for a time server of the user's own
+    auto* ownLabel = new QLabel(tr("Your own server:"), time);
+    m_ownServer = new QLineEdit(time);
+    //: Placeholder of the own time server's field, which is empty when there is none
+    m_ownServer->setPlaceholderText(tr("None"));
+    ownLabel->setBuddy(m_ownServer);
+    ownRow->addWidget(ownLabel);
+    ownRow->addWidget(m_ownServer, 1);
+    timeRows->addLayout(ownRow);
+    // The caption, or in its place why the typed text was not stored. Both share one place as
+    // tall as the taller, so the window keeps its size when a message comes or goes.
+    m_ownServerNote = new QStackedWidget(time);
+    m_ownServerNote->addWidget(caption(tr("Optional: a time server of your own, such as a GPS-disciplined one on your "
+                                          "network, written as host, host:port or [IPv6 address]:port. It is asked "
+                                          "along with the servers chosen above, under the same rules, or alone when "
+                                          "none of them is chosen."),
+                                       m_ownServerNote));
+    m_ownServerProblem = new QLabel(problemText(QStringLiteral("[ntp.example]:123")), m_ownServerNote);
+    m_ownServerProblem->setWordWrap(true);
+    m_ownServerProblem->setTextFormat(Qt::PlainText);
+    m_ownServerProblem->setFont(TextStyles::font(TextStyles::Style::caption));
+    QPalette problemPalette = m_ownServerProblem->palette();
+    problemPalette.setColor(QPalette::WindowText, NamedColors::systemRed(problemPalette));
+    m_ownServerProblem->setPalette(problemPalette);
+    m_ownServerNote->addWidget(m_ownServerProblem);
+    timeRows->addWidget(m_ownServerNote);
+    connect(m_ownServer, &QLineEdit::editingFinished, this, &SettingsView::storeOwnServer);
+    // A message goes as soon as its cause does.
+    connect(m_ownServer, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString typed = text.trimmed();
+        if (typed.isEmpty() || ServerAddress::parse(typed, QStringLiteral("123")))
+            m_ownServerNote->setCurrentIndex(0);
+    });
+
     //: Header of the settings window's section on how the readouts look
     auto [display, displayRows] = section(tr("Display"));
     m_animate = new QCheckBox(tr("Animate changing digits"), display);
@@ -168,17 +218,43 @@ void SettingsView::sync()
     const bool checking =
         m_preferences.boolean(ClockCheckPolicy::checkTimeServerKey, ClockCheckPolicy::checkTimeServerDefault);
     m_check->setChecked(checking);
+    const std::optional<QString> own = TimeCheck::ownServer(m_preferences);
     const QStringList chosen = TimeCheck::chosenServers(m_preferences);
+    const auto publicChosen = std::count_if(TimeCheck::servers.cbegin(), TimeCheck::servers.cend(),
+                                            [&chosen](const QString& host) { return chosen.contains(host); });
     for (qsizetype i = 0; i < m_servers.size(); ++i) {
         const bool isChosen = chosen.contains(TimeCheck::servers[i]);
         m_servers[i]->setChecked(isChosen);
-        m_servers[i]->setEnabled(checking && !(isChosen && chosen.size() == 1));
+        m_servers[i]->setEnabled(checking && !(isChosen && publicChosen == 1 && !own));
     }
+    // What the user is typing stays until it is finished.
+    if (!m_ownServer->isModified())
+        m_ownServer->setText(m_preferences.string(TimeCheck::ownServerKey).value_or(QString()));
+    m_ownServer->setEnabled(checking);
     // A pending choice is not shown until it is confirmed.
     const DigitRoll::Switches stored = DigitRoll::stored(m_preferences);
     m_animate->setChecked(stored.animate);
     m_respect->setChecked(stored.respectReduceMotion);
     m_respect->setEnabled(stored.animate);
+}
+
+void SettingsView::storeOwnServer()
+{
+    const QString typed = m_ownServer->text().trimmed();
+    if (!typed.isEmpty() && !ServerAddress::parse(typed, QStringLiteral("123"))) {
+        m_ownServerProblem->setText(problemText(typed));
+        m_ownServerNote->setCurrentIndex(1);
+        return;
+    }
+    m_ownServerNote->setCurrentIndex(0);
+    m_ownServer->setText(typed); // also marks it unmodified, so it follows the store again
+    m_preferences.setString(TimeCheck::ownServerKey, typed);
+}
+
+std::optional<QString> SettingsView::ownServerProblem() const
+{
+    return m_ownServerNote->currentWidget() == m_ownServerProblem ? std::optional(m_ownServerProblem->text())
+                                                                  : std::nullopt;
 }
 
 void SettingsView::proposeRoll(const DigitRoll::Switches& proposed)

@@ -14,14 +14,17 @@
 class Popover;
 class Preferences;
 class QCheckBox;
+class QLabel;
+class QLineEdit;
 class QMessageBox;
+class QStackedWidget;
 class QToolButton;
 class ReduceMotion;
 class SiderealTimeInfoView;
 
-// The server check boxes are disabled while the check is off, and the only chosen server's box is
-// disabled so that one always stays chosen; "Respect Reduce Motion" is disabled while digits do
-// not animate.
+// The server check boxes and the own server's field are disabled while the check is off, and the
+// only chosen server's box is disabled so that one always stays chosen (unless an own server is
+// set: it may be asked alone); "Respect Reduce Motion" is disabled while digits do not animate.
 class SettingsView : public QWidget {
     Q_OBJECT
 
@@ -34,6 +37,10 @@ public:
     QCheckBox* checkTimeServer() const { return m_check; }
     // In the order of TimeCheck::servers.
     QList<QCheckBox*> servers() const { return m_servers; }
+    // The own time server's address; stored when the user finishes typing it, if it is one.
+    QLineEdit* ownServer() const { return m_ownServer; }
+    // Why the typed own server was not stored; none while there is no such reason.
+    std::optional<QString> ownServerProblem() const;
     QCheckBox* animateDigits() const { return m_animate; }
     QCheckBox* respectReduceMotion() const { return m_respect; }
     QToolButton* siderealInfoButton() const { return m_info; }
@@ -50,6 +57,7 @@ public:
 
 private:
     void sync();
+    void storeOwnServer();
     void proposeRoll(const DigitRoll::Switches& proposed);
     void askToRoll(const DigitRoll::Switches& proposed);
     void showSiderealInfo();
@@ -60,6 +68,9 @@ private:
     QToolButton* m_info;
     QCheckBox* m_check;
     QList<QCheckBox*> m_servers;
+    QLineEdit* m_ownServer;
+    QStackedWidget* m_ownServerNote;
+    QLabel* m_ownServerProblem;
     QCheckBox* m_animate;
     QCheckBox* m_respect;
     QStringList m_sectionTitles;

@@ -2,6 +2,8 @@
 
 #include "LoopbackNtpResponder.h"
 
+#include <QtCore/QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,8 @@ namespace {
 
 constexpr double newYear2024 = 1704067200; // 2024-01-01 00:00:00 UTC
 constexpr double eraStart = -2208988800;   // 1900-01-01 00:00:00 UTC
-constexpr double eraEnd = 2085978495;      // 2036-02-07 06:28:15 UTC
+constexpr double eraEnd = 2085978495;      // 2036-02-07 06:28:15 UTC, the last second of the first era
+constexpr double sixtyYears = 60 * 365.25 * 86400;
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -37,38 +40,82 @@ TEST(NTP, timestampsSurviveWritingAndReadingToAFractionOfAMicrosecond)
     QByteArray field(8, '\0');
     ASSERT_TRUE(NTP::write(newYear2024 + 0.5, field, 0));
     EXPECT_EQ(field, bytes({0xE9, 0x3C, 0x7F, 0x00, 0x80, 0, 0, 0}));
-    EXPECT_EQ(NTP::timestamp(field, 0), newYear2024 + 0.5);
+    EXPECT_EQ(NTP::timestamp(field, 0, newYear2024), newYear2024 + 0.5);
 
     for (double instant : {newYear2024 + 0.123456789, 0.25, eraStart + 0.75, eraEnd + 0.999}) {
         ASSERT_TRUE(NTP::write(instant, field, 0)) << instant;
-        EXPECT_NEAR(NTP::timestamp(field, 0), instant, 5e-7) << instant;
+        EXPECT_NEAR(NTP::timestamp(field, 0, instant), instant, 5e-7) << instant;
     }
+}
+
+// The seconds are written modulo 2^32 and read in the era that puts them within 68 years of the
+// computer's clock: instants either side of each era's end, and past the end of 32-bit Unix time.
+TEST(NTP, timestampsCountWithinTheirEraAndReadInTheEraNearestTheClock)
+{
+    struct Case {
+        const char* when;
+        double instant;
+        quint32 seconds; // as written
+        quint32 fraction;
+    };
+    const Case cases[] = {
+        {"1968-01-01 00:00:00", -63158400, 0x7FE6C600, 0},
+        {"2024-01-01 00:00:00", newYear2024, 3913056000, 0},
+        {"2036-02-07 06:28:15", eraEnd, 0xFFFFFFFF, 0},
+        {"2036-02-07 06:28:16.25", eraEnd + 1.25, 0, 0x40000000},
+        {"2100-01-01 00:00:00", 4102444800, 0x7830D580, 0},
+        {"2106-02-07 06:28:16", 4294967296, 0x83AA7E80, 0}, // the same bits as 1970-01-01
+    };
+    for (const Case& c : cases) {
+        QByteArray field(8, '\0');
+        ASSERT_TRUE(NTP::write(c.instant, field, 0)) << c.when;
+        EXPECT_EQ(qFromBigEndian<quint32>(field.constData()), c.seconds) << c.when;
+        EXPECT_EQ(qFromBigEndian<quint32>(field.constData() + 4), c.fraction) << c.when;
+        for (double clock : {c.instant - sixtyYears, c.instant, c.instant + sixtyYears})
+            EXPECT_NEAR(NTP::timestamp(field, 0, clock), c.instant, 1e-6) << c.when << " read at " << clock;
+        // Seventy years away the nearer era is the other one.
+        EXPECT_NEAR(NTP::timestamp(field, 0, c.instant + 70 * 365.25 * 86400), c.instant + 4294967296.0, 1e-6)
+            << c.when;
+    }
+}
+
+// The first instant of the second era has every bit 0, which means "not set": a request at that
+// instant is stamped a 2^-32 s later, so its reply is still measured against it.
+TEST(NTP, aRequestAtTheFirstInstantOfAnEraIsStillStamped)
+{
+    const double wrap = eraEnd + 1; // 2036-02-07 06:28:16 UTC
+    QByteArray field(8, '\x5A');
+    ASSERT_TRUE(NTP::write(wrap, field, 0));
+    EXPECT_EQ(field, QByteArray(8, '\0'));
+
+    const std::optional<QByteArray> request = NTP::request(wrap);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->mid(40), bytes({0, 0, 0, 0, 0, 0, 0, 1}));
+    const QByteArray reply = LoopbackNtpResponder::replyTo(*request, wrap + 0.010, wrap + 0.015);
+    const auto sample = NTP::parseReply(reply, *request, wrap + 0.025, QStringLiteral("host"));
+    ASSERT_TRUE(sample);
+    EXPECT_NEAR(sample->offset, 0, 1e-6);
+    EXPECT_NEAR(sample->roundTrip, 0.020, 1e-6);
 }
 
 TEST(NTP, anUnsetTimestampReadsAsZero)
 {
-    EXPECT_EQ(NTP::timestamp(QByteArray(8, '\0'), 0), 0);
-    EXPECT_NE(NTP::timestamp(bytes({0, 0, 0, 0, 0, 0, 0, 1}), 0), 0);
+    EXPECT_EQ(NTP::timestamp(QByteArray(8, '\0'), 0, newYear2024), 0);
+    EXPECT_NE(NTP::timestamp(bytes({0, 0, 0, 0, 0, 0, 0, 1}), 0, newYear2024), 0);
 }
 
 TEST(NTP, aTimestampThatDoesNotFitReadsAsUnset)
 {
     const QByteArray seven(7, '\x01');
-    EXPECT_EQ(NTP::timestamp(seven, 0), 0);
-    EXPECT_EQ(NTP::timestamp(QByteArray(48, '\x01'), 41), 0);
-    EXPECT_EQ(NTP::timestamp(QByteArray(48, '\x01'), -1), 0);
+    EXPECT_EQ(NTP::timestamp(seven, 0, newYear2024), 0);
+    EXPECT_EQ(NTP::timestamp(QByteArray(48, '\x01'), 41, newYear2024), 0);
+    EXPECT_EQ(NTP::timestamp(QByteArray(48, '\x01'), -1, newYear2024), 0);
 }
 
-// Instants the 32-bit seconds field cannot hold are refused rather than wrapped: a request
-// stamped 1900 or 2036 would be answered and measured as if it were true.
-TEST(NTP, instantsOutsideTheEraAreNeverWritten)
+// A wrong timestamp is never sent: what is no instant writes nothing.
+TEST(NTP, whatIsNoInstantIsNeverWritten)
 {
-    const double refused[] = {eraStart - 0.001,
-                              eraEnd + 1,
-                              -1e300,
-                              1e300,
-                              std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity(),
+    const double refused[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity()};
     for (double instant : refused) {
         QByteArray field(8, '\x5A');
@@ -76,9 +123,6 @@ TEST(NTP, instantsOutsideTheEraAreNeverWritten)
         EXPECT_EQ(field, QByteArray(8, '\x5A')) << "bytes changed for " << instant;
         EXPECT_EQ(NTP::request(instant), std::nullopt) << instant;
     }
-    QByteArray field(8, '\0');
-    EXPECT_TRUE(NTP::write(eraStart, field, 0));
-    EXPECT_TRUE(NTP::write(eraEnd, field, 0));
 }
 
 TEST(NTP, aTimestampIsNeverWrittenPastTheEndOfItsBytes)
@@ -217,9 +261,10 @@ TEST(NTP, aRefusedReplyNamesTheFirstCheckItFails)
         {[](QByteArray& r) { r[0] = char(0xE4); }, NTP::ReplyFault::unsynchronised},
         {[](QByteArray& r) { r[0] = char(0x14); }, NTP::ReplyFault::unknownVersion},
         {[](QByteArray& r) { r[1] = 0; }, NTP::ReplyFault::badStratum},
-        // Two faults at once: the one checked first is named.
-        {[](QByteArray& r) { r[1] = 0, r[NTP::Field::originTimestamp] ^= 1; }, NTP::ReplyFault::badStratum},
-        {[](QByteArray& r) { r[NTP::Field::originTimestamp] ^= 1; }, NTP::ReplyFault::notOurRequest},
+        // Two faults at once: the one checked first is named. A reply to another request is
+        // recognised before anything in it is judged.
+        {[](QByteArray& r) { r[0] = char(0x14), r[1] = 0; }, NTP::ReplyFault::unknownVersion},
+        {[](QByteArray& r) { r[1] = 0, r[NTP::Field::originTimestamp] ^= 1; }, NTP::ReplyFault::notOurRequest},
         {[](QByteArray& r) { r.replace(NTP::Field::transmitTimestamp, 8, QByteArray(8, '\0')); },
          NTP::ReplyFault::noTransmitTime},
         {[](QByteArray& r) { setDelay(r, -0.002); }, NTP::ReplyFault::impossibleDelay},

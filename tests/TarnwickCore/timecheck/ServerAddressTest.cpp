@@ -27,7 +27,30 @@ TEST(ServerAddress, readsHostsPortsAndBracketedAddressesAndRefusesWhatIsNoServer
         {"[::1", std::nullopt},
         {"two words", std::nullopt},
         {"a/b", std::nullopt},
+        {"ntp-1.lab.example.", at("ntp-1.lab.example.", "123")},
+        {"[2001:db8::12]:123", at("2001:db8::12", "123")},
+        {"[::ffff:192.0.2.1]", at("::ffff:192.0.2.1", "123")},
+        // Brackets or colons around what is no IPv6 address.
+        {"[[5]", std::nullopt},
+        {"[time.example.org]:123", std::nullopt},
+        {"[127.0.0.1]", std::nullopt},
+        {"1:2:3", std::nullopt},
+        {"[fe80::1%eth0]:123", std::nullopt},
+        // Host names by their rules.
+        {"-lead.example", std::nullopt},
+        {"trail-.example", std::nullopt},
+        {"a..b", std::nullopt},
+        {"under_score.example", std::nullopt},
+        {"caf\xc3\xa9.example", std::nullopt},
+        {"esc\x1b[31m", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ServerAddress::parse(QString::fromLatin1(c.text), standard), c.expected) << c.text;
+        EXPECT_EQ(ServerAddress::parse(QString::fromUtf8(c.text), standard), c.expected) << c.text;
+
+    // A NUL inside, and labels of 64 characters or a name of more than 253, are refused too.
+    EXPECT_EQ(ServerAddress::parse(QStringLiteral("[::1") + QChar(0) + QStringLiteral("]"), standard), std::nullopt);
+    EXPECT_EQ(ServerAddress::parse(QString(64, u'a') + QStringLiteral(".example"), standard), std::nullopt);
+    EXPECT_TRUE(ServerAddress::parse(QString(63, u'a') + QStringLiteral(".example"), standard));
+    QStringList labels(64, QStringLiteral("abc"));
+    EXPECT_EQ(ServerAddress::parse(labels.join(u'.'), standard), std::nullopt); // 255 characters
 }

@@ -305,6 +305,12 @@ TEST_F(TimeCheckControllerTest, aChangedServerChoiceChecksAgainAndOtherSettingsD
     preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers.at(1)), false);
     settle();
     EXPECT_EQ(source.asked().mid(asked), QStringList({TimeCheck::servers.at(0), TimeCheck::servers.at(2)}));
+
+    // A server of one's own is a change of the choice too, and is asked with the others.
+    const QString own = QStringLiteral("[::1]:12300");
+    preferences.setString(TimeCheck::ownServerKey, own);
+    settle();
+    EXPECT_EQ(source.asked().mid(asked + 2), QStringList({TimeCheck::servers.at(0), TimeCheck::servers.at(2), own}));
 }
 
 TEST_F(TimeCheckControllerTest, aSetSystemClockForgetsTheResultAndChecksAgain)

@@ -117,6 +117,50 @@ TEST(TimeCheck, noServerChosenAsksAllThree)
     EXPECT_EQ(TimeCheck::chosenServers(preferences), TimeCheck::servers);
 }
 
+// The own server joins the chosen public ones, last; it may be asked alone; a stored text that is
+// no server address reads as none.
+TEST(TimeCheck, theOwnServerJoinsTheChosenOnes)
+{
+    const QString own = QStringLiteral("[2001:db8::12]:4123");
+    struct Case {
+        const char* what;
+        std::optional<QString> stored; // under ownServerKey; none: not stored
+        QList<bool> publicChosen;      // as stored, in the order of `servers`
+        QStringList expected;
+    };
+    const QStringList all = TimeCheck::servers;
+    const Case cases[] = {
+        {"none stored", std::nullopt, {true, true, true}, all},
+        {"empty", QString(), {true, true, true}, all},
+        {"with all three", own, {true, true, true}, all + QStringList{own}},
+        {"with one", own, {false, true, false}, {all[1], own}},
+        {"alone", own, {false, false, false}, {own}},
+        {"white space around it",
+         QStringLiteral("  ntp.lab.example:124 "),
+         {true, false, false},
+         {all[0], QStringLiteral("ntp.lab.example:124")}},
+        {"a public one named again", all[2], {true, false, true}, {all[0], all[2]}},
+        {"no address", QStringLiteral("two words"), {false, false, false}, all},
+        {"a bad port", QStringLiteral("ntp.lab.example:0"), {true, true, true}, all},
+    };
+    for (const Case& c : cases) {
+        Preferences preferences;
+        if (c.stored)
+            preferences.setString(TimeCheck::ownServerKey, *c.stored);
+        for (qsizetype i = 0; i < all.size(); ++i)
+            preferences.setBoolean(TimeCheck::serverKey(all[i]), c.publicChosen[i]);
+        EXPECT_EQ(TimeCheck::chosenServers(preferences), c.expected) << c.what;
+    }
+
+    Preferences mistyped;
+    mistyped.setBoolean(TimeCheck::ownServerKey, true);
+    EXPECT_EQ(TimeCheck::ownServer(mistyped), std::nullopt);
+    EXPECT_EQ(TimeCheck::ownServerKey, QStringLiteral("ownTimeServer"));
+    // Given in place of the stored one, as on a command line.
+    EXPECT_EQ(TimeCheck::chosenServers(mistyped, QStringLiteral("127.0.0.1:5123")),
+              all + QStringList{QStringLiteral("127.0.0.1:5123")});
+}
+
 // ---- run ------------------------------------------------------------------------------------
 
 // Answers each host after its own delay on a worker thread, like a real source would.

@@ -12,6 +12,10 @@
 #include <atomic>
 #include <memory>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Reply = LoopbackNtpResponder::Reply;
@@ -20,18 +24,19 @@ constexpr double clockStart = 1704067200; // 2024-01-01 00:00:00 UTC
 
 // A client clock that steps one second per reading: every exchange then has T4 - T1 = 1 exactly,
 // and the responder's relative times give exact round trips and offsets.
-std::function<double()> steppingClock()
+std::function<double()> steppingClock(double start = clockStart)
 {
     auto readings = std::make_shared<std::atomic<int>>(0);
-    return [readings] { return clockStart + (*readings)++; };
+    return [readings, start] { return start + (*readings)++; };
 }
 
-// A well-formed reply that measures as `offset` and `roundTrip` under the stepping clock.
-Reply measuringAs(double offset, double roundTrip)
+// A well-formed reply that measures as `offset` and `roundTrip` under the stepping clock, when
+// the client reads its clock `readings` times after sending (once per datagram it receives).
+Reply measuringAs(double offset, double roundTrip, int readings = 1)
 {
     Reply reply;
     reply.receiveAfter = offset + roundTrip / 2;
-    reply.transmitAfter = offset + 1 - roundTrip / 2;
+    reply.transmitAfter = offset + readings - roundTrip / 2;
     return reply;
 }
 
@@ -50,12 +55,13 @@ std::optional<TimeSample> measure(const UDPTimeSource& source, const QString& ho
     return result.value_or(std::nullopt);
 }
 
-void expectMeasured(const std::optional<TimeSample>& sample, double offset, double roundTrip)
+void expectMeasured(const std::optional<TimeSample>& sample, double offset, double roundTrip,
+                    const QString& server = QStringLiteral("127.0.0.1"))
 {
     ASSERT_TRUE(sample.has_value());
     EXPECT_NEAR(sample->offset, offset, 1e-6);
     EXPECT_NEAR(sample->roundTrip, roundTrip, 1e-6);
-    EXPECT_EQ(sample->server, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(sample->server, server);
 }
 
 TEST(UDPTimeSource, defaultsAskFourTimesAQuarterSecondApartOnPort123)
@@ -107,20 +113,52 @@ TEST(UDPTimeSource, oneFailedExchangeDoesNotEndTheRun)
     EXPECT_EQ(server.requestCount(), 4);
 }
 
-TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsNeverTaken)
+// The second reply comes only with the third request, after its exchange gave up. It is skipped,
+// not taken (its tiny round trip would have won) and not counted as the third exchange's failure
+// (with the time-out before it, that would have ended the run): the third exchange reads on to
+// its own reply and the run goes on.
+TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsSkippedAndReadingGoesOn)
 {
-    // The second reply arrives after its exchange gave up, while the third waits; had it been
-    // taken, its tiny round trip would have won.
     Reply late = measuringAs(5.0, 0.001);
-    late.delayMilliseconds = 250;
-    LoopbackNtpResponder server({measuringAs(0.1, 0.030), late});
+    late.late = true;
+    // The third exchange reads the clock twice: once for the skipped datagram, once for its own.
+    LoopbackNtpResponder server({measuringAs(0.1, 0.030), late, measuringAs(0.3, 0.020, 2), measuringAs(0.4, 0.025)});
 
-    expectMeasured(measure(sourceFor(server, 4, 150)), 0.1, 0.030);
-    // The responder reads the third request only once its late reply is out, and on a loaded
-    // machine the client may have given up on that exchange before then.
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 3; }, 1000));
-    TestSupport::spinEventLoop(50);
-    EXPECT_EQ(server.requestCount(), 3);
+    expectMeasured(measure(sourceFor(server, 4, 100)), 0.3, 0.020);
+    EXPECT_EQ(server.requestCount(), 4);
+}
+
+// A name with an IPv6 address first and the responder's IPv4 one second. With nothing on the IPv6
+// port the network says so at once, and the same exchange goes on to IPv4; an IPv6 socket that
+// reads nothing costs its exchange, and the next one goes to IPv4.
+TEST(UDPTimeSource, triesTheAddressesOfANameInTurn)
+{
+    for (const bool silentIPv6 : {false, true}) {
+        SCOPED_TRACE(silentIPv6 ? "a silent IPv6 address" : "an unreachable IPv6 address");
+        LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
+        const int silent = socket(AF_INET6, SOCK_DGRAM, 0);
+        ASSERT_GE(silent, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        address.sin6_port = htons(server.port().toUShort());
+        if (silentIPv6 && bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(silent);
+            GTEST_SKIP() << "no IPv6 loopback to listen on";
+        }
+        UDPTimeSource source = sourceFor(server, silentIPv6 ? 2 : 1, silentIPv6 ? 100 : 5000);
+        source.addressesOf = [](const QString&) {
+            return QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")};
+        };
+
+        const QString name = QStringLiteral("time.example");
+        expectMeasured(measure(source, name), 0.25, 0.015, name);
+        EXPECT_EQ(server.requestCount(), 1);
+        char request[NTP::packetLength];
+        EXPECT_EQ(recv(silent, request, sizeof request, MSG_DONTWAIT), silentIPv6 ? NTP::packetLength : -1)
+            << "the IPv6 address is asked first";
+        close(silent);
+    }
 }
 
 // One exchange per case: what the server sends decides whether the host is measured.
@@ -245,14 +283,20 @@ TEST(UDPTimeSource, eachFailedMeasurementIsLoggedOnceWithItsReason)
     }
 }
 
-TEST(UDPTimeSource, anInstantOutsideTheEraSendsNothing)
+// The 32-bit seconds wrap at the end of each NTP era; a measurement across the wrap, or in the
+// next era, comes out as it does today.
+TEST(UDPTimeSource, measuresAcrossAndBeyondTheEndOfTheFirstEra)
 {
-    LoopbackNtpResponder server({measuringAs(0, 0.01), measuringAs(0, 0.01)});
-    UDPTimeSource source = sourceFor(server);
-    source.wallClock = [] { return 2085978496.0; }; // 2036-02-07 06:28:16 UTC
-    EXPECT_EQ(measure(source), std::nullopt);
-    TestSupport::spinEventLoop(50);
-    EXPECT_EQ(server.requestCount(), 0);
+    const double instants[] = {
+        2085978495.5, // 2036-02-07 06:28:15.5 UTC: sent in the first era, answered in the second
+        4102444800,   // 2100-01-01 00:00:00 UTC
+    };
+    for (double instant : instants) {
+        LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
+        UDPTimeSource source = sourceFor(server, 1);
+        source.wallClock = steppingClock(instant);
+        expectMeasured(measure(source), 0.25, 0.015);
+    }
 }
 
 TEST(UDPTimeSource, waitingForSilentServersNeitherBlocksTheCallerNorHoldsTheGlobalPool)

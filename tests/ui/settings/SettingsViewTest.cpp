@@ -22,6 +22,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
@@ -186,6 +187,86 @@ TEST(SettingsView, eachControlWritesItsPreferenceAndTheLastServerCannotBeUnchose
     click(view.animateDigits());
     EXPECT_EQ(DigitRoll::stored(preferences), (Switches{false, true}));
     EXPECT_FALSE(view.respectReduceMotion()->isEnabled());
+}
+
+// Replaces the field's text as a user does, and ends the typing with Return.
+void typeOwnServer(const SettingsView& view, const QString& text, bool finish = true)
+{
+    QLineEdit* field = view.ownServer();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    if (finish)
+        QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The own server is stored, white space dropped, once typing ends, when it is an address or
+// nothing (none); anything else keeps what was stored and says why, until the cause is gone.
+TEST(SettingsView, storesAServerOfOnesOwnOnlyWhenItIsAnAddress)
+{
+    const QString previous = QStringLiteral("ntp.previous.example");
+    struct Case {
+        const char* typed;
+        std::optional<QString> stored; // none: refused
+    };
+    const Case cases[] = {
+        {"ntp.lab.example", QStringLiteral("ntp.lab.example")},
+        {"  192.168.1.10:123 ", QStringLiteral("192.168.1.10:123")},
+        {"[2001:db8::1]:4123", QStringLiteral("[2001:db8::1]:4123")},
+        {"", QString()},
+        {"ntp.lab.example:99999", std::nullopt},
+        {"[::1", std::nullopt},
+        {"2001:db8::1:4123:x", std::nullopt},
+        {"two words", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Preferences preferences;
+        preferences.setString(TimeCheck::ownServerKey, previous);
+        SettingsView view(preferences, nullptr);
+        view.show();
+        EXPECT_EQ(view.ownServer()->text(), previous);
+        const int height = view.layout()->totalHeightForWidth(view.width());
+
+        typeOwnServer(view, QString::fromLatin1(c.typed));
+        EXPECT_EQ(view.layout()->totalHeightForWidth(view.width()), height) << "a message moves nothing";
+
+        EXPECT_EQ(preferences.string(TimeCheck::ownServerKey), c.stored.value_or(previous));
+        if (c.stored) {
+            EXPECT_EQ(view.ownServerProblem(), std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(view.ownServerProblem());
+        EXPECT_TRUE(view.ownServerProblem()->contains(QString::fromLatin1(c.typed)))
+            << view.ownServerProblem()->toStdString();
+        EXPECT_EQ(view.ownServer()->text(), QString::fromLatin1(c.typed)) << "what was typed stays to be mended";
+        typeOwnServer(view, QStringLiteral("ntp.lab.example"), false);
+        EXPECT_EQ(view.ownServerProblem(), std::nullopt) << "the message goes with its cause";
+    }
+}
+
+// An own server may be asked alone, so the last public server can then be unchosen; the field
+// is disabled while the check is off.
+TEST(SettingsView, withAServerOfOnesOwnTheLastPublicOneCanBeUnchosen)
+{
+    Preferences preferences;
+    preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers[0]), false);
+    preferences.setBoolean(TimeCheck::serverKey(TimeCheck::servers[2]), false);
+    SettingsView view(preferences, nullptr);
+    view.show();
+    EXPECT_FALSE(view.servers()[1]->isEnabled());
+
+    typeOwnServer(view, QStringLiteral("127.0.0.1:12300"));
+    ASSERT_TRUE(view.servers()[1]->isEnabled());
+    click(view.servers()[1]);
+    EXPECT_EQ(TimeCheck::chosenServers(preferences), QStringList{QStringLiteral("127.0.0.1:12300")});
+    for (const QCheckBox* server : view.servers())
+        EXPECT_FALSE(server->isChecked());
+
+    preferences.setBoolean(ClockCheckPolicy::checkTimeServerKey, false);
+    EXPECT_FALSE(view.ownServer()->isEnabled());
+    EXPECT_EQ(view.ownServer()->text(), QStringLiteral("127.0.0.1:12300"));
 }
 
 TEST(SettingsView, asksBeforeDigitsRollAgainstReduceMotionAndStoresTheAnswer)

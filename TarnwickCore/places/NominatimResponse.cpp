@@ -1,7 +1,7 @@
 #include "places/NominatimResponse.h"
 
 #include "coordinates/NumberSyntax.h"
-#include "places/GeocoderLog.h"
+#include "places/PlaceLookup.h"
 #include "strings/PrintableText.h"
 
 #include <QtCore/QJsonArray>

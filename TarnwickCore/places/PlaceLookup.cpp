@@ -1,8 +1,9 @@
 #include "places/PlaceLookup.h"
 
-#include "places/GeocoderLog.h"
 #include "places/NominatimGeocoder.h"
 #include "preferences/Preferences.h"
+
+Q_LOGGING_CATEGORY(lcGeocoder, "tarnwick.geocoder")
 
 namespace PlaceLookup {
 

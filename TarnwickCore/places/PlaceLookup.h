@@ -5,6 +5,7 @@
 #include "places/Geocoder.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 #include <QtCore/QTimeZone>
 #include <QtPositioning/QGeoCoordinate>
@@ -12,6 +13,10 @@
 #include <memory>
 #include <optional>
 #include <variant>
+
+// The geocoder's log, "tarnwick.geocoder": failures of place lookups that the user is not shown
+// with their reason (a reverse lookup that fails only gives no name), each logged once.
+Q_DECLARE_LOGGING_CATEGORY(lcGeocoder)
 
 namespace PlaceLookup {
 

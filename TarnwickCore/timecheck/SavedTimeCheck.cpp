@@ -1,5 +1,8 @@
 #include "timecheck/SavedTimeCheck.h"
 
+#include "platform/ClockReading.h"
+#include "platform/WallClock.h"
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -85,4 +88,9 @@ std::optional<SavedTimeCheck> SavedTimeCheck::fromJSON(const QByteArray& json)
         object.value(wallAtSaveKey).toDouble() + storedEpochOffset,
         object.value(sinceBootAtSaveKey).toDouble(),
     };
+}
+
+TimeCheckClocks TimeCheckClocks::system()
+{
+    return {WallClock::now, ClockReading::sinceBoot};
 }

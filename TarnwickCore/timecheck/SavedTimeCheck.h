@@ -2,13 +2,23 @@
 // both clocks at saving that tell later whether it can still be trusted.
 #pragma once
 
-#include "timecheck/TimeCheckClocks.h"
 #include "timecheck/TimeCheckState.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
+
+// The two clocks a saved clock-check result is validated against: the wall clock, and one that
+// starts at boot and keeps counting while the computer sleeps. Replaceable for tests.
+struct TimeCheckClocks {
+    std::function<double()> wall;      // the system real-time clock, seconds since 1970 UTC
+    std::function<double()> sinceBoot; // seconds since boot, counting sleep
+
+    // The wall clock (CLOCK_REALTIME) and ClockReading::sinceBoot.
+    static TimeCheckClocks system();
+};
 
 struct SavedTimeCheck {
     double offset = 0;          // s, of the saved sample

@@ -4,7 +4,6 @@
 
 #include "async/WaitScheduler.h"
 #include "timecheck/SavedTimeCheck.h"
-#include "timecheck/TimeCheckClocks.h"
 #include "timecheck/TimeCheckRunner.h"
 #include "timecheck/TimeCheckState.h"
 

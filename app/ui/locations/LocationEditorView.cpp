@@ -4,7 +4,6 @@
 #include "PlatformWords.h"
 #include "appearance/NamedColors.h"
 #include "async/FutureCallbacks.h"
-#include "places/GeocoderLog.h"
 #include "places/PlaceLookup.h"
 #include "widgets/BusyIndicator.h"
 #include "widgets/SecondaryLabel.h"

@@ -1,3 +1,0 @@
-#include "places/GeocoderLog.h"
-
-Q_LOGGING_CATEGORY(lcGeocoder, "tarnwick.geocoder")

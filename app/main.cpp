@@ -8,6 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "preferences/Preferences.h"
 
+#include <QtDBus/QDBusConnection>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     // A variable already set is left as it is.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's X11 plugin takes the launcher's startup id out of the environment as it starts.
+    const QVariantMap launcher = SingleInstance::platformDataFromEnvironment();
     QApplication app(argc, argv);
     ApplicationIdentity::apply(app);
     // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
@@ -56,12 +59,22 @@ int main(int argc, char** argv)
             return finish(*exit);
     }
 
-    SingleInstance instance(SingleInstance::socketPath(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier)));
-    const SingleInstance::Start start = instance.start();
+    SingleInstance instance(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier), QDBusConnection::sessionBus());
+#if defined(Q_OS_MACOS)
+    // The system keeps one copy of an application bundle and brings it forward itself.
+    const SingleInstance::Start start = SingleInstance::Start::unavailable;
+#else
+    const SingleInstance::Start start = instance.start(launcher);
+#endif
     if (start == SingleInstance::Start::activated)
         return 0;
     if (start == SingleInstance::Start::unanswered) {
         std::fputs("velmora: a running copy holds the clock but did not answer; not starting another\n", stderr);
+        return 1;
+    }
+    if (start == SingleInstance::Start::alreadyRunning) {
+        std::fputs("velmora: the clock is already running; without a session bus it cannot be brought forward\n",
+                   stderr);
         return 1;
     }
 

@@ -1,65 +1,76 @@
-// One running copy of an application per user: a second launch asks the running one to come
-// forward and then ends, over a local socket in a folder only the user can enter.
+// One running copy of an application per user: the first start owns the application's name on
+// the session bus and answers org.freedesktop.Application; a later start asks it to come forward.
 #pragma once
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusContext>
 
-#include <memory>
-
-// The socket is named after the application's identifier and the user's id, and lives in
-// $XDG_RUNTIME_DIR when that is a folder of the user's alone, else in a private folder in the
-// user's cache folder (mode 0700, made when missing); never in a folder other users share. A
-// socket another user owns, or served by another user's process, is never asked and is replaced.
-// A peer may send one line, "activate"; anything else, or more than a line, is dropped.
-class SingleInstance : public QObject {
+// The name is the application's identifier (its desktop entry's id), the object the path derived
+// from it ("net.example.clock" → "/net/example/clock"), so desktops and launchers can activate the
+// running copy themselves (DBusActivatable). Owning a name is one step on the bus, so of starts at
+// the same moment exactly one becomes the running copy. Without a session bus the running copy
+// holds a lock of its own in a folder of the user's alone; later starts then learn that it runs
+// but cannot reach it.
+class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
     enum class Start {
-        running,     // this launch is the running copy and listens for later ones
-        activated,   // a running copy was asked to come forward and confirmed it
-        unanswered,  // a running copy holds the socket but did not answer in time
-        unavailable, // no socket can be made here (logged): the launch runs on its own
+        running,        // this start owns the name; later starts reach it (activationRequested)
+        runningAlone,   // no session bus: this start holds the lock; later starts cannot reach it
+        activated,      // the running copy was asked to come forward and answered
+        alreadyRunning, // no session bus, and another copy holds the lock
+        unanswered,     // the name's owner did not answer in time (logged)
+        unavailable,    // neither the bus nor the lock could be used (logged): runs on its own
     };
 
-    static constexpr int lockWaitMs = 5000;
     // A running copy answers from its event loop, which a copy that is itself starting may not
     // have reached yet.
     static constexpr int answerTimeoutMs = 10000;
 
-    // `socketPath` is where the running copy listens (see socketPath()); the lock that makes
-    // asking and listening one step is "<socketPath>.lock".
-    explicit SingleInstance(const QString& socketPath, QObject* parent = nullptr);
-    // A running copy stops listening and removes its socket.
+    // `bus` is the session bus (tests pass a private one); a bus that is not connected means
+    // there is none.
+    SingleInstance(const QString& identifier, const QDBusConnection& bus, QObject* parent = nullptr);
+    // A running copy gives its name or lock back.
     ~SingleInstance() override;
 
-    // "<private runtime folder>/<identifier>-<uid>.socket", or empty (logged) when the user has
-    // no private folder for it.
-    static QString socketPath(const QString& identifier);
+    // The startup token a launcher gave this process (DESKTOP_STARTUP_ID on X11,
+    // XDG_ACTIVATION_TOKEN on Wayland), as org.freedesktop.Application's platform data. Read it
+    // before the GUI application object exists: Qt's X11 plugin takes its variable away.
+    static QVariantMap platformDataFromEnvironment();
+    // The bus object path for an application identifier, as desktops derive it.
+    static QString objectPath(const QString& identifier);
     // $XDG_RUNTIME_DIR when it is the user's own and closed to others, else
     // "<cache folder>/<identifier>-runtime", made with mode 0700; empty (logged) when neither.
     static QString privateRuntimeFolder(const QString& identifier);
 
-    // Under the lock: asks a running copy to come forward, or else becomes the running copy.
-    Start start(int answerTimeout = answerTimeoutMs, int lockWait = lockWaitMs);
-    bool isListening() const { return m_server != nullptr; }
+    // Becomes the running copy, or asks the running one to come forward with `platformData`.
+    Start start(const QVariantMap& platformData = {}, int answerTimeout = answerTimeoutMs);
+
+public Q_SLOTS:
+    // org.freedesktop.Application, as the running copy answers it.
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    Q_SCRIPTABLE void ActivateAction(const QString& action, const QVariantList& parameter,
+                                     const QVariantMap& platformData);
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
 
 Q_SIGNALS:
-    // A later launch asked this copy to come forward.
+    // A later start, a launcher or the desktop asked this copy to come forward.
     void activationRequested();
 
 private:
-    struct Peer;
-    struct Server;
+    enum class Claim { owned, taken, failed };
+    Claim claimName();
+    Start holdLock();
 
-    Start listen();
-    Start activate(int socket, int answerTimeout);
-    void accept();
-    void read(Peer* peer);
-    void drop(const Peer* peer);
-
-    QString m_path;
-    // Only while this copy is the running one.
-    std::unique_ptr<Server> m_server;
+    QString m_identifier;
+    QDBusConnection m_bus;
+    bool m_ownsName = false;
+    int m_lock = -1; // the lock file while this copy holds it
 };

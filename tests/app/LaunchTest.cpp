@@ -1,6 +1,7 @@
-// Starting the clock as users do: several launches at once, no display, a location source that
-// cannot be used. Each test runs the real binary in a private home.
+// Starting the clock as users do: several launches at once (with and without a session bus), no
+// display, a location source that cannot be used. Each test runs the real binary in a private home.
 
+#include "PrivateSessionBus.h"
 #include "TestSupport.h"
 
 #include <QtCore/QDir>
@@ -8,10 +9,15 @@
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -30,6 +36,8 @@ public:
         if (preferences.open(QIODevice::WriteOnly))
             preferences.write(R"({"format":"tarnwick-preferences","version":1,"values":{"checkTimeServer":false}})");
     }
+
+    QString folder(const char* sub) const { return m_home.filePath(QString::fromLatin1(sub)); }
 
     QProcessEnvironment environment() const
     {
@@ -83,28 +91,93 @@ void stop(QProcess& process)
 
 TEST(Launch, simultaneousLaunchesLeaveExactlyOneRunningCopy)
 {
+    PrivateSessionBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon could not be started";
     const PrivateHome home;
-    constexpr int launches = 8;
-    std::vector<std::unique_ptr<QProcess>> processes;
-    for (int i = 0; i < launches; ++i)
-        processes.push_back(launch(home.environment()));
-    const auto running = [&] {
-        return std::count_if(processes.begin(), processes.end(),
-                             [](const auto& process) { return process->state() != QProcess::NotRunning; });
-    };
+    QProcessEnvironment withBus = home.environment();
+    withBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    // The running copy says each time it is asked to come forward.
+    withBus.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarnwick.singleinstance.debug=true"));
 
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return running() <= 1; }, 120000));
-    // The ones that ended handed over to the running copy; it stays.
-    TestSupport::spinEventLoop(1000);
-    EXPECT_EQ(running(), 1);
-    for (const auto& process : processes) {
-        if (process->state() == QProcess::NotRunning) {
-            EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+    const struct {
+        const char* session;
+        QProcessEnvironment environment;
+        int laterStatus;       // of each launch that ended
+        const char* laterSays; // on its standard error
+    } cases[] = {
+        // The later launches bring the running copy forward, and it hears every one of them.
+        {"with a session bus", withBus, 0, ""},
+        // They cannot reach it, and say so.
+        {"without a session bus", home.environment(), 1, "already running"},
+    };
+    for (const auto& c : cases) {
+        constexpr int launches = 8;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < launches; ++i)
+            processes.push_back(launch(c.environment));
+        const auto running = [&] {
+            return std::count_if(processes.begin(), processes.end(),
+                                 [](const auto& process) { return process->state() != QProcess::NotRunning; });
+        };
+
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return running() <= 1; }, 120000)) << c.session;
+        TestSupport::spinEventLoop(1000);
+        ASSERT_EQ(running(), 1) << c.session;
+        for (const auto& process : processes) {
+            if (process->state() == QProcess::NotRunning) {
+                const QByteArray errors = process->readAllStandardError();
+                EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << c.session;
+                EXPECT_EQ(process->exitCode(), c.laterStatus) << c.session << ": " << errors.constData();
+                EXPECT_TRUE(errors.contains(c.laterSays)) << c.session << ": " << errors.constData();
+            }
         }
+        const auto clock = std::find_if(processes.begin(), processes.end(),
+                                        [](const auto& process) { return process->state() == QProcess::Running; });
+        const QByteArray clockSays = (*clock)->readAllStandardError();
+        EXPECT_EQ(clockSays.count("asked to come forward"), c.laterStatus == 0 ? launches - 1 : 0)
+            << c.session << ": " << clockSays.constData();
+        for (const auto& process : processes)
+            stop(*process);
     }
-    for (const auto& process : processes)
-        stop(*process);
+}
+
+// A launcher that finds no clock running activates it by name: the session bus starts the program
+// the installed service file names, and that program answers as the running copy.
+TEST(Launch, theSessionBusStartsTheClockWhenALauncherActivatesIt)
+{
+    const PrivateHome home;
+    // The service file as it is installed, starting the program under test.
+    QFile installed(QStringLiteral(VELMORA_SERVICE_TEMPLATE));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QString service = QString::fromUtf8(installed.readAll())
+                                .replace(QStringLiteral("@VELMORA_BUNDLE_ID@"), QStringLiteral(VELMORA_BUNDLE_ID))
+                                .replace(QStringLiteral("@VELMORA_PROGRAM@"), QStringLiteral(VELMORA_APP_PATH));
+    ASSERT_TRUE(QDir().mkpath(home.folder("data/dbus-1/services")));
+    QFile serviceFile(home.folder("data/dbus-1/services/" VELMORA_BUNDLE_ID ".service"));
+    ASSERT_TRUE(serviceFile.open(QIODevice::WriteOnly));
+    serviceFile.write(service.toUtf8());
+    serviceFile.close();
+    PrivateSessionBus bus(home.environment());
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon could not be started";
+    const QDBusConnection launcher = QDBusConnection::connectToBus(bus.address(), QStringLiteral("launcher"));
+    const QString name = QStringLiteral(VELMORA_BUNDLE_ID);
+
+    // The first activation starts the clock; the second reaches the copy it started.
+    for (const char* activation : {"starts the clock", "reaches the running clock"}) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(name, u'/' + QString(name).replace(u'.', u'/'),
+                                           QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        call << QVariantMap{{QStringLiteral("desktop-startup-id"), QStringLiteral("launcher-1_TIME0")}};
+        const QDBusPendingCall pending = launcher.asyncCall(call, 60000);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return pending.isFinished(); }, 60000)) << activation;
+        EXPECT_FALSE(pending.isError()) << activation << ": " << pending.error().message().toStdString();
+    }
+    const QDBusReply<uint> clock = launcher.interface()->servicePid(name);
+    ASSERT_TRUE(clock.isValid()) << clock.error().message().toStdString();
+    ::kill(pid_t(clock.value()), SIGTERM);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !launcher.interface()->isServiceRegistered(name).value(); }));
 }
 
 TEST(Launch, helpVersionAndRefusalsNeedNoDisplay)

@@ -15,7 +15,8 @@ bundle_id=$(sed -n 's/^bundle_id=.\(.*\).$/\1/p' "$build/packaging/package-setti
 expected=(
     bin/velmora bin/velmora-cli
     share/velmora/translations/velmora_es.qm
-    "share/applications/$bundle_id.desktop" "share/metainfo/$bundle_id.metainfo.xml"
+    "share/applications/$bundle_id.desktop" "share/dbus-1/services/$bundle_id.service"
+    "share/metainfo/$bundle_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$bundle_id.svg"
     share/man/man1/velmora.1 share/man/man1/velmora-cli.1
     share/bash-completion/completions/velmora-cli share/zsh/vendor-completions/_velmora-cli
@@ -59,6 +60,12 @@ version=$(run "$root/bin/velmora" --version)
 desktop="$root/share/applications/$bundle_id.desktop"
 grep -qx 'SingleMainWindow=true' "$desktop" || fail "the desktop entry lacks SingleMainWindow=true"
 grep -qx 'StartupWMClass=Velmora' "$desktop" || fail "the desktop entry's StartupWMClass is not the window's class"
+# Launchers activate the clock on the session bus by the entry's name; the bus starts the
+# installed program when no clock runs.
+grep -qx 'DBusActivatable=true' "$desktop" || fail "the desktop entry is not DBusActivatable"
+service="$root/share/dbus-1/services/$bundle_id.service"
+[[ $(cat "$service") == $'[D-BUS Service]\nName='"$bundle_id"$'\nExec=/usr/bin/velmora' ]] ||
+    fail "the session bus's service file does not start /usr/bin/velmora as $bundle_id: $(cat "$service")"
 grep -vx 'SingleMainWindow=true' "$desktop" >"$private/$bundle_id.desktop"
 desktop-file-validate --no-hints "$private/$bundle_id.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/$bundle_id.metainfo.xml" >/dev/null ||

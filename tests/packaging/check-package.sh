@@ -18,6 +18,7 @@ grep -q '^/usr/lib/.*/velmora/velmora-cli-commands\.so$' <<<"$files" || fail "th
 grep -q '^/usr/lib/.*/velmora/tarnwick-http\.so$' <<<"$files" || fail "the package lacks the HTTP module"
 grep -q '^/usr/share/applications/.*\.desktop$' <<<"$files" || fail "the package has no desktop entry"
 grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$files" || fail "the package has no AppStream metadata"
+grep -q '^/usr/share/dbus-1/services/.*\.service$' <<<"$files" || fail "the package has no session bus service file"
 if grep -i -E 'test|bench' <<<"$files"; then
     fail "the package holds test or benchmark files"
 fi

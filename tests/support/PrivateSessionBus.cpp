@@ -4,9 +4,10 @@
 
 #include <csignal>
 
-PrivateSessionBus::PrivateSessionBus()
+PrivateSessionBus::PrivateSessionBus(const QProcessEnvironment& environment)
 {
     QProcess daemon;
+    daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--session"), QStringLiteral("--fork"), QStringLiteral("--print-address=1"),
                   QStringLiteral("--print-pid=1")});

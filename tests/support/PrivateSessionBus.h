@@ -2,12 +2,15 @@
 // it instead of the machine's buses, which may not exist and must not be touched.
 #pragma once
 
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 
 class PrivateSessionBus {
 public:
-    // Starts `dbus-daemon --session --fork`; isRunning() tells whether that worked.
-    PrivateSessionBus();
+    // Starts `dbus-daemon --session --fork`; isRunning() tells whether that worked. The daemon finds
+    // service files under the environment's XDG_DATA_HOME and passes the environment on to the
+    // programs it starts for them.
+    explicit PrivateSessionBus(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~PrivateSessionBus(); // stops the daemon it started
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;

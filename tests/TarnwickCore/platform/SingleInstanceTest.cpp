@@ -1,6 +1,8 @@
 #include "platform/SingleInstance.h"
 
+#include "FakeDesktopPortal.h"
 #include "LogCapture.h"
+#include "PrivateSessionBus.h"
 #include "TestSupport.h"
 
 #include <QtCore/QDir>
@@ -8,49 +10,25 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// A user id that is not the test's: nobody's.
-constexpr uid_t otherUser = 65534;
-
-class SingleInstanceTest : public testing::Test {
-protected:
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("velmora-test.socket"));
-
-    // A later launch runs in its own process; a thread stands in for it, since the running copy
-    // must keep serving its event loop meanwhile.
-    SingleInstance::Start startAnotherLaunch()
-    {
-        std::atomic<int> answer{-1};
-        QThread* launch = QThread::create([&] { answer = int(SingleInstance(path).start()); });
-        launch->start();
-        TestSupport::waitUntil([&] { return answer >= 0; }, 20000);
-        launch->wait();
-        delete launch;
-        return SingleInstance::Start(answer.load());
-    }
-};
+const QString identifier = QStringLiteral("net.example.night-clock");
 
 // Sets an environment variable for one scope.
 class ScopedEnvironment {
@@ -77,22 +55,133 @@ private:
     bool m_wasSet = false;
 };
 
-} // namespace
-
-TEST_F(SingleInstanceTest, aSecondLaunchReachesTheRunningCopy)
+QDBusConnection noBus()
 {
-    SingleInstance running(path);
-    ASSERT_EQ(running.start(), SingleInstance::Start::running);
-    QSignalSpy activations(&running, &SingleInstance::activationRequested);
-    EXPECT_EQ(startAnotherLaunch(), SingleInstance::Start::activated);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
-    // The socket is the user's alone.
-    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+    return QDBusConnection(QStringLiteral("not connected"));
 }
 
-TEST_F(SingleInstanceTest, aLaunchHoldingTheLockKeepsOthersOutUntilItEndsEvenByACrash)
+class SingleInstanceOnTheBus : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.isRunning())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+    }
+
+    // A later start runs in its own process; a thread with a connection of its own stands in for
+    // it, since the running copy must keep serving its event loop meanwhile.
+    SingleInstance::Start startAnother(const QVariantMap& platformData = {})
+    {
+        const QDBusConnection connection = connectToPrivateBus(bus, QStringLiteral("later start"));
+        std::atomic<int> answer{-1};
+        QThread* launch =
+            QThread::create([&] { answer = int(SingleInstance(identifier, connection).start(platformData)); });
+        launch->start();
+        TestSupport::waitUntil([&] { return answer >= 0; }, 20000);
+        launch->wait();
+        delete launch;
+        return SingleInstance::Start(answer.load());
+    }
+
+    PrivateSessionBus bus;
+};
+
+} // namespace
+
+TEST_F(SingleInstanceOnTheBus, aLaterStartBringsTheRunningCopyForwardWithItsLaunchersToken)
 {
-    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+    const QDBusConnection connection = connectToPrivateBus(bus, QStringLiteral("running"));
+    SingleInstance running(identifier, connection);
+    ASSERT_EQ(running.start(), SingleInstance::Start::running);
+    EXPECT_EQ(connection.interface()->serviceOwner(identifier).value(), connection.baseService());
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+
+    QVariantMap launcher;
+    {
+        ScopedEnvironment token("XDG_ACTIVATION_TOKEN", "token-of-the-later-start");
+        ScopedEnvironment startup("DESKTOP_STARTUP_ID", "launcher-42_TIME1234");
+        launcher = SingleInstance::platformDataFromEnvironment();
+    }
+    EXPECT_EQ(launcher,
+              (QVariantMap{{QStringLiteral("activation-token"), QStringLiteral("token-of-the-later-start")},
+                           {QStringLiteral("desktop-startup-id"), QStringLiteral("launcher-42_TIME1234")}}));
+    ScopedEnvironment runningToken("XDG_ACTIVATION_TOKEN", QByteArray());
+    EXPECT_EQ(startAnother(launcher), SingleInstance::Start::activated);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
+    // Where Qt's Wayland plugin takes it from when the window asks to come forward.
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-later-start");
+}
+
+TEST_F(SingleInstanceOnTheBus, answersTheDesktopsApplicationInterfaceOnThePathItsNameGives)
+{
+    SingleInstance running(identifier, connectToPrivateBus(bus, QStringLiteral("running")));
+    ASSERT_EQ(running.start(), SingleInstance::Start::running);
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+    const QDBusConnection desktop = connectToPrivateBus(bus, QStringLiteral("desktop"));
+    const QVariantMap noPlatformData;
+
+    const struct {
+        const char* method;
+        QVariantList arguments;
+        QString error; // empty: answered
+        int activations;
+    } cases[] = {
+        {"Activate", {noPlatformData}, {}, 1},
+        {"ActivateAction",
+         {QStringLiteral("quit"), QVariantList(), noPlatformData},
+         QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+         1},
+        {"Open",
+         {QStringList{QStringLiteral("file:///tmp/sky.txt")}, noPlatformData},
+         QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+         1},
+    };
+    for (const auto& c : cases) {
+        QDBusMessage call = QDBusMessage::createMethodCall(identifier, QStringLiteral("/net/example/night_clock"),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QString::fromLatin1(c.method));
+        call.setArguments(c.arguments);
+        const QDBusPendingCall pending = desktop.asyncCall(call);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return pending.isFinished(); })) << c.method;
+        EXPECT_EQ(pending.error().name(), c.error) << c.method << ": " << pending.error().message().toStdString();
+        EXPECT_EQ(activations.size(), c.activations) << c.method;
+    }
+}
+
+TEST_F(SingleInstanceOnTheBus, aRunningCopyThatDoesNotAnswerIsNeitherReplacedNorJoined)
+{
+    // A copy that is still starting: it owns the name, but its event loop does not run yet.
+    const QDBusConnection connection = connectToPrivateBus(bus, QStringLiteral("running"));
+    SingleInstance running(identifier, connection);
+    ASSERT_EQ(running.start(), SingleInstance::Start::running);
+    LogCapture log("tarnwick.singleinstance");
+    EXPECT_EQ(SingleInstance(identifier, connectToPrivateBus(bus, QStringLiteral("later start"))).start({}, 200),
+              SingleInstance::Start::unanswered);
+    EXPECT_EQ(log.warnings().size(), 1) << log.messages().join(u'\n').toStdString();
+    EXPECT_EQ(connection.interface()->serviceOwner(identifier).value(), connection.baseService());
+}
+
+TEST_F(SingleInstanceOnTheBus, theNameIsFreeAgainOnceTheRunningCopyHasGone)
+{
+    {
+        SingleInstance running(identifier, connectToPrivateBus(bus, QStringLiteral("running")));
+        ASSERT_EQ(running.start(), SingleInstance::Start::running);
+    }
+    SingleInstance next(identifier, connectToPrivateBus(bus, QStringLiteral("next")));
+    EXPECT_EQ(next.start(), SingleInstance::Start::running);
+}
+
+TEST(SingleInstance, withoutASessionBusALockKeepsOneCopyUntilItEndsEvenByACrash)
+{
+    {
+        SingleInstance first(identifier, noBus());
+        ASSERT_EQ(first.start(), SingleInstance::Start::runningAlone);
+        EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::alreadyRunning);
+    }
+    EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::runningAlone);
+
+    const QByteArray lockPath = QFile::encodeName(
+        QDir(SingleInstance::privateRuntimeFolder(identifier)).filePath(identifier + QStringLiteral(".lock")));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
@@ -108,179 +197,12 @@ TEST_F(SingleInstanceTest, aLaunchHoldingTheLockKeepsOthersOutUntilItEndsEvenByA
     }
     char signal = 0;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    LogCapture log("tarnwick.singleinstance");
-
-    SingleInstance waiting(path);
-    EXPECT_EQ(waiting.start(SingleInstance::answerTimeoutMs, 200), SingleInstance::Start::unavailable);
-    ASSERT_EQ(log.messages().size(), 1);
-    EXPECT_TRUE(log.messages().first().contains(QLatin1String("another launch holds it")))
-        << log.messages().first().toStdString();
-
+    EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::alreadyRunning);
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    SingleInstance running(path);
-    EXPECT_EQ(running.start(), SingleInstance::Start::running);
-}
-
-TEST_F(SingleInstanceTest, takesOverTheSocketFileOfACrashedCopy)
-{
-    QFile stale(path);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
-    SingleInstance running(path);
-    EXPECT_EQ(running.start(), SingleInstance::Start::running);
-    EXPECT_EQ(startAnotherLaunch(), SingleInstance::Start::activated);
-}
-
-TEST_F(SingleInstanceTest, aRunningCopyThatDoesNotAnswerIsNeitherReplacedNorJoined)
-{
-    // A copy that is still starting: it listens but its event loop does not run yet.
-    SingleInstance running(path);
-    ASSERT_EQ(running.start(), SingleInstance::Start::running);
-    LogCapture log("tarnwick.singleinstance");
-    EXPECT_EQ(SingleInstance(path).start(200), SingleInstance::Start::unanswered);
-    EXPECT_TRUE(running.isListening());
-    EXPECT_EQ(log.messages().size(), 1);
-}
-
-TEST_F(SingleInstanceTest, ignoresAPeerThatSaysAnythingElse)
-{
-    SingleInstance running(path);
-    ASSERT_EQ(running.start(), SingleInstance::Start::running);
-    QSignalSpy activations(&running, &SingleInstance::activationRequested);
-    QLocalSocket peer;
-    peer.connectToServer(path);
-    ASSERT_TRUE(peer.waitForConnected(1000));
-    peer.write(QByteArray(200, 'x'));
-    peer.flush();
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
-    EXPECT_EQ(activations.size(), 0);
-}
-
-TEST_F(SingleInstanceTest, hearsAPeerOutWhateverItsPaceAndLetsItGoOnceItIsDone)
-{
-    SingleInstance running(path);
-    ASSERT_EQ(running.start(), SingleInstance::Start::running);
-    QSignalSpy activations(&running, &SingleInstance::activationRequested);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-
-    const struct {
-        const char* peer;
-        std::vector<std::string> pieces; // each sent after the running copy has read the one before
-        bool thenStopsSending;
-        std::string answer;
-    } cases[] = {
-        {"asks in two pieces", {"acti", "vate\n"}, false, "ok\n"},
-        {"says another line", {"activate now\n"}, false, ""},
-        {"stops sending halfway through the line", {"activ"}, true, ""},
-        {"stops sending without a word", {}, true, ""},
-    };
-    for (const auto& peer : cases) {
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        ASSERT_GE(socket, 0);
-        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << peer.peer;
-        for (const std::string& piece : peer.pieces) {
-            ASSERT_EQ(send(socket, piece.data(), piece.size(), MSG_NOSIGNAL), ssize_t(piece.size()));
-            TestSupport::spinEventLoop(20);
-        }
-        if (peer.thenStopsSending)
-            shutdown(socket, SHUT_WR);
-        // Whatever it said, the running copy closes the connection once it has heard it out.
-        std::string answer;
-        EXPECT_TRUE(TestSupport::waitUntil([&] {
-            char received[16];
-            const ssize_t got = recv(socket, received, sizeof received, MSG_DONTWAIT);
-            if (got > 0)
-                answer.append(received, size_t(got));
-            return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-        })) << peer.peer;
-        EXPECT_EQ(answer, peer.answer) << peer.peer;
-        close(socket);
-    }
-    EXPECT_EQ(activations.size(), 1);
-
-    // One that leaves at once, unheard, keeps nobody waiting.
-    const int leaving = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(leaving, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(leaving);
-    EXPECT_EQ(startAnotherLaunch(), SingleInstance::Start::activated);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 2; }));
-    EXPECT_TRUE(running.isListening());
-}
-
-TEST_F(SingleInstanceTest, aSocketPathTooLongForALocalSocketIsUnavailableAndSaysWhy)
-{
-    SingleInstance instance(folder.filePath(QString(120, u's') + QStringLiteral(".socket")));
-    LogCapture log("tarnwick.singleinstance");
-    EXPECT_EQ(instance.start(), SingleInstance::Start::unavailable);
-    EXPECT_FALSE(instance.isListening());
-    ASSERT_EQ(log.messages().size(), 1);
-    EXPECT_TRUE(log.messages().first().contains(QLatin1String("too long"))) << log.messages().first().toStdString();
-}
-
-TEST_F(SingleInstanceTest, aSocketAnotherUserOwnsIsNeverAskedAndIsReplaced)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can give a socket to another user";
-    // Planted by someone else: it would answer "ok" to anything, so the clock would quit at once.
-    QLocalServer planted;
-    ASSERT_TRUE(planted.listen(path));
-    ASSERT_EQ(chown(QFile::encodeName(path).constData(), otherUser, otherUser), 0);
-    LogCapture log("tarnwick.singleinstance");
-
-    SingleInstance launch(path);
-    EXPECT_EQ(launch.start(), SingleInstance::Start::running);
-    EXPECT_FALSE(planted.hasPendingConnections());
-    EXPECT_EQ(log.messages().size(), 1);
-}
-
-TEST_F(SingleInstanceTest, aSocketServedByAnotherUsersProcessIsNeverAsked)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can serve a socket as another user";
-    // The socket file is ours, but the process that listens on it runs as another user.
-    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(server, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Only system calls from here: listen as the other user and say "ok" to whoever comes.
-        if (setgid(otherUser) != 0 || setuid(otherUser) != 0 || listen(server, 4) != 0)
-            _exit(1);
-        (void)!write(ready[1], "r", 1);
-        for (;;) {
-            const int peer = accept(server, nullptr, nullptr);
-            if (peer >= 0) {
-                (void)!write(peer, "ok\n", 3);
-                close(peer);
-            }
-        }
-    }
-    close(server);
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    LogCapture log("tarnwick.singleinstance");
-
-    SingleInstance launch(path);
-    const SingleInstance::Start start = launch.start();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     close(ready[0]);
     close(ready[1]);
-    EXPECT_EQ(start, SingleInstance::Start::running);
-    EXPECT_EQ(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
+    EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::runningAlone);
 }
 
 TEST(SingleInstance, withoutAPrivateRuntimeFolderItUsesOneOfItsOwnNeverASharedOne)
@@ -291,15 +213,15 @@ TEST(SingleInstance, withoutAPrivateRuntimeFolderItUsesOneOfItsOwnNeverASharedOn
     const QString shared = home.filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkpath(shared));
     ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString own = cache + QStringLiteral("/net.example.clock-runtime");
 
     for (const QByteArray& runtime : {QByteArray(), QFile::encodeName(shared)}) {
         ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime);
         LogCapture log("tarnwick.singleinstance");
-        const QString socket = SingleInstance::socketPath(QStringLiteral("net.example.clock"));
-        const QString folder = QFileInfo(socket).absolutePath();
-        EXPECT_EQ(folder, cache + QStringLiteral("/net.example.clock-runtime")) << runtime.constData();
+        EXPECT_EQ(SingleInstance::privateRuntimeFolder(QStringLiteral("net.example.clock")), own)
+            << runtime.constData();
         struct stat status {};
-        ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &status), 0);
+        ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &status), 0);
         EXPECT_TRUE(S_ISDIR(status.st_mode));
         EXPECT_EQ(status.st_mode & 0777, 0700u);
         EXPECT_EQ(log.messages().size(), runtime.isNull() ? 0 : 1) << runtime.constData();
@@ -307,7 +229,6 @@ TEST(SingleInstance, withoutAPrivateRuntimeFolderItUsesOneOfItsOwnNeverASharedOn
 
     // A folder of ours that others were let into is closed again before use.
     ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", QByteArray());
-    const QString own = cache + QStringLiteral("/net.example.clock-runtime");
     ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0755), 0);
     EXPECT_EQ(SingleInstance::privateRuntimeFolder(QStringLiteral("net.example.clock")), own);
     EXPECT_EQ(QFileInfo(own).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther), 0);
@@ -324,9 +245,7 @@ TEST(SingleInstance, saysWhyWhenItIsUnavailable)
     ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", QByteArray());
     LogCapture log("tarnwick.singleinstance");
 
-    SingleInstance instance(SingleInstance::socketPath(QStringLiteral("net.example.clock")));
-    EXPECT_EQ(instance.start(), SingleInstance::Start::unavailable);
-    EXPECT_FALSE(instance.isListening());
+    EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::unavailable);
     ASSERT_EQ(log.messages().size(), 1);
     EXPECT_TRUE(log.messages().first().contains(QLatin1String("unavailable"))) << log.messages().first().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "VelmoraBuildInfo.h"
 #include "platform/SingleInstance.h"
 #include "preferences/Preferences.h"
+#include "windows/StartupNotification.h"
 
 #include <QtDBus/QDBusConnection>
 #include <QtWidgets/QApplication>
@@ -83,7 +84,10 @@ int main(int argc, char** argv)
     if (start == SingleInstance::Start::running) {
         QApplication::setQuitOnLastWindowClosed(false);
         QObject::connect(&instance, &SingleInstance::activationRequested, &velmora,
-                         &VelmoraApplication::openClockWindow);
+                         [&velmora](const QString& startupId) {
+                             velmora.openClockWindow();
+                             StartupNotification::finish(startupId);
+                         });
     }
     velmora.openClockWindow();
     return QApplication::exec();

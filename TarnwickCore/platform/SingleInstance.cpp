@@ -210,7 +210,7 @@ void SingleInstance::Activate(const QVariantMap& platformData)
     if (const QString token = platformData.value(QStringLiteral("activation-token")).toString(); !token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     qCDebug(lcSingleInstance) << "asked to come forward";
-    Q_EMIT activationRequested();
+    Q_EMIT activationRequested(platformData.value(QStringLiteral("desktop-startup-id")).toString());
 }
 
 void SingleInstance::ActivateAction(const QString& action, const QVariantList&, const QVariantMap&)

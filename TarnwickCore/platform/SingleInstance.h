@@ -61,8 +61,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
 
 Q_SIGNALS:
-    // A later start, a launcher or the desktop asked this copy to come forward.
-    void activationRequested();
+    // A later start, a launcher or the desktop asked this copy to come forward; `startupId` is
+    // the launcher's X11 startup id (empty when none), whose feedback the copy then ends.
+    void activationRequested(const QString& startupId);
 
 private:
     enum class Claim { owned, taken, failed };

@@ -107,7 +107,8 @@ TEST_F(SingleInstanceOnTheBus, aLaterStartBringsTheRunningCopyForwardWithItsLaun
                            {QStringLiteral("desktop-startup-id"), QStringLiteral("launcher-42_TIME1234")}}));
     ScopedEnvironment runningToken("XDG_ACTIVATION_TOKEN", QByteArray());
     EXPECT_EQ(startAnother(launcher), SingleInstance::Start::activated);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
+    EXPECT_EQ(activations.at(0).at(0), QStringLiteral("launcher-42_TIME1234"));
     // Where Qt's Wayland plugin takes it from when the window asks to come forward.
     EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-later-start");
 }

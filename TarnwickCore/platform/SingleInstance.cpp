@@ -205,8 +205,9 @@ SingleInstance::Start SingleInstance::holdLock()
 
 void SingleInstance::Activate(const QVariantMap& platformData)
 {
-    // Qt's Wayland plugin hands this token to the compositor with the window's next activation
-    // request: it is what lets a window come forward at another program's asking.
+    // A compositor lets a window come forward at another program's asking only with its token.
+    // Qt's Wayland plugin takes it from here with the window's next activation request
+    // (QWaylandXdgSurface::requestActivate) in releases after 6.4; 6.4's has no public way in.
     if (const QString token = platformData.value(QStringLiteral("activation-token")).toString(); !token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     qCDebug(lcSingleInstance) << "asked to come forward";

@@ -109,7 +109,7 @@ TEST_F(SingleInstanceOnTheBus, aLaterStartBringsTheRunningCopyForwardWithItsLaun
     EXPECT_EQ(startAnother(launcher), SingleInstance::Start::activated);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
     EXPECT_EQ(activations.at(0).at(0), QStringLiteral("launcher-42_TIME1234"));
-    // Where Qt's Wayland plugin takes it from when the window asks to come forward.
+    // Where Qt's Wayland plugin looks for it when the window asks to come forward.
     EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-later-start");
 }
 

@@ -10,9 +10,9 @@
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusContext>
 
-// The name is the application's identifier (its desktop entry's id), the object the path derived
-// from it ("net.example.clock" → "/net/example/clock"), so desktops and launchers can activate the
-// running copy themselves (DBusActivatable). Owning a name is one step on the bus, so of starts at
+// The name is the application's identifier (its desktop entry's id) and the object sits on the
+// path derived from it ("net.example.clock" → "/net/example/clock"), so desktops and launchers can
+// activate the running copy themselves (DBusActivatable). Owning a name is one step on the bus, so of starts at
 // the same moment exactly one becomes the running copy. Without a session bus the running copy
 // holds a lock of its own in a folder of the user's alone; later starts then learn that it runs
 // but cannot reach it.

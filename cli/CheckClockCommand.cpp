@@ -8,6 +8,7 @@
 #include "coordinates/NumberSyntax.h"
 #include "preferences/Preferences.h"
 #include "strings/DecimalText.h"
+#include "strings/PrintableText.h"
 #include "timecheck/ServerAddress.h"
 #include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheck.h"
@@ -180,7 +181,8 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
             const QString value = arguments.at(++i);
             if (argument == QLatin1String("--server")) {
                 if (!ServerAddress::parse(value, defaultPort)) {
-                    err << "velmora-cli check-clock: '" << value << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
+                    err << "velmora-cli check-clock: '" << PrintableText::from(value)
+                        << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
                     return CliExit::badArguments;
                 }
                 if (!servers.contains(value))

@@ -7,6 +7,7 @@
 #include "PlaceOptions.h"
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
+#include "strings/PrintableText.h"
 #include "timecheck/ServerAddress.h"
 #include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheck.h"
@@ -74,7 +75,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return fail(err, QStringLiteral("--server needs --check-clock"));
     for (const QString& name : servers) {
         if (!ServerAddress::parse(name, QStringLiteral("123")))
-            return fail(err, QStringLiteral("'%1' is not a time server (HOST or HOST:PORT)").arg(name));
+            return fail(err,
+                        QStringLiteral("'%1' is not a time server (HOST or HOST:PORT)").arg(PrintableText::from(name)));
     }
 
     // The report's Clock line tells whether this run checked the clock, whatever the setting says.

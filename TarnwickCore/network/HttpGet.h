@@ -1,4 +1,4 @@
-// One bounded HTTP GET: a fresh network manager for the one request (no cookies, cache or stored
+// One bounded HTTP GET: a fresh connection for the one request (no cookies, cache or stored
 // credentials), a deadline, a cap on the bytes read, and redirects only where the rule allows.
 #pragma once
 

@@ -1,17 +1,17 @@
 #include "network/HttpTransfer.h"
 
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QNetworkRequest>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QSet>
+
+#include <curl/curl.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
 using Kind = HttpGet::Failure::Kind;
-
-// How far Qt's HTTP thread may read ahead of the body taken so far.
-constexpr qint64 largestReadAhead = 64 * 1024;
 
 bool isSuccess(int status)
 {
@@ -21,11 +21,6 @@ bool isSuccess(int status)
 bool isRedirect(int status)
 {
     return status >= 300 && status <= 399;
-}
-
-bool isChallenge(int status)
-{
-    return status == 401 || status == 407;
 }
 
 QString capitalised(QString text)
@@ -46,201 +41,264 @@ int port(const QUrl& url)
     return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
+bool hasHeader(const HttpGet::Request& request, const QByteArray& name)
+{
+    return std::any_of(request.headers.begin(), request.headers.end(),
+                       [&name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+struct CurlCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListCleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// What one hop has seen of its answer so far, filled in by libcurl's callbacks on this thread.
+struct Answer {
+    const HttpGet::Request& request;
+    const std::atomic<bool>& stopped;
+    QString server;
+    int status = 0;
+    int headerLines = 0;
+    qint64 headerBytes = 0;
+    bool compressed = false;
+    qint64 announcedLength = -1;
+    QByteArray location = {};
+    QByteArray body = {};
+    // Set when a callback has decided the hop's outcome and ended the transfer.
+    std::optional<std::variant<HttpGet::Response, HttpGet::Failure, QByteArray>> decided = {};
+
+    bool headDone = false;
+
+    void fail(Kind kind, const QString& reason) { decided = HttpGet::Failure{kind, reason}; }
+
+    HttpGet::Failure headTooLarge() const
+    {
+        return {Kind::tooLarge,
+                QStringLiteral("%1's answer has a header of more than %2 lines or %3 bytes")
+                    .arg(capitalised(server), QString::number(HttpTransfer::largestHeaderLineCount),
+                         QString::number(HttpTransfer::largestHeaderBytes))};
+    }
+
+    // The head is complete: an unsuccessful answer is known by its status alone, and an announced
+    // length over the cap needs no reading.
+    bool headEnded()
+    {
+        if (isRedirect(status) && !location.isEmpty()) {
+            decided = location;
+            return false;
+        }
+        if (!isSuccess(status)) {
+            decided = HttpGet::Response{status, {}};
+            return false;
+        }
+        if (announcedLength > request.maxBodyBytes && !request.cutOffLongBodies) {
+            capPassed();
+            return false;
+        }
+        return true;
+    }
+
+    void capPassed()
+    {
+        if (request.cutOffLongBodies) {
+            decided = HttpGet::Response{status, body};
+            return;
+        }
+        fail(Kind::tooLarge,
+             QStringLiteral("%1's answer is larger than %2 bytes%3")
+                 .arg(capitalised(server), QString::number(request.maxBodyBytes),
+                      compressed ? QStringLiteral(" once decompressed") : QString()));
+    }
+};
+
+// Each header line as it arrives, the status line first; returning less than `size` ends the hop.
+size_t takeHeaderLine(char* data, size_t itemSize, size_t count, void* context)
+{
+    auto& answer = *static_cast<Answer*>(context);
+    const size_t size = itemSize * count;
+    const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+    answer.headerBytes += qint64(size);
+    if (++answer.headerLines > HttpTransfer::largestHeaderLineCount
+        || answer.headerBytes > HttpTransfer::largestHeaderBytes) {
+        answer.decided = answer.headTooLarge();
+        return 0;
+    }
+    if (line.startsWith("HTTP/")) {
+        // A new head (after an interim 1xx answer, say) starts over.
+        answer.status = line.split(' ').value(1).toInt();
+        answer.location.clear();
+        answer.compressed = false;
+        answer.announcedLength = -1;
+        return size;
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0) {
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        if (name == "location")
+            answer.location = line.mid(colon + 1).trimmed();
+        else if (name == "content-encoding")
+            answer.compressed = !line.mid(colon + 1).trimmed().isEmpty();
+        else if (name == "content-length")
+            answer.announcedLength = line.mid(colon + 1).trimmed().toLongLong();
+        return size;
+    }
+    if (line.isEmpty() && answer.status >= 200) {
+        answer.headDone = true;
+        return answer.headEnded() ? size : 0;
+    }
+    return size;
+}
+
+// Body bytes, decompressed; returning less than `size` ends the hop.
+size_t takeBody(char* data, size_t itemSize, size_t count, void* context)
+{
+    auto& answer = *static_cast<Answer*>(context);
+    const size_t size = itemSize * count;
+    const qint64 room = answer.request.maxBodyBytes + 1 - answer.body.size();
+    answer.body.append(data, qsizetype(std::min<qint64>(qint64(size), room)));
+    if (answer.body.size() > answer.request.maxBodyBytes) {
+        answer.capPassed();
+        return 0;
+    }
+    return size;
+}
+
+int checkStopped(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Answer*>(context)->stopped ? 1 : 0;
+}
+
 } // namespace
 
-HttpTransfer::HttpTransfer(HttpGet::Request request, QObject* parent) : QObject(parent), m_request(std::move(request))
-{
-    m_promise.start();
-    m_deadline.setSingleShot(true);
-    // A coarse timer may fire up to 5 % early; the time-out must be the one its message names.
-    m_deadline.setTimerType(Qt::PreciseTimer);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
-        fail(Kind::timedOut,
-             QStringLiteral("%1 did not answer within %2 s")
-                 .arg(capitalised(server()), QString::number(m_request.timeoutMs / 1000.0)));
-    });
-}
-
-HttpTransfer::~HttpTransfer()
-{
-    settle(HttpGet::Failure{Kind::transport,
-                            QStringLiteral("The request to %1 was stopped before it ended").arg(server())});
-    // The reply first: that releases anything Qt's HTTP thread waits to tell it, so the manager's
-    // own end (which waits for that thread) is quick.
-    delete m_reply;
-    delete m_network;
-}
+HttpTransfer::HttpTransfer(HttpGet::Request request) : m_request(std::move(request)) {}
 
 QString HttpTransfer::server() const
 {
     return m_request.serverName;
 }
 
-void HttpTransfer::start()
+HttpGet::Failure HttpTransfer::timedOut() const
+{
+    return {Kind::timedOut,
+            QStringLiteral("%1 did not answer within %2 s")
+                .arg(capitalised(server()), QString::number(m_request.timeoutMs / 1000.0))};
+}
+
+HttpGet::Result HttpTransfer::run()
 {
     const QString scheme = m_request.url.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        fail(Kind::transport, QStringLiteral("%1 is not an http or https address").arg(printable(m_request.url)));
-        return;
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return HttpGet::Failure{Kind::transport,
+                                QStringLiteral("%1 is not an http or https address").arg(printable(m_request.url))};
+    const QDeadlineTimer deadline(m_request.timeoutMs, Qt::PreciseTimer);
+    QSet<QUrl> visited{m_request.url.adjusted(QUrl::NormalizePathSegments)};
+    QUrl current = m_request.url;
+    for (int redirects = 0;; ++redirects) {
+        const qint64 remainingMs = deadline.remainingTime();
+        if (remainingMs == 0)
+            return timedOut();
+        Hop hop = fetch(current, int(remainingMs));
+        if (auto* response = std::get_if<HttpGet::Response>(&hop))
+            return std::move(*response);
+        if (auto* failure = std::get_if<HttpGet::Failure>(&hop))
+            return std::move(*failure);
+        const QUrl next = current.resolved(std::get<Redirect>(hop).target);
+        const QUrl seen = next.adjusted(QUrl::NormalizePathSegments);
+        if (visited.contains(seen))
+            return HttpGet::Failure{Kind::redirectLoop,
+                                    QStringLiteral("%1's redirects go round in a loop (back to %2)")
+                                        .arg(capitalised(server()), printable(next))};
+        if (redirects + 1 > m_request.maxRedirects)
+            return HttpGet::Failure{Kind::tooManyRedirects,
+                                    QStringLiteral("%1 redirected more than %2 times")
+                                        .arg(capitalised(server()), QString::number(m_request.maxRedirects))};
+        if (!HttpGet::allowsRedirect(m_request.redirects, current, next))
+            return HttpGet::Failure{Kind::redirectRefused,
+                                    QStringLiteral("%1 redirected to %2, which this request does not follow")
+                                        .arg(capitalised(server()), printable(next))};
+        visited.insert(seen);
+        current = next;
     }
-    m_network = new QNetworkAccessManager(this);
-    // Redirects are followed here, one new request per hop: the rule sees every target first, a
-    // loop is told apart from a long chain, and Qt 6.4's own following loses its way after two hops.
-    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    m_visited.insert(m_request.url.adjusted(QUrl::NormalizePathSegments));
-    send(m_request.url);
-    m_deadline.start(m_request.timeoutMs);
 }
 
-void HttpTransfer::send(const QUrl& url)
+HttpTransfer::Hop HttpTransfer::fetch(const QUrl& url, int remainingMs)
 {
-    QNetworkRequest request(url);
+    const std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
+    if (!curl)
+        return HttpGet::Failure{Kind::transport, QStringLiteral("Could not reach %1: out of memory").arg(server())};
+    Answer answer{m_request, m_stopped, server()};
+    std::unique_ptr<curl_slist, ListCleanup> headers;
+    auto addHeader = [&headers](const QByteArray& line) {
+        headers.reset(curl_slist_append(headers.release(), line.constData()));
+    };
     for (const auto& [name, value] : m_request.headers)
-        request.setRawHeader(name, value);
-    // Neither a local cache nor one on the way answers, and nothing is kept.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // No stored credentials: an authentication challenge ends the request with its status.
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    // HTTP/1.1 only: its read buffer is what keeps the memory bound; these answers are tiny.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // The cap applies to the decompressed body, which bounds a decompression bomb more tightly than
-    // Qt's ratio check (whose failure, in Qt 6.4, carries no reason).
-    request.setDecompressedSafetyCheckThreshold(-1);
+        addHeader(name + ": " + value);
+    // Nor does a cache on the way answer.
+    if (!hasHeader(m_request, "Cache-Control"))
+        addHeader("Cache-Control: no-cache");
+    char error[CURL_ERROR_SIZE] = {};
+    const QByteArray address = url.toEncoded();
 
-    m_current = url;
-    m_body.clear();
-    m_reply = m_network->get(request);
-    m_reply->setReadBufferSize(std::min(m_request.maxBodyBytes + 1, largestReadAhead));
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::checkHead);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransfer::takeBody);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpTransfer::finished);
-}
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, address.constData());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // HTTP/1.1 only: these answers are tiny, and its reading is what the caps bound.
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // No proxy from the environment, no cookies, no stored credentials, no redirects of its own:
+    // they are followed by run(), so the rule sees every target first.
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_NETRC, long(CURL_NETRC_IGNORED));
+    // The request's own thread: no signals for the resolver's time-out.
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(remainingMs));
+    // Every coding libcurl decodes; the cap counts decompressed bytes, which bounds a bomb.
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, takeHeaderLine);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &answer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, takeBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkStopped);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &answer);
+    const CURLcode code = curl_easy_perform(handle);
 
-void HttpTransfer::checkHead()
-{
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        return;
-    const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (isRedirect(status.toInt()) && target.isValid()) {
-        followOrRefuse(target);
-        return;
+    if (answer.decided) {
+        if (auto* target = std::get_if<QByteArray>(&*answer.decided))
+            return Redirect{QUrl::fromEncoded(*target)};
+        if (auto* response = std::get_if<HttpGet::Response>(&*answer.decided))
+            return std::move(*response);
+        return std::get<HttpGet::Failure>(*answer.decided);
     }
-    // An unsuccessful answer is known by its status alone; its body is never read. Qt ends an
-    // authentication challenge itself, as no credentials are given.
-    if (!isSuccess(status.toInt()) && !isChallenge(status.toInt())) {
-        succeed({status.toInt(), {}});
-        return;
+    switch (code) {
+    case CURLE_OK:
+        return HttpGet::Response{answer.status, answer.body};
+    case CURLE_OPERATION_TIMEDOUT:
+        return timedOut();
+    case CURLE_BAD_CONTENT_ENCODING:
+        return HttpGet::Failure{Kind::undecodable,
+                                QStringLiteral("%1's compressed answer is damaged and cannot be "
+                                               "decompressed")
+                                    .arg(capitalised(server()))};
+    case CURLE_OUT_OF_MEMORY:
+        // libcurl's own refusal of a header line longer than it holds (100 KiB).
+        if (!answer.headDone)
+            return answer.headTooLarge();
+        break;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return HttpGet::Failure{Kind::transport,
+                                QStringLiteral("The request to %1 was stopped before it ended").arg(server())};
+    default:
+        break;
     }
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_request.maxBodyBytes && !m_request.cutOffLongBodies)
-        capPassed();
-}
-
-void HttpTransfer::takeBody()
-{
-    while (!m_done && m_reply->bytesAvailable() > 0) {
-        const qint64 room = m_request.maxBodyBytes + 1 - m_body.size();
-        m_body += m_reply->read(std::min(m_reply->bytesAvailable(), room));
-        if (m_body.size() > m_request.maxBodyBytes)
-            capPassed();
-    }
-}
-
-void HttpTransfer::capPassed()
-{
-    if (m_request.cutOffLongBodies) {
-        succeed({m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), m_body});
-        return;
-    }
-    const bool compressed = !m_reply->rawHeader("Content-Encoding").isEmpty();
-    fail(Kind::tooLarge,
-         QStringLiteral("%1's answer is larger than %2 bytes%3")
-             .arg(capitalised(server()), QString::number(m_request.maxBodyBytes),
-                  compressed ? QStringLiteral(" once decompressed") : QString()));
-}
-
-void HttpTransfer::followOrRefuse(const QUrl& target)
-{
-    const QUrl next = m_current.resolved(target);
-    const QUrl seen = next.adjusted(QUrl::NormalizePathSegments);
-    if (m_visited.contains(seen)) {
-        fail(Kind::redirectLoop,
-             QStringLiteral("%1's redirects go round in a loop (back to %2)")
-                 .arg(capitalised(server()), printable(next)));
-    } else if (++m_redirects > m_request.maxRedirects) {
-        fail(Kind::tooManyRedirects,
-             QStringLiteral("%1 redirected more than %2 times")
-                 .arg(capitalised(server()), QString::number(m_request.maxRedirects)));
-    } else if (!HttpGet::allowsRedirect(m_request.redirects, m_current, next)) {
-        fail(Kind::redirectRefused,
-             QStringLiteral("%1 redirected to %2, which this request does not follow")
-                 .arg(capitalised(server()), printable(next)));
-    } else {
-        m_visited.insert(seen);
-        stopReply();
-        m_reply->deleteLater();
-        send(next);
-    }
-}
-
-void HttpTransfer::finished()
-{
-    if (m_done)
-        return;
-    takeBody();
-    if (m_done)
-        return;
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = m_reply->error();
-    if (status.isValid() && !isSuccess(status.toInt())) {
-        succeed({status.toInt(), {}});
-    } else if (status.isValid() && error == QNetworkReply::NoError) {
-        succeed({status.toInt(), m_body});
-    } else if (error == QNetworkReply::UnknownContentError) {
-        fail(Kind::undecodable,
-             QStringLiteral("%1's compressed answer is damaged and cannot be decompressed").arg(capitalised(server())));
-    } else {
-        // Also a successful status whose body broke off: a part of an answer is no answer.
-        fail(Kind::transport, QStringLiteral("Could not reach %1: %2").arg(server(), m_reply->errorString()));
-    }
-}
-
-void HttpTransfer::succeed(HttpGet::Response response)
-{
-    if (settle(std::move(response)))
-        Q_EMIT ended();
-}
-
-void HttpTransfer::fail(HttpGet::Failure::Kind kind, const QString& reason)
-{
-    if (settle(HttpGet::Failure{kind, reason}))
-        Q_EMIT ended();
-}
-
-bool HttpTransfer::settle(HttpGet::Result result)
-{
-    if (m_done)
-        return false;
-    m_done = true;
-    m_deadline.stop();
-    m_promise.addResult(std::move(result));
-    m_promise.finish();
-    stopReply();
-    return true;
-}
-
-void HttpTransfer::stopReply()
-{
-    if (!m_reply)
-        return;
-    // Nothing the reply still says matters now, and abort() itself reports finished().
-    m_reply->disconnect(this);
-    if (m_reply->isRunning())
-        m_reply->abort();
+    // Also a successful status whose body broke off: a part of an answer is no answer.
+    return HttpGet::Failure{Kind::transport,
+                            QStringLiteral("Could not reach %1: %2")
+                                .arg(server(), QString::fromUtf8(*error ? error : curl_easy_strerror(code)))};
 }
 
 namespace HttpGet {

@@ -1,13 +1,10 @@
-// One bounded GET run on the thread the object lives on; HttpTransport gives each transfer a thread
-// of its own, so that its end never waits on the caller's event loop.
+// One bounded GET carried out on the calling thread; HttpTransport gives each transfer a thread of
+// its own, so that it never waits on the caller's event loop.
 #pragma once
 
 #include "network/HttpGet.h"
 
-#include <QtCore/QObject>
-#include <QtCore/QPromise>
-#include <QtCore/QSet>
-#include <QtCore/QTimer>
+#include <atomic>
 
 namespace HttpGet {
 
@@ -16,56 +13,38 @@ bool allowsRedirect(Redirects rule, const QUrl& from, const QUrl& to);
 
 } // namespace HttpGet
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
-// The network manager and its reply live and die on this object's thread: the manager's own HTTP
-// thread reports some events to the reply's thread and waits for them, so destroying the manager
-// on a thread that also serves a window could stall that window for seconds.
+// Built on libcurl rather than Qt's network manager: Qt 6.4 reads an answer's header without any
+// limit, and while a server streams one its HTTP thread never returns to its event loop, so neither
+// an abort nor the manager's end stops it (measured: after the abort it went on reading at 2 MB/s,
+// and the manager's end waited 5 s for it in vain).
 //
-// Memory stays bounded whatever the server sends: the reply's read buffer stops Qt's HTTP thread
-// from reading ahead of this object, and the body is cut off one byte past the cap.
-class HttpTransfer : public QObject {
-    Q_OBJECT
-
+// Whatever the server sends, the memory stays bounded (the header by its size and number of lines,
+// the body one byte past its cap) and the deadline ends the request: its connection is closed
+// before the result is given.
+class HttpTransfer {
 public:
-    explicit HttpTransfer(HttpGet::Request request, QObject* parent = nullptr);
-    // Aborts a request still running (its future then reports a transport failure).
-    ~HttpTransfer() override;
+    // Header lines (the status line and the blank end included) and their bytes beyond which an
+    // answer fails as tooLarge.
+    static constexpr int largestHeaderLineCount = 100;
+    static constexpr qint64 largestHeaderBytes = 64 * 1024;
 
-    QFuture<HttpGet::Result> future() { return m_promise.future(); }
+    explicit HttpTransfer(HttpGet::Request request);
 
-    // Sends the request; call it on this object's thread, once.
-    void start();
-
-Q_SIGNALS:
-    // The future has its result; the object may go.
-    void ended();
+    // Carries the request out, following redirects where its rule allows, and gives its result.
+    HttpGet::Result run();
+    // From any thread: a running request ends within about a second as a transport failure.
+    void stop() { m_stopped = true; }
 
 private:
-    void send(const QUrl& url);
-    void checkHead();
-    void takeBody();
-    void followOrRefuse(const QUrl& target);
-    void finished();
-    void succeed(HttpGet::Response response);
-    void fail(HttpGet::Failure::Kind kind, const QString& reason);
-    // The body grew past the cap: cut off or failed, as the request asks.
-    void capPassed();
-    // Gives the future its result and stops the reply; false when it already had one.
-    bool settle(HttpGet::Result result);
-    void stopReply();
+    struct Redirect {
+        QUrl target;
+    };
+    using Hop = std::variant<HttpGet::Response, HttpGet::Failure, Redirect>;
+
+    Hop fetch(const QUrl& url, int remainingMs);
+    HttpGet::Failure timedOut() const;
     QString server() const;
 
     HttpGet::Request m_request;
-    QPromise<HttpGet::Result> m_promise;
-    QNetworkAccessManager* m_network = nullptr;
-    QNetworkReply* m_reply = nullptr;
-    // A child, so that it moves to the transfer's thread with it.
-    QTimer m_deadline{this};
-    QByteArray m_body;
-    QUrl m_current;
-    QSet<QUrl> m_visited;
-    int m_redirects = 0;
-    bool m_done = false;
+    std::atomic<bool> m_stopped = false;
 };

@@ -4,19 +4,29 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutex>
+#include <QtCore/QPromise>
 #include <QtCore/QThread>
+
+#include <curl/curl.h>
+
+#include <memory>
 
 namespace {
 
 // How long the application's end waits for each request still running to wind down (it is
-// aborted first, so this is only the time its sockets take to close).
+// stopped first, so this is only the time its transfer takes to notice and close its connection).
 constexpr int windDownMs = 3000;
 
-// The threads of the requests still running, so that the application's end can stop them before
-// the statics they use are gone.
+struct RunningRequest {
+    QThread* thread;
+    std::shared_ptr<HttpTransfer> transfer;
+};
+
+// The requests still running, so that the application's end can stop them before the statics they
+// use are gone.
 struct Running {
     QMutex mutex;
-    QList<QThread*> threads;
+    QList<RunningRequest> requests;
     bool windDownInstalled = false;
 };
 
@@ -28,24 +38,23 @@ Running& running()
 
 void windDown()
 {
-    QList<QThread*> threads;
+    QList<RunningRequest> requests;
     {
         const QMutexLocker lock(&running().mutex);
-        threads = std::exchange(running().threads, {});
+        requests = std::exchange(running().requests, {});
     }
-    // Quitting a request's thread destroys its transfer there, which aborts the request.
-    for (QThread* thread : std::as_const(threads))
-        thread->quit();
-    for (QThread* thread : std::as_const(threads)) {
-        if (thread->wait(QDeadlineTimer(windDownMs)))
-            delete thread;
+    for (const RunningRequest& request : std::as_const(requests))
+        request.transfer->stop();
+    for (const RunningRequest& request : std::as_const(requests)) {
+        if (request.thread->wait(QDeadlineTimer(windDownMs)))
+            delete request.thread;
     }
 }
 
-void track(QThread* thread)
+void track(QThread* thread, std::shared_ptr<HttpTransfer> transfer)
 {
     const QMutexLocker lock(&running().mutex);
-    running().threads.append(thread);
+    running().requests.append({thread, std::move(transfer)});
     if (!running().windDownInstalled) {
         running().windDownInstalled = true;
         qAddPostRoutine(windDown);
@@ -56,7 +65,8 @@ void track(QThread* thread)
 bool forget(QThread* thread)
 {
     const QMutexLocker lock(&running().mutex);
-    return running().threads.removeOne(thread);
+    return running().requests.removeIf([thread](const RunningRequest& request) { return request.thread == thread; })
+        > 0;
 }
 
 } // namespace
@@ -65,23 +75,24 @@ namespace HttpTransport {
 
 QFuture<HttpGet::Result> start(const HttpGet::Request& request)
 {
-    auto* thread = new QThread;
+    // Once, before any request's thread runs.
+    [[maybe_unused]] static const CURLcode global = curl_global_init(CURL_GLOBAL_DEFAULT);
+    auto transfer = std::make_shared<HttpTransfer>(request);
+    auto promise = std::make_shared<QPromise<HttpGet::Result>>();
+    promise->start();
+    QFuture<HttpGet::Result> future = promise->future();
+    QThread* thread = QThread::create([transfer, promise] {
+        promise->addResult(transfer->run());
+        promise->finish();
+    });
     thread->setObjectName(QStringLiteral("HttpGet"));
-    auto* transfer = new HttpTransfer(request);
-    QFuture<HttpGet::Result> future = transfer->future();
-    transfer->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, transfer, &HttpTransfer::start);
-    QObject::connect(transfer, &HttpTransfer::ended, thread, &QThread::quit, Qt::DirectConnection);
-    // Deferred deletions still run on a finishing thread: the transfer, and with it the network
-    // manager, ends on its own thread.
-    QObject::connect(thread, &QThread::finished, transfer, &QObject::deleteLater);
     // Deleted at once, not later: a deletion deferred to an event loop that has already ended
     // (a command line's last request) would never happen.
     QObject::connect(thread, &QThread::finished, QCoreApplication::instance(), [thread] {
         if (forget(thread))
             delete thread;
     });
-    track(thread);
+    track(thread, std::move(transfer));
     thread->start();
     return future;
 }

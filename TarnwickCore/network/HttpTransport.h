@@ -1,6 +1,6 @@
 // What carries out HttpGet's requests: a thread and a transfer per request. It is built as a module
-// of its own, loaded on the first request, so a program pays for Qt's network stack (and the
-// Kerberos and proxy libraries that come with it) only once it asks a server.
+// of its own, loaded on the first request, so a program pays for the network libraries (libcurl
+// and the TLS, Kerberos and resolver libraries that come with it) only once it asks a server.
 #pragma once
 
 #include "network/HttpGet.h"

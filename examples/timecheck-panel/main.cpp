@@ -10,6 +10,7 @@
 #include "TimeCheckPanelWindow.h"
 
 #include "preferences/Preferences.h"
+#include "strings/PrintableText.h"
 #include "timecheck/ServerAddress.h"
 #include "timecheck/ServerTimeSource.h"
 #include "timecheck/TimeCheckController.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     const QStringList servers = parser.values(server);
     for (const QString& name : servers) {
         if (!ServerAddress::parse(name, QStringLiteral("123"))) {
-            std::fprintf(stderr, "timecheck-panel: '%s' is not HOST, HOST:PORT or [ADDRESS]:PORT\n", qPrintable(name));
+            std::fprintf(stderr, "timecheck-panel: '%s' is not HOST, HOST:PORT or [ADDRESS]:PORT\n",
+                         qPrintable(PrintableText::from(name)));
             return 2;
         }
     }

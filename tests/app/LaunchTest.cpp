@@ -219,8 +219,8 @@ TEST(Launch, aLocationLogThatDoesNotExistIsReportedAtStart)
     stop(*process);
 }
 
-// Qt's network stack (and the Kerberos and proxy libraries it brings) comes with the HTTP module
-// on the first request; a clock that asks no server never maps it.
+// The network libraries (libcurl and the TLS and Kerberos libraries it brings) come with the HTTP
+// module on the first request; a clock that asks no server never maps them.
 TEST(Launch, theClockShowsItsFirstFrameWithoutTheNetworkStack)
 {
     const PrivateHome home;
@@ -233,6 +233,7 @@ TEST(Launch, theClockShowsItsFirstFrameWithoutTheNetworkStack)
     errors += process->readAllStandardError();
     EXPECT_TRUE(errors.contains("file=libQt6Widgets")) << "the loader's report is missing";
     EXPECT_FALSE(errors.contains("file=libQt6Network")) << errors.constData();
+    EXPECT_FALSE(errors.contains("file=libcurl")) << errors.constData();
     EXPECT_FALSE(errors.contains("tarnwick-http")) << errors.constData();
     EXPECT_EQ(process->state(), QProcess::Running);
     stop(*process);

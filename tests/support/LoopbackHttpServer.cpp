@@ -41,12 +41,11 @@ void dripHeaders(const QPointer<QTcpSocket>& target, int intervalMs)
     drip->start(intervalMs);
 }
 
-// Chunk after chunk, topped up whenever the socket has sent what it holds.
-void streamEndlessly(const QPointer<QTcpSocket>& target, const QByteArray& chunk)
+// After `head`, `piece` again and again, topped up whenever the socket has sent what it holds.
+void streamEndlessly(const QPointer<QTcpSocket>& target, const QByteArray& head, const QByteArray& piece)
 {
-    const QByteArray framed = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
-    target->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n");
-    auto topUp = [target, framed] {
+    target->write(head);
+    auto topUp = [target, framed = piece] {
         while (target && target->state() == QAbstractSocket::ConnectedState && target->bytesToWrite() < 1 << 20)
             target->write(framed);
     };
@@ -101,6 +100,8 @@ QUrl LoopbackHttpServer::url(const QString& path) const
 void LoopbackHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        ++m_open;
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --m_open; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
@@ -131,7 +132,14 @@ void LoopbackHttpServer::accept()
                     return;
                 }
                 if (response.endlessChunked) {
-                    streamEndlessly(target, response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body);
+                    const QByteArray chunk = response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body;
+                    streamEndlessly(target,
+                                    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                    QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+                    return;
+                }
+                if (response.endlessHeader) {
+                    streamEndlessly(target, "HTTP/1.1 200 OK\r\nX-A: ", QByteArray(64 * 1024, 'x'));
                     return;
                 }
                 QByteArray answer =

@@ -32,6 +32,9 @@ public:
         bool endlessChunked = false;
         // Instead of an answer: the status line, then one header byte this far apart, without end.
         int dripHeadersMs = 0;
+        // Instead of an answer: the status line, then one header line that never ends, as fast as
+        // it is read.
+        bool endlessHeader = false;
         // Instead of an answer: these bytes as they are, then the connection closes (a non-HTTP peer).
         QByteArray raw = {};
     };
@@ -62,6 +65,8 @@ public:
     void setHandler(std::function<Response(const Request&)> handler) { m_handler = std::move(handler); }
 
     const QList<Request>& requests() const { return m_requests; }
+    // Connections accepted and not yet closed, by either side.
+    int openConnections() const { return m_open; }
 
 private:
     void accept();
@@ -71,4 +76,5 @@ private:
     QQueue<Response> m_queued;
     std::function<Response(const Request&)> m_handler;
     QList<Request> m_requests;
+    int m_open = 0;
 };

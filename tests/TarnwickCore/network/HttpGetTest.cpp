@@ -1,6 +1,6 @@
 // The bounded GET against hostile servers on loopback: what each kind of answer ends as, which
-// redirects are followed, and that neither an endless body nor a dripping server can grow the
-// memory or stall the caller's event loop.
+// redirects are followed, and that a hostile head ends at its cap or the deadline with its
+// connection closed.
 
 #include "network/HttpGet.h"
 #include "network/HttpTransfer.h"
@@ -12,9 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QThread>
-#include <QtCore/QTimer>
 
 namespace {
 
@@ -50,19 +47,6 @@ protected:
 QByteArray deflated(const QByteArray& data)
 {
     return qCompress(data, 9).mid(4);
-}
-
-// A field of /proc/self/status in kB ("VmHWM", the peak resident memory).
-qint64 statusKilobytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(QByteArray(field) + ':'))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 struct AnswerCase {
@@ -237,70 +221,60 @@ TEST(HttpGetRedirects, theRulesKeepTheHostAndAllowOnlyTheUpgradeToHttps)
             << item.from << " -> " << item.to;
 }
 
-TEST_F(HttpGetTest, anEndlessBodyKeepsMemoryBoundedEvenWhileTheReaderLags)
+struct HostileHeadCase {
+    const char* what;
+    LoopbackHttpServer::Response answer;
+    int timeoutMs;
+    Kind expected;
+};
+
+// Whatever the head does, the request ends as a failure with its connection already closed, so
+// nothing more is read or held after the result (what it costs while it runs is measured in
+// bench/HttpHostileBenchmark).
+TEST_F(HttpGetTest, aHostileHeadEndsTheRequestAndItsConnectionAtTheCapOrTheDeadline)
 {
-    // Lower the peak-memory mark to the present, so that the measure is this test's alone.
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-    clearRefs.close();
-    const qint64 peakBefore = statusKilobytes("VmHWM");
-    ASSERT_GT(peakBefore, 0);
-
-    server.enqueue({.endlessChunked = true});
-    HttpGet::Request get = request();
-    get.maxBodyBytes = 1 << 20;
-    QThread reader;
-    reader.start();
-    auto* transfer = new HttpTransfer(get);
-    transfer->moveToThread(&reader);
-    const QFuture<HttpGet::Result> future = transfer->future();
-    QMetaObject::invokeMethod(transfer, &HttpTransfer::start);
-    // The reader is busy for a second while the server streams as fast as loopback goes: Qt's HTTP
-    // thread must not read on ahead of it without bound.
-    QMetaObject::invokeMethod(transfer, [] { QThread::msleep(1000); });
-    const std::optional<HttpGet::Result> result = TestSupport::await(future, 15000);
-    QMetaObject::invokeMethod(transfer, &QObject::deleteLater);
-    reader.quit();
-    reader.wait();
-
-    ASSERT_TRUE(result);
-    const auto* failure = std::get_if<HttpGet::Failure>(&*result);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, Kind::tooLarge);
-    const qint64 growthKb = statusKilobytes("VmHWM") - peakBefore;
-    EXPECT_LT(growthKb, 48 * 1024) << "the peak resident memory grew by " << growthKb << " kB";
+    QByteArray manyLines = "HTTP/1.1 200 OK\r\n";
+    for (int line = 0; line < HttpTransfer::largestHeaderLineCount; ++line)
+        manyLines += "X-Line: " + QByteArray::number(line) + "\r\n";
+    const HostileHeadCase cases[] = {
+        {"a header line streamed without end", {.endlessHeader = true}, 60000, Kind::tooLarge},
+        {"more header lines than the cap", {.raw = manyLines + "\r\nbody"}, 60000, Kind::tooLarge},
+        {"a header dribbled without end", {.dripHeadersMs = 5}, 300, Kind::timedOut},
+    };
+    for (const HostileHeadCase& item : cases) {
+        SCOPED_TRACE(item.what);
+        server.setHandler([&item](const LoopbackHttpServer::Request&) { return item.answer; });
+        HttpGet::Request get = request();
+        get.timeoutMs = item.timeoutMs;
+        QElapsedTimer clock;
+        clock.start();
+        const HttpGet::Result result = fetch(get);
+        const auto* failure = std::get_if<HttpGet::Failure>(&result);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind, item.expected) << failure->reason.toStdString();
+        if (item.expected == Kind::timedOut) {
+            EXPECT_THAT(failure->reason.toStdString(), HasSubstr("within 0.3 s"));
+            EXPECT_GE(clock.elapsed(), item.timeoutMs) << "a time-out comes no earlier than it says";
+        }
+        // The server learns of the close at its next look; a connection the client keeps reading
+        // would stay open as long as the server sends.
+        EXPECT_TRUE(TestSupport::waitUntil([this] { return server.openConnections() == 0; }, 10000))
+            << "the connection is still open after the result";
+    }
 }
 
-TEST_F(HttpGetTest, aServerDrippingHeadersTimesOutOnTimeAndNeverStallsTheCaller)
+TEST_F(HttpGetTest, aStoppedTransferEndsAsATransportFailure)
 {
     server.enqueue({.dripHeadersMs = 5});
     HttpGet::Request get = request();
-    get.timeoutMs = 400;
-
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
-    clock.start();
-    ticks.start(10);
-    const QFuture<HttpGet::Result> future = HttpGet::get(get);
-    const std::optional<HttpGet::Result> result = TestSupport::await(future, 10000);
-    const qint64 endedAtMs = clock.elapsed();
-    // The request's end (its sockets, its network manager) happens meanwhile.
-    TestSupport::spinEventLoop(1500);
-
-    ASSERT_TRUE(result);
-    const auto* failure = std::get_if<HttpGet::Failure>(&*result);
+    get.timeoutMs = 60000;
+    HttpTransfer transfer(get);
+    transfer.stop();
+    const HttpGet::Result result = transfer.run();
+    const auto* failure = std::get_if<HttpGet::Failure>(&result);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, Kind::timedOut);
-    EXPECT_THAT(failure->reason.toStdString(), HasSubstr("within 0.4 s"));
-    EXPECT_GE(endedAtMs, 400) << "a time-out comes no earlier than it says";
-    EXPECT_LT(longestGap, 1000) << "the caller's event loop stood still for " << longestGap << " ms";
+    EXPECT_EQ(failure->kind, Kind::transport);
+    EXPECT_THAT(failure->reason.toStdString(), HasSubstr("was stopped before it ended"));
 }
 
 } // namespace

@@ -43,6 +43,8 @@ TEST(ServerAddress, readsHostsPortsAndBracketedAddressesAndRefusesWhatIsNoServer
         {"under_score.example", std::nullopt},
         {"caf\xc3\xa9.example", std::nullopt},
         {"esc\x1b[31m", std::nullopt},
+        {"[::1\x1b[31m]", std::nullopt},
+        {"[5]", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ServerAddress::parse(QString::fromUtf8(c.text), standard), c.expected) << c.text;

@@ -11,6 +11,8 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcPreferences, "tarnwick.preferences")
 
 namespace {
@@ -66,6 +68,14 @@ std::optional<T> typed(const std::optional<Preferences::Value>& value)
 QString lockPath(const QString& filePath)
 {
     return filePath + QStringLiteral(".lock");
+}
+
+// QLockFile opens an existing lock file to read its owner, which on a FIFO waits for a writer
+// forever: anything there but a regular file is refused before it is touched.
+bool lockIsUsable(const QString& filePath)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(lockPath(filePath)).constData(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
 QString lockFailure(const QLockFile& lock)
@@ -224,6 +234,10 @@ void Preferences::load()
     // interrupted writes left need it, and an ordinary start finds neither.
     if (PreferencesFile::unfinishedWrites(m_filePath).isEmpty() && refresh(OnDamage::readUnderLock))
         return;
+    if (!lockIsUsable(m_filePath)) {
+        refuse(QStringLiteral("locked through %1, which is not a regular file").arg(lockPath(m_filePath)));
+        return;
+    }
     QLockFile lock(lockPath(m_filePath));
     const bool locked = lock.tryLock(lockWaitMs);
     if (!refresh(locked ? OnDamage::moveAside : OnDamage::keepReadOnly) || !locked)
@@ -313,6 +327,10 @@ void Preferences::persist()
     m_persisted = false;
     if (m_readOnly)
         return;
+    if (!lockIsUsable(m_filePath)) {
+        refuse(QStringLiteral("locked through %1, which is not a regular file").arg(lockPath(m_filePath)));
+        return;
+    }
     QLockFile lock(lockPath(m_filePath));
     const bool hasFolder = QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     if (!hasFolder || !lock.tryLock(lockWaitMs)) {

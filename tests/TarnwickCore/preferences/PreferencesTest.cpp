@@ -420,22 +420,37 @@ TEST(Preferences, aFileOfANewerFormatIsReadButNeverRewritten)
         << log.messages().join(u'\n').toStdString();
 }
 
+namespace {
+
+bool isFifoMade(const QString& path)
+{
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+} // namespace
+
 TEST(Preferences, anythingButARegularFileOfBoundedSizeIsNeitherReadNorReplaced)
 {
     const struct {
         const char* what;
+        // Made beside the preferences file's name: "" for the file itself, ".lock" for its lock.
+        const char* at;
         std::function<bool(const QString&)> make;
         std::function<bool(const QString&)> isUntouched;
     } cases[] = {
-        {"a FIFO", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
-         [](const QString& path) {
-             struct stat status {};
-             return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-         }},
-        {"a link to an endless device",
+        {"a FIFO", "", isFifoMade, isFifo},
+        // Opened to read its owner, a FIFO as the lock would wait for a writer forever.
+        {"a FIFO as the lock", ".lock", isFifoMade, isFifo},
+        {"a link to an endless device", "",
          [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
          [](const QString& path) { return QFileInfo(path).symLinkTarget() == QLatin1String("/dev/zero"); }},
-        {"a file over 8 MiB",
+        {"a file over 8 MiB", "",
          [](const QString& path) {
              QFile file(path);
              return file.open(QIODevice::WriteOnly) && file.resize(9 * 1024 * 1024);
@@ -444,12 +459,13 @@ TEST(Preferences, anythingButARegularFileOfBoundedSizeIsNeitherReadNorReplaced)
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        const QString path = preferencesPath(dir);
+        const QString preferences = preferencesPath(dir);
+        const QString path = preferences + QLatin1String(c.at);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ASSERT_TRUE(c.make(path)) << c.what;
 
         LogCapture log("tarnwick.preferences");
-        Preferences store(path);
+        Preferences store(preferences);
         EXPECT_TRUE(store.keys().isEmpty()) << c.what;
         store.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(store.string(QStringLiteral("appearance")), QStringLiteral("dark")) << c.what;

@@ -1,6 +1,9 @@
 #include "platform/PositioningSourceOption.h"
 
+#include "strings/PrintableText.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 
 namespace PositioningSourceOption {
@@ -16,7 +19,8 @@ PositioningSource nmea(const QString& source)
 
 Error refuse(const QString& value, const QString& why)
 {
-    return Error{QStringLiteral("--positioning %1: %2").arg(value, why)};
+    // The reason may quote the value too: the whole sentence is made printable.
+    return Error{PrintableText::from(QStringLiteral("--positioning %1: %2").arg(value, why))};
 }
 
 std::variant<PositioningSource, Error> serial(const QString& value, const QString& port)
@@ -37,9 +41,20 @@ std::variant<PositioningSource, Error> file(const QString& value, const QString&
     } else {
         path = location;
     }
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+    // Only a path from the root: Qt also counts ":/x", one of its own resources, as absolute.
+    if (!path.startsWith(u'/'))
         return refuse(value,
                       QStringLiteral("the log file needs an absolute path, e.g. nmea:file:///home/me/track.nmea"));
+    // The log reader replays a recorded file at its own pace and opens it waiting for a writer: a
+    // FIFO (gpspipe -r > fifo) would hold the start for ever. A missing file is said later, by
+    // the location service, as for a log that goes away.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return refuse(value,
+                      QStringLiteral("%1 is not a regular file; a recorded NMEA log is read from a file, and a "
+                                     "live receiver through gpsd (nmea:socket:localhost:2947) or its serial "
+                                     "port (nmea:serial:/dev/ttyACM0)")
+                          .arg(path));
     return nmea(QUrl::fromLocalFile(QDir::cleanPath(path)).toString(QUrl::FullyEncoded));
 }
 

@@ -14,8 +14,9 @@ namespace {
 bool liesUnderSite(const QUrl& url, const QUrl& site)
 {
     const QString path = url.path(QUrl::FullyDecoded);
-    return url.scheme() == QLatin1String("https") && url.host() == site.host()
-        && path.startsWith(site.path(QUrl::FullyDecoded)) && !path.contains(QLatin1String(".."));
+    return url.scheme() == QLatin1String("https") && url.host() == site.host() && url.userInfo().isEmpty()
+        && url.port(443) == site.port(443) && path.startsWith(site.path(QUrl::FullyDecoded))
+        && !path.contains(QLatin1String(".."));
 }
 
 } // namespace

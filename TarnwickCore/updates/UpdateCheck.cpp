@@ -42,15 +42,19 @@ QList<QStringView> lines(QStringView text)
     return result;
 }
 
-// The link when it lies under the site's folder: https (as written), the site's host, a path
-// below the site's path and no ".." in it.
+// The link when it lies under the site's folder: https (as written), the site's host and port,
+// no user information (which would make "https://site@elsewhere/" read as the site), a path below
+// the site's path and no ".." in it.
 std::optional<QUrl> vetted(const QString& value, const QUrl& siteBase)
 {
     const QUrl url(value, QUrl::StrictMode);
     if (!url.isValid() || !value.startsWith(QLatin1String("https:")))
         return std::nullopt;
     const QString path = url.path(QUrl::FullyDecoded);
-    if (url.host().isEmpty() || url.host() != siteBase.host() || !path.startsWith(siteBase.path(QUrl::FullyDecoded))
+    // As written, since QUrl drops an empty user ("https://@site/").
+    const QString authority = value.mid(qsizetype(qstrlen("https://"))).section(u'/', 0, 0).section(u'?', 0, 0);
+    if (url.host().isEmpty() || url.host() != siteBase.host() || authority.contains(u'@')
+        || url.port(443) != siteBase.port(443) || !path.startsWith(siteBase.path(QUrl::FullyDecoded))
         || path.contains(QLatin1String("..")))
         return std::nullopt;
     return url;

@@ -2,6 +2,7 @@
 // copy's clock window forward and exits.
 
 #include "ApplicationIdentity.h"
+#include "DisplayRequirement.h"
 #include "LaunchOptions.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBuildInfo.h"
@@ -24,22 +25,14 @@ QStringList commandLine(int argc, char** argv)
     return arguments;
 }
 
-int finish(const LaunchOptions::Exit& exit)
-{
-    std::fputs(exit.text.toLocal8Bit().constData(), exit.status == 0 ? stdout : stderr);
-    return exit.status;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The application object needs a display; --help and --version do not.
-    std::optional<LaunchOptions::Parsed> options = LaunchOptions::parseBeforeApplication(commandLine(argc, argv));
-    if (options) {
-        if (const auto* exit = std::get_if<LaunchOptions::Exit>(&*options))
-            return finish(*exit);
-    }
+    // The application object needs a display; --help, --version and a refusal do not.
+    const LaunchOptions::Parsed options = LaunchOptions::parse(commandLine(argc, argv));
+    if (const auto* exit = std::get_if<LaunchOptions::Exit>(&options))
+        return LaunchOptions::finish(*exit);
 
     // The clock repaints a few small digit cells up to twenty times a second. Through X shared
     // memory Qt must wait for the server (a round trip) before it paints a cell whose last image
@@ -49,16 +42,12 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     // Qt's X11 plugin takes the launcher's startup id out of the environment as it starts.
     const QVariantMap launcher = SingleInstance::platformDataFromEnvironment();
+    DisplayRequirement::watchStart();
     QApplication app(argc, argv);
+    DisplayRequirement::started();
     ApplicationIdentity::apply(app);
     // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
-
-    if (!options) {
-        options = LaunchOptions::parse(QCoreApplication::arguments());
-        if (const auto* exit = std::get_if<LaunchOptions::Exit>(&*options))
-            return finish(*exit);
-    }
 
     SingleInstance instance(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier), QDBusConnection::sessionBus());
 #if defined(Q_OS_MACOS)
@@ -71,15 +60,15 @@ int main(int argc, char** argv)
         return 0;
     if (start == SingleInstance::Start::unanswered) {
         std::fputs("velmora: a running copy holds the clock but did not answer; not starting another\n", stderr);
-        return 1;
+        return LaunchOptions::Status::runningCopyUnreachable;
     }
     if (start == SingleInstance::Start::alreadyRunning) {
         std::fputs("velmora: the clock is already running; without a session bus it cannot be brought forward\n",
                    stderr);
-        return 1;
+        return LaunchOptions::Status::runningCopyUnreachable;
     }
 
-    VelmoraApplication velmora(Preferences::standard(), std::get<LaunchOptions::Launch>(*options).positioning);
+    VelmoraApplication velmora(Preferences::standard(), std::get<LaunchOptions::Launch>(options).positioning);
     // Closing the clock window keeps the clock running only when a later launch can reopen it.
     if (start == SingleInstance::Start::running) {
         QApplication::setQuitOnLastWindowClosed(false);

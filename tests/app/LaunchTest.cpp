@@ -186,25 +186,59 @@ TEST(Launch, helpVersionAndRefusalsNeedNoDisplay)
     QProcessEnvironment environment = home.environment();
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(variable));
+    // No X server listens there.
+    const QString deadDisplay = QStringLiteral(":32767");
+    ASSERT_FALSE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X32767")));
     const struct {
         QStringList arguments;
         int status;
         const char* printed; // on standard output for status 0, else on standard error
+        // QT_QPA_PLATFORM and DISPLAY for the launch; none leaves them unset.
+        const char* platform = nullptr;
+        QString display = {};
     } cases[] = {
         {{QStringLiteral("--help")}, 0, "--positioning"},
         {{QStringLiteral("--version")}, 0, "Velmora "},
         {{QStringLiteral("--positioning"), QStringLiteral("gps")}, 2, "--positioning gps:"},
-        // Qt's own options are read by the application object, which then needs its platform.
+        {{QStringLiteral("--bogus")}, 2, "Unknown option 'bogus'"},
+        {{QStringLiteral("--help-all")}, 0, "--platform"},
+        // Qt's own options are known before the application object, which alone needs a display.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, "Velmora "},
-        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help-all")}, 0, "-platform"},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")}, 2, "Unknown option 'bogus'"},
+        // Without a display the clock says so in one line instead of aborting.
+        {{}, 4, "velmora: no display can be used (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+        {{}, 4, "velmora: no display can be used (DISPLAY=:32767)\n", "xcb", deadDisplay},
     };
     for (const auto& c : cases) {
-        const auto process = launch(environment, c.arguments);
+        QProcessEnvironment launchEnvironment = environment;
+        if (c.platform)
+            launchEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        if (!c.display.isEmpty())
+            launchEnvironment.insert(QStringLiteral("DISPLAY"), c.display);
+        const auto process = launch(launchEnvironment, c.arguments);
         ASSERT_TRUE(process->waitForFinished(60000)) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(process->exitCode(), c.status) << c.arguments.join(u' ').toStdString();
         const QByteArray printed = c.status == 0 ? process->readAllStandardOutput() : process->readAllStandardError();
         EXPECT_TRUE(printed.contains(c.printed)) << c.arguments.join(u' ').toStdString() << ": " << printed.constData();
+        if (c.status == 4) {
+            EXPECT_EQ(printed, QByteArray(c.printed)) << "one line, and nothing else";
+        }
+    }
+}
+
+TEST(Launch, helpOrVersionThatCannotBeWrittenIsAFailure)
+{
+    const PrivateHome home;
+    for (const char* option : {"--help", "--version"}) {
+        QProcess process;
+        process.setProcessEnvironment(home.environment());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(VELMORA_APP_PATH), {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(60000)) << option;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(process.exitCode(), 3) << option;
+        EXPECT_TRUE(process.readAllStandardError().contains("velmora: cannot write to the standard output")) << option;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "coordinates/NumberSyntax.h"
 #include "places/PlaceLookup.h"
+#include "platform/ZoneDatabase.h"
 #include "strings/PrintableText.h"
 
 #include <QtCore/QJsonArray>
@@ -63,13 +64,13 @@ std::optional<QString> cityName(const QJsonObject& address)
     return std::nullopt;
 }
 
-// The zone an answer names ("Europe/Zurich"), only when it is one of the system's zones. Qt reads
-// any other word as a POSIX rule ("Paris" becomes UTC, "ABCDEFG-25" 25 hours ahead) and opens the
-// zone file of whatever path it is given, so nothing else is handed to QTimeZone.
+// The zone an answer names ("Europe/Zurich", "Asia/Calcutta"), only when it is one of the system's
+// zones. Qt reads any other word as a POSIX rule ("Paris" becomes UTC, "ABCDEFG-25" 25 hours ahead)
+// and opens the zone file of whatever path it is given, so nothing else is handed to QTimeZone.
 std::optional<QTimeZone> timeZone(const QString& id)
 {
     const QByteArray name = id.toUtf8();
-    if (!QTimeZone::isTimeZoneIdAvailable(name)) {
+    if (!ZoneDatabase::holds(id)) {
         qCInfo(lcGeocoder).noquote() << QStringLiteral("Ignoring the time zone \"%1\" of a geocoder answer: not a "
                                                        "zone this system knows")
                                             .arg(PrintableText::from(id));

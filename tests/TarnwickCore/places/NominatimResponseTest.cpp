@@ -84,14 +84,20 @@ TEST(NominatimResponse, namesLoseControlAndDirectionOverrideCharactersAndKeepOrd
 
 TEST(NominatimResponse, aTimeZoneIsTakenOnlyWhenTheSystemKnowsItsIdentifier)
 {
-    // Qt would read the first three as POSIX rules: UTC, UTC+25 h, and an offset of 3 h.
-    for (const char* word : {"Paris", "ABCDEFG-25", "XYZ-3", "Europe//Zurich", "../zoneinfo/Europe/Zurich", " "}) {
+    // Qt would read the first three as POSIX rules: UTC, UTC+25 h, and an offset of 3 h; the
+    // database's own files that are no zones are refused too.
+    for (const char* word : {"Paris", "ABCDEFG-25", "XYZ-3", "Europe//Zurich", "../zoneinfo/Europe/Zurich", " ",
+                             "/usr/share/zoneinfo/UTC", "./UTC", "zone.tab", "tzdata.zi", "Europe", "-UTC"}) {
         SCOPED_TRACE(word);
         const auto place = onlyPlace(NominatimResponse::reverse(reverseAnswer("Spot", {}, word)));
         ASSERT_TRUE(place.has_value());
         EXPECT_EQ(place->timeZone, std::nullopt);
     }
-    const auto known = onlyPlace(NominatimResponse::reverse(reverseAnswer("Spot", {}, "Europe/Zurich")));
-    ASSERT_TRUE(known.has_value());
-    EXPECT_EQ(known->timeZone, QTimeZone("Europe/Zurich"));
+    // Every name the system's database holds, its aliases included, as TZ takes them.
+    for (const char* zone : {"Europe/Zurich", "EST5EDT", "Asia/Calcutta", "Etc/UTC", "GMT", "US/Eastern"}) {
+        SCOPED_TRACE(zone);
+        const auto known = onlyPlace(NominatimResponse::reverse(reverseAnswer("Spot", {}, zone)));
+        ASSERT_TRUE(known.has_value());
+        EXPECT_EQ(known->timeZone, QTimeZone(zone));
+    }
 }

@@ -39,7 +39,7 @@ using Fetch = std::function<QFuture<FetchResult>(const QUrl&)>;
 inline constexpr qsizetype largestFile = 4096;
 
 // The real fetch: one GET with the update check's two headers ("User-Agent: Tarnwick update
-// check", "Accept-Language: en"), a fresh network manager (no cookies, cache or credentials), no
+// check", "Accept-Language: en"), a fresh connection (no cookies, cache or credentials), no
 // cache on the way, the body cut off just past largestFile, and redirects only to https on the
 // same host. The time-out is a setting so that tests need not wait for it.
 struct NetworkFetch {

@@ -172,6 +172,8 @@ TEST_F(NominatimGeocoderTest, failuresFailAForwardLookupAndGiveNoPlaceInReverse)
          "answer is larger than 65536 bytes once decompressed"},
         {"slow", {200, twoPlaces, "application/json", 3000}, "did not answer"},
         {"trickling", {200, twoPlaces, "application/json", 0, {}, 50}, "did not answer"},
+        {"a header dribbled without end", {.dripHeadersMs = 5}, "did not answer within 0.3 s"},
+        {"a header streamed without end", {.endlessHeader = true}, "answer has a header of more than"},
     };
     NominatimGeocoder geocoder(settings(), unpaced);
     for (const FailureCase& item : cases) {

@@ -82,12 +82,21 @@ TEST_F(UpdateFetchTest, failedAndHostileAnswersEndAsTheRightFailure)
 
 TEST_F(UpdateFetchTest, aSiteThatNeverAnswersFailsAtTheTimeOut)
 {
-    server.enqueue({200, "version: 1.3\nbuild: 12", "text/plain", 60000});
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(check(300), UpdateCheckResult::failed(UpdateCheckFailure::network()));
-    EXPECT_GE(clock.elapsed(), 300);
-    EXPECT_LT(clock.elapsed(), 5000);
+    const std::pair<const char*, LoopbackHttpServer::Response> cases[] = {
+        {"a silent site", {200, "version: 1.3\nbuild: 12", "text/plain", 60000}},
+        {"a header dribbled without end", {.dripHeadersMs = 5}},
+    };
+    for (const auto& [what, answer] : cases) {
+        SCOPED_TRACE(what);
+        server.enqueue(answer);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(check(300), UpdateCheckResult::failed(UpdateCheckFailure::network()));
+        EXPECT_GE(clock.elapsed(), 300);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(TestSupport::waitUntil([this] { return server.openConnections() == 0; }, 10000))
+            << "the connection outlives the check";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 
 #include <curl/curl.h>
 
@@ -202,8 +203,13 @@ HttpGet::Result HttpTransfer::run()
         Hop hop = fetch(current, int(remainingMs));
         if (auto* response = std::get_if<HttpGet::Response>(&hop))
             return std::move(*response);
-        if (auto* failure = std::get_if<HttpGet::Failure>(&hop))
+        if (auto* failure = std::get_if<HttpGet::Failure>(&hop)) {
+            // libcurl's clock may end a transfer a millisecond early; the time-out must be the one
+            // its message names (the connection is closed already).
+            if (failure->kind == Kind::timedOut && !deadline.hasExpired())
+                QThread::usleep(quint64(deadline.remainingTimeNSecs() + 999) / 1000);
             return std::move(*failure);
+        }
         const QUrl next = current.resolved(std::get<Redirect>(hop).target);
         const QUrl seen = next.adjusted(QUrl::NormalizePathSegments);
         if (visited.contains(seen))

@@ -133,9 +133,9 @@ public:
     {
         return m_place.refineRecent(existing, name, latitude, longitude);
     }
-    void updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
+    SavedLocation updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
     {
-        m_place.updateRecent(saved, name, latitude, longitude);
+        return m_place.updateRecent(saved, name, latitude, longitude);
     }
     void removeRecent(const QUuid& id) { m_place.removeRecent(id); }
     void removeRecents(const QSet<qsizetype>& positions) { m_place.removeRecents(positions); }

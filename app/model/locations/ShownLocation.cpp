@@ -311,7 +311,8 @@ SavedLocation ShownLocation::refineRecent(const SavedLocation& existing, const Q
     return outcome.entry;
 }
 
-void ShownLocation::updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
+SavedLocation ShownLocation::updateRecent(const SavedLocation& saved, const QString& name, double latitude,
+                                          double longitude)
 {
     SavedLocation edited = saved;
     edited.name = PrintableText::from(name); // as addRecent stores it
@@ -319,6 +320,8 @@ void ShownLocation::updateRecent(const SavedLocation& saved, const QString& name
     edited.longitude = longitude;
     replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));
     m_shown();
+    const SavedLocation* stored = findRecent(saved.id);
+    return stored ? *stored : edited;
 }
 
 void ShownLocation::removeRecents(const QSet<qsizetype>& positions)

@@ -97,7 +97,8 @@ public:
     std::optional<RefineRequest> refineRequest(const QString& name, double latitude, double longitude) const;
     SavedLocation addRecent(const QString& name, double latitude, double longitude);
     SavedLocation refineRecent(const SavedLocation& existing, const QString& name, double latitude, double longitude);
-    void updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude);
+    // The recent as stored: its name may have been made unique.
+    SavedLocation updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude);
     void removeRecent(const QUuid& id);
     void removeRecents(const QSet<qsizetype>& positions);
     void clearRecents();

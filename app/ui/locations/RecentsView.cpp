@@ -89,12 +89,12 @@ void RecentsView::showAdd()
         return;
     openEditor(new LocationEditorView(
         m_model, tr("Add Location"), std::nullopt,
-        [this](const Place& place) -> std::optional<QString> {
-            if (const auto request = m_model.refineRequest(place.name, place.latitude, place.longitude))
-                m_refine->ask(PendingRefine::asking(*request, false));
-            else
-                m_model.addRecent(place.name, place.latitude, place.longitude);
-            return std::nullopt;
+        [this](const Place& place) -> LocationEditorView::SaveOutcome {
+            const auto request = m_model.refineRequest(place.name, place.latitude, place.longitude);
+            if (!request)
+                return LocationEditorView::Stored{m_model.addRecent(place.name, place.latitude, place.longitude).name};
+            m_refine->askOver(m_editor, PendingRefine::asking(*request, false));
+            return LocationEditorView::Asking{};
         },
         window()));
 }
@@ -105,9 +105,9 @@ void RecentsView::edit(const SavedLocation& recent)
         return;
     openEditor(new LocationEditorView(
         m_model, tr("Edit Location"), Place{recent.name, recent.latitude, recent.longitude},
-        [this, recent](const Place& place) -> std::optional<QString> {
-            m_model.updateRecent(recent, place.name, place.latitude, place.longitude);
-            return std::nullopt;
+        [this, recent](const Place& place) -> LocationEditorView::SaveOutcome {
+            return LocationEditorView::Stored{
+                m_model.updateRecent(recent, place.name, place.latitude, place.longitude).name};
         },
         window()));
 }

@@ -64,7 +64,9 @@ protected:
         ASSERT_NE(controls->editor(), nullptr);
         EXPECT_EQ(controls->editor()->windowTitle(), QStringLiteral("Add Location"));
         WindowProbe::enter(controls->editor(), name, latitude, longitude);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return controls->editor() == nullptr; }));
+        // A place near a recent keeps the sheet open under the question.
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return controls->editor() == nullptr || controls->refinePrompt()->alert() != nullptr; }));
     }
 
     QMessageBox* awaitRefineAlert() const
@@ -134,6 +136,14 @@ TEST_F(ClockWindowControlsTest, aPlaceNearARecentAsksAndTheAnswerIsShown)
         EXPECT_TRUE(controls->refinePrompt()->pending()->show);
         WindowProbe::answer(alert, c.answer);
 
+        // Backing out of the question returns to the sheet with what was typed.
+        const bool cancelled = QByteArray(c.answer) == "cancel";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return (controls->editor() != nullptr) == cancelled; }));
+        if (cancelled) {
+            EXPECT_EQ(controls->editor()->form().name, QStringLiteral("Dome"));
+            controls->editor()->reject();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return controls->editor() == nullptr; }));
+        }
         EXPECT_EQ(model().savedLocations().size(), c.recentsAfter);
         const SavedLocation first = model().savedLocations().first();
         if (c.showsExisting) {

@@ -79,7 +79,9 @@ protected:
         ASSERT_NE(view()->editor(), nullptr);
         EXPECT_EQ(view()->editor()->windowTitle(), QStringLiteral("Add Location"));
         WindowProbe::enter(view()->editor(), name, latitude, longitude);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+        // A place near a recent keeps the sheet open under the question.
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return view()->editor() == nullptr || view()->refinePrompt()->alert() != nullptr; }));
     }
 
     QMessageBox* awaitRefineAlert() const
@@ -194,6 +196,15 @@ TEST_F(RecentsViewTest, aPlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows
             << alert->informativeText().toStdString();
         WindowProbe::answer(alert, c.answer);
 
+        // Backing out of the question returns to the sheet with what was typed.
+        const bool cancelled = QByteArray(c.answer) == "cancel";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return (view()->editor() != nullptr) == cancelled; }));
+        if (cancelled) {
+            EXPECT_EQ(view()->editor()->form().name, QStringLiteral("Dome"));
+            EXPECT_TRUE(view()->editor()->isVisible());
+            view()->editor()->reject();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+        }
         EXPECT_EQ(titles(list()), c.titlesAfter);
         EXPECT_EQ(model().locationSource(), LocationSource::saved(shown.id));
         const SavedLocation after = *recent(model(), existing.id);

@@ -95,6 +95,13 @@ public:
     LocationSource locationSource() const { return m_place.locationSource(); }
     QList<SavedLocation> savedLocations() const { return m_place.savedLocations(); }
     std::optional<DefaultChoice> defaultChoice() const { return m_place.defaultChoice(); }
+    // Whether the clock starts on the device's position: it is the default, or there is none.
+    // Every view that shows the default asks this, so they agree.
+    bool isDeviceDefault() const
+    {
+        const auto choice = defaultChoice();
+        return !choice || choice->isCurrentLocation();
+    }
     std::optional<QGeoCoordinate> deviceLocation() const { return m_place.deviceLocation(); }
     std::optional<QString> deviceName() const { return m_place.deviceName(); }
     std::optional<RefineRequest> deviceRefine() const { return m_place.deviceRefine(); }

@@ -11,20 +11,9 @@
 
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-
-bool deviceIsDefault(const ClockViewModel& model)
-{
-    // With no default at all the clock starts on the device's position.
-    const auto choice = model.defaultChoice();
-    return !choice || choice->isCurrentLocation();
-}
-
-} // namespace
-
 RecentsView::RecentsView(ClockViewModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
-    m_currentRow = new CurrentLocationRow(m_model.locationSource().isDevice(), deviceIsDefault(m_model), std::nullopt);
+    m_currentRow = new CurrentLocationRow(m_model.locationSource().isDevice(), m_model.isDeviceDefault(), std::nullopt);
     connect(m_currentRow, &CurrentLocationRow::makeDefaultRequested, &m_model, &ClockViewModel::makeDeviceDefault);
     m_list =
         new RecentsList(rows(m_model), RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates, clearMessage(),
@@ -80,7 +69,7 @@ QString RecentsView::clearMessage()
 void RecentsView::refresh()
 {
     m_list->setRows(rows(m_model));
-    m_currentRow->setState(m_model.locationSource().isDevice(), deviceIsDefault(m_model));
+    m_currentRow->setState(m_model.locationSource().isDevice(), m_model.isDeviceDefault());
 }
 
 void RecentsView::showAdd()

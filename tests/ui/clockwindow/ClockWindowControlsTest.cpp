@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -189,6 +191,36 @@ TEST_F(ClockWindowControlsTest, withNoRecentsBothRecentsMenusOfferOnlyManagement
     EXPECT_TRUE(WindowProbe::choose(controls->recentsMenu()->menu(), QStringLiteral("Manage Recents…")));
     EXPECT_TRUE(WindowProbe::choose(locationMenu->recentsMenu(), QStringLiteral("Manage Recents…")));
     EXPECT_EQ(recentsOpened, 2);
+}
+
+// The device's position is the default when it was chosen and when nothing was: both menus'
+// toggle says so, as the recents window's badge does.
+TEST_F(ClockWindowControlsTest, bothMenusShowTheDevicesPositionAsDefaultWhenNoDefaultIsStored)
+{
+    const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    const struct {
+        const char* state;
+        std::function<void()> set;
+        bool deviceIsDefault;
+    } cases[] = {
+        {"none stored", [&] { model().clearDefault(); }, true},
+        {"the device", [&] { model().makeDeviceDefault(); }, true},
+        {"a recent", [&] { model().makeDefault(fargo.id); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.set();
+        EXPECT_EQ(model().isDeviceDefault(), c.deviceIsDefault);
+        for (QMenu* menu : {controls->recentsMenu()->menu(), locationMenu->recentsMenu()}) {
+            Q_EMIT menu->aboutToShow();
+            QAction* toggle = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Use Current Location by Default"))
+                    toggle = action;
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_EQ(toggle->isChecked(), c.deviceIsDefault);
+        }
+    }
 }
 
 TEST_F(ClockWindowControlsTest, theRecentsMenuUsesARecentAndMakesTheShownOneTheDefault)

@@ -145,6 +145,13 @@ public:
         return m_place.updateRecent(saved, name, latitude, longitude);
     }
     void removeRecent(const QUuid& id) { m_place.removeRecent(id); }
+    // Puts a removed recent back at `position` (clamped to the list), with its identity and its
+    // name made unique again; false, changing nothing, when the list is full, holds it already or
+    // holds another recent at its spot.
+    bool restoreRecent(const SavedLocation& recent, qsizetype position)
+    {
+        return m_place.restoreRecent(recent, position);
+    }
     void removeRecents(const QSet<qsizetype>& positions) { m_place.removeRecents(positions); }
     void clearRecents() { m_place.clearRecents(); }
     void makeDefault(const QUuid& id) { m_place.makeDefault(id); }

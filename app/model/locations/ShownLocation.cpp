@@ -357,6 +357,22 @@ void ShownLocation::removeRecent(const QUuid& id)
     }
 }
 
+bool ShownLocation::restoreRecent(const SavedLocation& recent, qsizetype position)
+{
+    if (m_savedLocations.size() >= RecentsRules::maxCount)
+        return false;
+    for (const SavedLocation& other : std::as_const(m_savedLocations))
+        if (other.id == recent.id || other.isSameSpot(recent))
+            return false;
+    SavedLocation restored = recent;
+    restored.name = RecentsRules::uniqueName(recent.name, m_savedLocations, std::optional<QUuid>(recent.id));
+    QList<SavedLocation> list = m_savedLocations;
+    list.insert(std::clamp(position, qsizetype(0), list.size()), restored);
+    replaceRecents(list);
+    m_shown();
+    return true;
+}
+
 void ShownLocation::clearRecents()
 {
     setSavedLocations({});

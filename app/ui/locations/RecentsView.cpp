@@ -9,6 +9,11 @@
 #include "recents/CurrentLocationRow.h"
 #include "recents/RecentsList.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 RecentsView::RecentsView(ClockViewModel& model, QWidget* parent) : QWidget(parent), m_model(model)
@@ -31,13 +36,42 @@ RecentsView::RecentsView(ClockViewModel& model, QWidget* parent) : QWidget(paren
             withRecent([this](const SavedLocation& r) { m_model.useRecent(r.id); }));
     connect(m_list, &RecentsList::makeDefaultRequested, this,
             withRecent([this](const SavedLocation& r) { m_model.makeDefault(r.id); }));
-    connect(m_list, &RecentsList::removeRequested, this,
-            withRecent([this](const SavedLocation& r) { m_model.removeRecent(r.id); }));
-    connect(m_list, &RecentsList::clearAllRequested, &m_model, &ClockViewModel::clearRecents);
+    connect(m_list, &RecentsList::removeRequested, this, withRecent([this](const SavedLocation& r) { remove(r); }));
+    connect(m_list, &RecentsList::clearAllRequested, this, [this] {
+        forgetRemoval(); // the cleared list is the user's confirmed choice
+        m_model.clearRecents();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
     setFocusProxy(m_list);
+
+    // A removal is undone from the notice under the list or with the undo keys, instead of
+    // being confirmed first.
+    m_undo = new QAction(tr("Undo"), this);
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_undo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, this, &RecentsView::undoRemoval);
+    addAction(m_undo);
+    m_undoNotice = new QWidget(this);
+    m_undoNotice->setObjectName(QStringLiteral("undoNotice"));
+    auto* notice = new QHBoxLayout(m_undoNotice);
+    notice->setContentsMargins(8, 4, 8, 4);
+    m_undoText = new QLabel(m_undoNotice);
+    m_undoText->setObjectName(QStringLiteral("undoText"));
+    notice->addWidget(m_undoText, 1);
+    auto* undoButton = new QPushButton(m_undo->text(), m_undoNotice);
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    undoButton->setToolTip(m_undo->shortcut().toString(QKeySequence::NativeText));
+    connect(undoButton, &QPushButton::clicked, this, &RecentsView::undoRemoval);
+    notice->addWidget(undoButton);
+    m_undoNotice->hide();
+    layout->addWidget(m_undoNotice);
+    m_undoTimer = new QTimer(this);
+    m_undoTimer->setSingleShot(true);
+    m_undoTimer->setInterval(undoNoticeMs);
+    connect(m_undoTimer, &QTimer::timeout, this, &RecentsView::forgetRemoval);
 
     m_refine = new RefinePrompt(this, m_model);
 
@@ -64,6 +98,46 @@ QString RecentsView::clearMessage()
     //: Message of the clear-all confirmation; %1 is the word for the computer (Mac, computer)
     return tr("This empties the Recents list. If one was in use, the clock goes back to this %1's location.")
         .arg(PlatformWords::device());
+}
+
+void RecentsView::remove(const SavedLocation& recent)
+{
+    const QList<SavedLocation>& recents = m_model.savedLocations();
+    qsizetype position = 0;
+    while (position < recents.size() && recents.at(position).id != recent.id)
+        ++position;
+    const auto choice = m_model.defaultChoice();
+    m_removal = Removal{recent, position, choice && choice->recentID() == recent.id,
+                        m_model.locationSource().savedID() == recent.id};
+    m_model.removeRecent(recent.id);
+    //: Notice after a recent was removed; %1 is its name
+    m_undoText->setText(tr("Removed “%1”.").arg(recent.name));
+    m_undoNotice->show();
+    m_undo->setEnabled(true);
+    m_undoTimer->start();
+}
+
+void RecentsView::undoRemoval()
+{
+    if (!m_removal)
+        return;
+    const Removal removal = *m_removal;
+    forgetRemoval();
+    if (!m_model.restoreRecent(removal.recent, removal.position))
+        return;
+    if (removal.wasDefault)
+        m_model.makeDefault(removal.recent.id);
+    if (removal.wasShown)
+        m_model.showRecent(removal.recent.id);
+    m_list->select(RecentIdentifiers::text(removal.recent.id));
+}
+
+void RecentsView::forgetRemoval()
+{
+    m_removal.reset();
+    m_undoTimer->stop();
+    m_undo->setEnabled(false);
+    m_undoNotice->hide();
 }
 
 void RecentsView::refresh()

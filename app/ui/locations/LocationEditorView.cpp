@@ -184,6 +184,9 @@ LocationEditorView::LocationEditorView(DeviceState device, const QString& title,
     connectFormFields();
     setTabOrder();
     showForm();
+    // The styled segments measure a little differently chosen and not: the control keeps one
+    // height, so switching formats moves nothing.
+    m_modeBar->setFixedHeight(m_modeBar->sizeHint().height() + 2);
     showState();
     m_nameField->setFocus();
 }
@@ -256,6 +259,7 @@ QWidget* LocationEditorView::makeFormSection()
     m_modeBar->setObjectName(QStringLiteral("coordinateFormat"));
     m_modeBar->setDrawBase(false);
     m_modeBar->setExpanding(false);
+    m_modeBar->setUsesScrollButtons(false); // two segments always fit
     m_modeBar->setFocusPolicy(Qt::StrongFocus);
     for (const CoordinateEntryMode mode : CoordinateEntryMode::allCases())
         m_modeBar->setTabData(m_modeBar->addTab(mode.title()), int(mode.value()));

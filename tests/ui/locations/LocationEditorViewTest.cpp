@@ -334,6 +334,12 @@ TEST_F(LocationEditorViewTest, keepsItsLayoutThroughAnErrorAndASlowSearchAndShow
     EXPECT_EQ(editor->height(), plain);
     EXPECT_EQ(child<QWidget>("nameField")->mapTo(editor, QPoint()), nameAt);
     EXPECT_EQ(child<QWidget>("saveButton")->mapTo(editor, QPoint()), saveAt);
+    // Nor does switching the coordinate format.
+    choose(CoordinateEntryMode::dms);
+    TestSupport::spinEventLoop(20);
+    EXPECT_EQ(editor->height(), plain);
+    EXPECT_EQ(child<QWidget>("saveButton")->mapTo(editor, QPoint()), saveAt);
+    choose(CoordinateEntryMode::decimal);
 
     // A slow search clears the error: the sheet is back to its plain height at once.
     server.enqueue({200, fargo, "application/json", 600});

@@ -89,6 +89,14 @@
     </message>
 </context>
 <context>
+    <name>ClockScene</name>
+    <message>
+        <source>Copy Times waits for a place: the report gives the place and its sidereal time. Choose a location, or allow access to this %1&apos;s position.</source>
+        <extracomment>Tooltip of the disabled Copy Times command; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>Copiar horas espera a tener un lugar: el informe da el lugar y su hora sidérea. Elige una ubicación o permite el acceso a la posición de este %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClockViewModel</name>
     <message>
         <source>verified</source>
@@ -173,6 +181,43 @@
     <message>
         <source>Switch to a recent location, or manage your recents</source>
         <translation>Cambiar a una ubicación reciente o gestionar las recientes</translation>
+    </message>
+</context>
+<context>
+    <name>DMSEntryNotes</name>
+    <message>
+        <source>The latitude&apos;s degrees can&apos;t be read: enter a whole number, such as 46.</source>
+        <translation>No se pueden leer los grados de la latitud: escribe un número entero, como 46.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s minutes can&apos;t be read: enter a whole number, such as 52.</source>
+        <translation>No se pueden leer los minutos de la latitud: escribe un número entero, como 52.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s seconds can&apos;t be read: enter a number, such as 19.56.</source>
+        <translation>No se pueden leer los segundos de la latitud: escribe un número, como 19.56.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s degrees can&apos;t be read: enter a whole number, such as 96.</source>
+        <translation>No se pueden leer los grados de la longitud: escribe un número entero, como 96.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s minutes can&apos;t be read: enter a whole number, such as 47.</source>
+        <translation>No se pueden leer los minutos de la longitud: escribe un número entero, como 47.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s seconds can&apos;t be read: enter a number, such as 23.28.</source>
+        <translation>No se pueden leer los segundos de la longitud: escribe un número, como 23.28.</translation>
+    </message>
+    <message>
+        <source>Latitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 45° 15′ 40.08″ N</extracomment>
+        <translation>La latitud se guardará como %1.</translation>
+    </message>
+    <message>
+        <source>Longitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 93° 15′ 54.00″ W</extracomment>
+        <translation>La longitud se guardará como %1.</translation>
     </message>
 </context>
 <context>
@@ -265,10 +310,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Couldn&apos;t look up that place -- check the spelling or your network connection.</source>
-        <translation>No se ha podido buscar ese lugar: comprueba la ortografía o tu conexión de red.</translation>
-    </message>
-    <message>
         <source>No matching location found.</source>
         <translation>No se ha encontrado ninguna ubicación que coincida.</translation>
     </message>
@@ -283,6 +324,59 @@
     <message>
         <source>Couldn&apos;t determine your current location.</source>
         <translation>No se ha podido determinar tu ubicación actual.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds of 60 or more carry over into the next minute or degree.</source>
+        <translation>Los minutos y segundos de 60 o más pasan al minuto o grado siguiente.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Grados de latitud</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Minutos de latitud</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Segundos de latitud</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Hemisferio de latitud</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Grados de longitud</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Minutos de longitud</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Segundos de longitud</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Hemisferio de longitud</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t look up that place — check the spelling or your network connection.</source>
+        <translation>No se ha podido buscar ese lugar: comprueba la ortografía o tu conexión de red.</translation>
+    </message>
+    <message>
+        <source>The place search service failed to answer. Try again later.</source>
+        <translation>El servicio de búsqueda de lugares no ha respondido bien. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”: another location is already named “%2”.</source>
+        <extracomment>%1 is the name the place was saved under, %2 the name typed, which another place has</extracomment>
+        <translation>Guardada como «%1»: ya hay otra ubicación llamada «%2».</translation>
     </message>
 </context>
 <context>
@@ -330,6 +424,15 @@
     <message>
         <source>Edit Location</source>
         <translation>Editar ubicación</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <extracomment>Notice after a recent was removed; %1 is its name</extracomment>
+        <translation>Se ha quitado «%1».</translation>
     </message>
 </context>
 <context>

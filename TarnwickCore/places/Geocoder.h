@@ -21,7 +21,12 @@ struct GeocodedPlace {
 
 // The service could not answer (offline, time-out, HTTP error, unreadable answer).
 struct GeocoderError {
+    // Whether the service could not be reached at all or was reached and failed to answer: the
+    // user is told which, since only the first is about their network.
+    enum class Kind { unreachable, serviceFailed };
+
     QString reason;
+    Kind kind = Kind::unreachable;
 
     // A lookup whose geocoder went away before answering.
     static GeocoderError cancelled() { return {QStringLiteral("The lookup was cancelled")}; }

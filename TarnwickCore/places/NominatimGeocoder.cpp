@@ -27,16 +27,13 @@ void finish(QPromise<GeocoderAnswer>& promise, const GeocoderAnswer& answer)
 // lookups' failures, which the user is not shown).
 GeocoderAnswer answer(const HttpGet::Result& result, GeocoderAnswer (*read)(const QByteArray&))
 {
-    QString reason;
-    if (const auto* failure = std::get_if<HttpGet::Failure>(&result)) {
-        reason = failure->reason;
-    } else {
-        const auto& response = std::get<HttpGet::Response>(result);
-        if (response.status >= 200 && response.status <= 299)
-            return read(response.body);
-        reason = QStringLiteral("The geocoding service answered HTTP %1").arg(response.status);
-    }
-    return GeocoderError{reason};
+    if (const auto* failure = std::get_if<HttpGet::Failure>(&result))
+        return GeocoderError{failure->reason};
+    const auto& response = std::get<HttpGet::Response>(result);
+    if (response.status >= 200 && response.status <= 299)
+        return read(response.body);
+    return GeocoderError{QStringLiteral("The geocoding service answered HTTP %1").arg(response.status),
+                         GeocoderError::Kind::serviceFailed};
 }
 
 } // namespace

@@ -17,7 +17,8 @@ namespace {
 
 GeocoderError unreadable(const QString& why)
 {
-    return GeocoderError{QStringLiteral("The geocoding service sent an unreadable answer (%1)").arg(why)};
+    return GeocoderError{QStringLiteral("The geocoding service sent an unreadable answer (%1)").arg(why),
+                         GeocoderError::Kind::serviceFailed};
 }
 
 // Nominatim sends degrees as JSON strings, read like every other number text here (C locale, the

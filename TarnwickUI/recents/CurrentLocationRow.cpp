@@ -25,9 +25,13 @@ CurrentLocationRow::CurrentLocationRow(bool inUse, bool isDefault, const std::op
     m_line->setSpacing(6);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(new QLabel(UIStrings::text(QStringLiteral("currentLocation.title"), m_locale), this));
-    texts->addWidget(new SecondaryLabel(UIStrings::text(QStringLiteral("currentLocation.subtitle"), m_locale),
-                                        TextStyles::system(11), this));
+    const QString title = UIStrings::text(QStringLiteral("currentLocation.title"), m_locale);
+    const QString subtitle = UIStrings::text(QStringLiteral("currentLocation.subtitle"), m_locale);
+    texts->addWidget(new QLabel(title, this));
+    texts->addWidget(new SecondaryLabel(subtitle, TextStyles::system(11), this));
+    // A list item to screen readers (RecentsAccessibility), named like the line.
+    setAccessibleName(title);
+    setAccessibleDescription(subtitle);
     m_line->addLayout(texts);
     m_line->addStretch(1);
     m_trailingSpace = new QWidget(this);

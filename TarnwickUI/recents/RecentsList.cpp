@@ -1,6 +1,7 @@
 #include "recents/RecentsList.h"
 
 #include "recents/CurrentLocationRow.h"
+#include "recents/RecentsAccessibility.h"
 #include "recents/RecentsRowView.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/Symbols.h"
@@ -9,12 +10,14 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -87,9 +90,11 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
     , m_offers(offers)
     , m_leading(leading)
 {
+    RecentsAccessibility::install();
     setMinimumSize(minimumListSize);
     setWindowTitle(navigationTitle());
-    setFocusPolicy(Qt::StrongFocus);
+    // The lines take the focus, not the list around them.
+    setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,12 +105,15 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
     m_pages->addWidget(m_emptyState);
 
     auto* scroll = new QScrollArea(m_pages);
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     // Rows give way (their names elide) down to the list's minimum width: nothing to scroll sideways.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     m_listPage = new QWidget(scroll);
+    m_listPage->setObjectName(QLatin1StringView(RecentsAccessibility::listObjectName));
+    m_listPage->setAccessibleName(navigationTitle());
     m_listPage->setBackgroundRole(QPalette::Base);
     m_listPage->setAutoFillBackground(true);
     m_rowsLayout = new QVBoxLayout(m_listPage);
@@ -152,6 +160,7 @@ void RecentsList::setRows(QList<RecentsRow> rows)
 
 void RecentsList::rebuild()
 {
+    const bool hadFocus = m_listPage->isAncestorOf(QApplication::focusWidget());
     // Old lines may be in the middle of delivering the click that led here: delete them later.
     for (RecentsRowView* view : std::as_const(m_rowViews)) {
         m_rowsLayout->removeWidget(view);
@@ -164,10 +173,9 @@ void RecentsList::rebuild()
     for (const RecentsRow& r : std::as_const(m_rows)) {
         auto* view = new RecentsRowView(r, m_subtitleStyle, m_wording, m_offers.edit, m_listPage);
         const QString id = r.id;
-        connect(view, &RecentsRowView::pressed, this, [this, id] {
-            select(id);
-            setFocus(Qt::MouseFocusReason);
-        });
+        connect(view, &RecentsRowView::pressed, this, [this, id] { select(id); });
+        connect(view, &RecentsRowView::focused, this, [this, id] { select(id); });
+        connect(view, &RecentsRowView::stepRequested, this, &RecentsList::moveSelection);
         connect(view, &RecentsRowView::useRequested, this, [this, id] { Q_EMIT useRequested(id); });
         connect(view, &RecentsRowView::editRequested, this, [this, id] { Q_EMIT editRequested(id); });
         connect(view, &RecentsRowView::removeRequested, this, [this, id] { removeRow(id); });
@@ -187,6 +195,41 @@ void RecentsList::rebuild()
     m_pages->setCurrentWidget(m_rows.isEmpty() && !m_leading ? m_emptyState : m_pages->widget(1));
     updateActions();
     alignLeadingRow();
+    updateTabStop();
+    fitWidthToRows();
+    if (hadFocus && focusProxy())
+        focusProxy()->setFocus(Qt::OtherFocusReason);
+}
+
+void RecentsList::updateTabStop()
+{
+    RecentsRowView* current = rowView(m_selection);
+    if (!current && !m_rowViews.isEmpty())
+        current = m_rowViews.first();
+    for (RecentsRowView* view : std::as_const(m_rowViews))
+        view->setTabStop(view == current);
+    setFocusProxy(current);
+}
+
+void RecentsList::fitWidthToRows()
+{
+    // A line gives way down to its badges, its buttons and a little of its name; beside it, the
+    // vertical scroll bar once the lines no longer fit, and the page's margins.
+    int widest = m_leading ? m_leading->minimumSizeHint().width() : 0;
+    for (const RecentsRowView* view : std::as_const(m_rowViews))
+        widest = std::max(widest, view->minimumSizeHint().width());
+    const QMargins margins = m_rowsLayout->contentsMargins();
+    const int needed = widest + margins.left() + margins.right() + m_scroll->verticalScrollBar()->sizeHint().width()
+        + 2 * m_scroll->frameWidth();
+    setMinimumWidth(std::max(minimumListSize.width(), needed));
+}
+
+RecentsRowView* RecentsList::rowView(const std::optional<QString>& id) const
+{
+    for (RecentsRowView* view : m_rowViews)
+        if (id == view->id())
+            return view;
+    return nullptr;
 }
 
 void RecentsList::alignLeadingRow()
@@ -205,6 +248,7 @@ void RecentsList::select(const std::optional<QString>& id)
     for (RecentsRowView* view : std::as_const(m_rowViews))
         view->setSelected(m_selection == view->id());
     updateActions();
+    updateTabStop();
 }
 
 QList<QAction*> RecentsList::toolbarActions() const
@@ -301,6 +345,10 @@ void RecentsList::moveSelection(int step)
     const qsizetype last = m_rows.size() - 1;
     const qsizetype next = index < 0 ? (step > 0 ? 0 : last) : std::clamp(index + step, qsizetype(0), last);
     select(m_rows[next].id);
+    if (RecentsRowView* view = rowView(m_selection)) {
+        view->setFocus(Qt::OtherFocusReason);
+        m_scroll->ensureWidgetVisible(view);
+    }
 }
 
 void RecentsList::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class QMessageBox;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class RecentsRowView;
@@ -82,6 +83,11 @@ private:
     void moveSelection(int step);
     void updateActions();
     void alignLeadingRow();
+    // Tab stops at one line of the list, the selected one or else the first.
+    void updateTabStop();
+    // Wide enough that every line shows its badges and buttons whole beside the scroll bar.
+    void fitWidthToRows();
+    RecentsRowView* rowView(const std::optional<QString>& id) const;
     std::optional<RecentsRow> row(const QString& id) const;
 
     QList<RecentsRow> m_rows;
@@ -96,6 +102,7 @@ private:
 
     QStackedWidget* m_pages = nullptr;
     QWidget* m_emptyState = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QWidget* m_listPage = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QWidget* m_hint = nullptr;

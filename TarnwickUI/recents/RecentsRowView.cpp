@@ -5,19 +5,28 @@
 #include "widgets/ElidingLabel.h"
 #include "widgets/SymbolButton.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFocusRect>
 #include <QtWidgets/QVBoxLayout>
 
 RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style, const RecentsWording& wording,
                                bool canEdit, QWidget* parent)
     : QWidget(parent)
     , m_id(row.id)
+    , m_title(row.title)
+    , m_canEdit(canEdit)
 {
     setAutoFillBackground(false);
+    setFocusPolicy(Qt::ClickFocus);
+    QStringList description{row.subtitle};
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(8, 4, 4, 4);
     line->setSpacing(6);
@@ -35,12 +44,20 @@ RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style
     texts->addWidget(subtitle);
     line->addLayout(texts, 1);
 
-    if (row.isInUse)
-        line->addWidget(new InUseBadge(wording.locale, this));
-    if (row.isDefault)
-        line->addWidget(new DefaultBadge(wording.locale, this));
+    if (row.isInUse) {
+        auto* badge = new InUseBadge(wording.locale, this);
+        description << badge->text();
+        line->addWidget(badge);
+    }
+    if (row.isDefault) {
+        auto* badge = new DefaultBadge(wording.locale, this);
+        description << badge->text();
+        line->addWidget(badge);
+    }
+    m_description = description.join(QStringLiteral(", "));
     const auto addButton = [&](const QString& symbol, const QString& help, void (RecentsRowView::*signal)()) {
         auto* button = new SymbolButton(symbol, help, this);
+        button->setFocusPolicy(Qt::ClickFocus);
         connect(button, &SymbolButton::clicked, this, signal);
         line->addWidget(button);
         m_buttons.append(button);
@@ -65,6 +82,74 @@ void RecentsRowView::setSelected(bool selected)
         return;
     m_selected = selected;
     applySelectionLook();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RecentsRowView::setTabStop(bool tabStop)
+{
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QWidget* button : std::as_const(m_buttons))
+        button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void RecentsRowView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT useRequested();
+        break;
+    case Qt::Key_F2:
+        if (!m_canEdit)
+            return QWidget::keyPressEvent(event);
+        Q_EMIT editRequested();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Q_EMIT stepRequested(event->key() == Qt::Key_Down ? 1 : -1);
+        break;
+    case Qt::Key_Menu:
+        Q_EMIT contextMenuRequested(mapToGlobal(rect().center()));
+        break;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier)
+            return QWidget::keyPressEvent(event);
+        Q_EMIT contextMenuRequested(mapToGlobal(rect().center()));
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void RecentsRowView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Q_EMIT focused();
+    update();
+}
+
+void RecentsRowView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void RecentsRowView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The keyboard's place in the list, drawn over the selection colours.
+    QPainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = rect().adjusted(1, 1, -1, -1);
+    mark.backgroundColor = palette().color(m_selected ? QPalette::Highlight : QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 void RecentsRowView::applySelectionLook()

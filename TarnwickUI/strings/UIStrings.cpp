@@ -51,7 +51,8 @@ constexpr LibraryText uiTexts[] = {
         "TarnwickUI",
         "**Velmora keeps your places and settings on this computer.** Only these requests go out over the "
         "internet:\n\n- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare "
-        "(time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes, after the computer wakes and "
+        "(time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes (every minute while the time "
+        "services cannot be reached), after the computer wakes and "
         "when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing "
         "about you.\n- **Place names:** when you look a place up by name, the text you typed; when the clock names the "
         "computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless "

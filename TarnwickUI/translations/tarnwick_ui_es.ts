@@ -176,7 +176,7 @@
     <message>
         <source>**Velmora keeps your places and settings on this computer.** Only these requests go out over the internet:
 
-- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes, after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
+- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes (every minute while the time services cannot be reached), after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
 - **Place names:** when you look a place up by name, the text you typed; when the clock names the computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless you have set another), with your preferred languages and the application’s name and version.
 - **Update check:** only when you choose Check for Updates…, one request for the version file on the Tarnwick website.
 
@@ -184,7 +184,7 @@ Nothing else leaves your computer: no analytics, no crash reports, no tracking. 
         <comment>privacy.short.velmora</comment>
         <translation>**Velmora guarda tus lugares y tus ajustes en este ordenador.** Solo salen por internet estas peticiones:
 
-- **Comprobaciones del reloj:** peticiones NTP a los servicios de hora de Apple, NIST y Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) al empezar, cada 15 minutos, cuando el ordenador despierta y cuando compruebas el reloj, salvo que desactives la comprobación. Llevan la lectura del reloj del ordenador y nada sobre ti.
+- **Comprobaciones del reloj:** peticiones NTP a los servicios de hora de Apple, NIST y Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) al empezar, cada 15 minutos (cada minuto mientras no se puede llegar a los servicios de hora), cuando el ordenador despierta y cuando compruebas el reloj, salvo que desactives la comprobación. Llevan la lectura del reloj del ordenador y nada sobre ti.
 - **Nombres de lugares:** cuando buscas un lugar por su nombre, el texto que escribiste; cuando el reloj pone nombre a la posición del propio ordenador, esa posición. Ambas van al servicio de geocodificación (Nominatim de OpenStreetMap, salvo que hayas configurado otro), con tus idiomas preferidos y el nombre y la versión de la aplicación.
 - **Búsqueda de actualizaciones:** solo cuando eliges Buscar actualizaciones…, una petición del archivo de versión al sitio web de Tarnwick.
 

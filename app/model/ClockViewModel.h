@@ -95,6 +95,13 @@ public:
     LocationSource locationSource() const { return m_place.locationSource(); }
     QList<SavedLocation> savedLocations() const { return m_place.savedLocations(); }
     std::optional<DefaultChoice> defaultChoice() const { return m_place.defaultChoice(); }
+    // Whether the clock starts on the device's position: it is the default, or there is none.
+    // Every view that shows the default asks this, so they agree.
+    bool isDeviceDefault() const
+    {
+        const auto choice = defaultChoice();
+        return !choice || choice->isCurrentLocation();
+    }
     std::optional<QGeoCoordinate> deviceLocation() const { return m_place.deviceLocation(); }
     std::optional<QString> deviceName() const { return m_place.deviceName(); }
     std::optional<RefineRequest> deviceRefine() const { return m_place.deviceRefine(); }
@@ -133,11 +140,18 @@ public:
     {
         return m_place.refineRecent(existing, name, latitude, longitude);
     }
-    void updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
+    SavedLocation updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
     {
-        m_place.updateRecent(saved, name, latitude, longitude);
+        return m_place.updateRecent(saved, name, latitude, longitude);
     }
     void removeRecent(const QUuid& id) { m_place.removeRecent(id); }
+    // Puts a removed recent back at `position` (clamped to the list), with its identity and its
+    // name made unique again; false, changing nothing, when the list is full, holds it already or
+    // holds another recent at its spot.
+    bool restoreRecent(const SavedLocation& recent, qsizetype position)
+    {
+        return m_place.restoreRecent(recent, position);
+    }
     void removeRecents(const QSet<qsizetype>& positions) { m_place.removeRecents(positions); }
     void clearRecents() { m_place.clearRecents(); }
     void makeDefault(const QUuid& id) { m_place.makeDefault(id); }

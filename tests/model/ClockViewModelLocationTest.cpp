@@ -437,6 +437,37 @@ TEST_F(ClockLocation, recentsAreStoredWithoutControlOrDirectionOverrideCharacter
     EXPECT_EQ(model.windowTitle(), QStringLiteral("Home"));
 }
 
+// A removed recent comes back with its identity where it was, stored; never as a second entry
+// of the same spot or past the limit, and with a name made unique if one was taken meanwhile.
+TEST_F(ClockLocation, aRemovedRecentIsRestoredWhereItWasUnlessItsPlaceIsTaken)
+{
+    const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);
+    const SavedLocation b = SavedLocation::create(QStringLiteral("B"), 20, 20);
+    const SavedLocation c = SavedLocation::create(QStringLiteral("C"), 30, 30);
+    storeRecents({a, b, c});
+    ClockViewModel& model = harness.start();
+    model.removeRecent(b.id);
+    ASSERT_TRUE(model.restoreRecent(b, 1));
+    EXPECT_EQ(storedRecents(), (QList<SavedLocation>{a, b, c}));
+    EXPECT_FALSE(model.restoreRecent(b, 0)) << "already back";
+
+    model.removeRecent(b.id);
+    model.addRecent(QStringLiteral("B"), 40, 40);
+    ASSERT_TRUE(model.restoreRecent(b, 5));
+    EXPECT_EQ(model.savedLocations().last().id, b.id);
+    EXPECT_EQ(model.savedLocations().last().name, QStringLiteral("B-2"));
+
+    model.removeRecent(b.id);
+    model.addRecent(QStringLiteral("Same spot"), 20, 20);
+    EXPECT_FALSE(model.restoreRecent(b, 0));
+
+    model.clearRecents();
+    for (int i = 0; i < 25; ++i)
+        model.addRecent(QStringLiteral("P%1").arg(i), i, i + 100);
+    EXPECT_FALSE(model.restoreRecent(b, 0)) << "a full list";
+    EXPECT_EQ(model.savedLocations().size(), 25);
+}
+
 TEST_F(ClockLocation, editingARecentKeepsItsIdentityAndRetitlesTheWindow)
 {
     const SavedLocation a = SavedLocation::create(QStringLiteral("A"), 10, 10);

@@ -311,7 +311,8 @@ SavedLocation ShownLocation::refineRecent(const SavedLocation& existing, const Q
     return outcome.entry;
 }
 
-void ShownLocation::updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude)
+SavedLocation ShownLocation::updateRecent(const SavedLocation& saved, const QString& name, double latitude,
+                                          double longitude)
 {
     SavedLocation edited = saved;
     edited.name = PrintableText::from(name); // as addRecent stores it
@@ -319,6 +320,8 @@ void ShownLocation::updateRecent(const SavedLocation& saved, const QString& name
     edited.longitude = longitude;
     replaceRecents(RecentsRules::replacing(saved, edited, m_savedLocations));
     m_shown();
+    const SavedLocation* stored = findRecent(saved.id);
+    return stored ? *stored : edited;
 }
 
 void ShownLocation::removeRecents(const QSet<qsizetype>& positions)
@@ -352,6 +355,22 @@ void ShownLocation::removeRecent(const QUuid& id)
             return;
         }
     }
+}
+
+bool ShownLocation::restoreRecent(const SavedLocation& recent, qsizetype position)
+{
+    if (m_savedLocations.size() >= RecentsRules::maxCount)
+        return false;
+    for (const SavedLocation& other : std::as_const(m_savedLocations))
+        if (other.id == recent.id || other.isSameSpot(recent))
+            return false;
+    SavedLocation restored = recent;
+    restored.name = RecentsRules::uniqueName(recent.name, m_savedLocations, std::optional<QUuid>(recent.id));
+    QList<SavedLocation> list = m_savedLocations;
+    list.insert(std::clamp(position, qsizetype(0), list.size()), restored);
+    replaceRecents(list);
+    m_shown();
+    return true;
 }
 
 void ShownLocation::clearRecents()

@@ -97,8 +97,13 @@ public:
     std::optional<RefineRequest> refineRequest(const QString& name, double latitude, double longitude) const;
     SavedLocation addRecent(const QString& name, double latitude, double longitude);
     SavedLocation refineRecent(const SavedLocation& existing, const QString& name, double latitude, double longitude);
-    void updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude);
+    // The recent as stored: its name may have been made unique.
+    SavedLocation updateRecent(const SavedLocation& saved, const QString& name, double latitude, double longitude);
     void removeRecent(const QUuid& id);
+    // Puts a removed recent back at `position` (clamped to the list), with its identity and its
+    // name made unique again; false, changing nothing, when the list is full, holds it already or
+    // holds another recent at its spot.
+    bool restoreRecent(const SavedLocation& recent, qsizetype position);
     void removeRecents(const QSet<qsizetype>& positions);
     void clearRecents();
     void makeDefault(const QUuid& id);

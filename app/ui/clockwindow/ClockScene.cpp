@@ -1,6 +1,7 @@
 #include "clockwindow/ClockScene.h"
 
 #include "ClockViewModel.h"
+#include "PlatformWords.h"
 #include "VelmoraBuildInfo.h"
 #include "clockcheck/CheckClockButton.h"
 #include "clockcheck/TimeStatusDot.h"
@@ -43,12 +44,24 @@ ClockScene::~ClockScene()
 void ClockScene::refreshCommands()
 {
     m_commands->checkClock()->setDisabled(m_model.timeCheck().is<TimeCheckState::Off>() || m_model.checksRunning() > 0);
-    m_commands->copyTimes()->setEnabled(m_model.shownPlace().has_value());
+    // The report names its place and that place's sidereal time, so it waits for a place; the
+    // tooltip says so while it waits.
+    const bool hasPlace = m_model.shownPlace().has_value();
+    m_commands->copyTimes()->setEnabled(hasPlace);
+    m_commands->copyTimes()->setToolTip(hasPlace ? QString() : copyTimesWaitingText());
 }
 
 std::optional<LocationMenuActions> ClockScene::activeLocationActions() const
 {
     return m_controls ? m_controls->activeWindowActions() : std::nullopt;
+}
+
+QString ClockScene::copyTimesWaitingText()
+{
+    //: Tooltip of the disabled Copy Times command; %1 is the word for the computer (Mac, computer)
+    return tr("Copy Times waits for a place: the report gives the place and its sidereal time. Choose a location, "
+              "or allow access to this %1's position.")
+        .arg(PlatformWords::device());
 }
 
 void ClockScene::copyTimes()

@@ -38,6 +38,8 @@ public Q_SLOTS:
     void open();
     // Puts the report of the shown place's times on the clipboard; nothing without a place.
     void copyTimes();
+    // The disabled Copy Times command's tooltip: why it waits.
+    static QString copyTimesWaitingText();
 
 Q_SIGNALS:
     // The window was made, before it first shows (the application gives it its menu bar).

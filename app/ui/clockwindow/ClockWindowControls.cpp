@@ -80,10 +80,12 @@ void ClockWindowControls::showEditor()
     }
     m_editor = new LocationEditorView(
         m_model, tr("Add Location"), std::nullopt,
-        [this](const Place& place) -> std::optional<QString> {
-            if (const auto request = m_model.useEnteredLocation(place.name, place.latitude, place.longitude))
-                m_refine->ask(PendingRefine::asking(*request, true));
-            return std::nullopt;
+        [this](const Place& place) -> LocationEditorView::SaveOutcome {
+            const auto request = m_model.useEnteredLocation(place.name, place.latitude, place.longitude);
+            if (!request)
+                return LocationEditorView::Stored{shownRecentName().value_or(place.name)};
+            m_refine->askOver(m_editor, PendingRefine::asking(*request, true));
+            return LocationEditorView::Asking{};
         },
         m_window);
     m_editor->open();
@@ -97,6 +99,15 @@ void ClockWindowControls::takeDeviceRefine()
     // The window takes the question over; answering it never changes the shown location.
     m_model.clearDeviceRefine();
     m_refine->ask(PendingRefine::asking(*request, false));
+}
+
+std::optional<QString> ClockWindowControls::shownRecentName() const
+{
+    const std::optional<QUuid> shown = m_model.locationSource().savedID();
+    for (const SavedLocation& recent : m_model.savedLocations())
+        if (shown == recent.id)
+            return recent.name;
+    return std::nullopt;
 }
 
 LocationEditorView* ClockWindowControls::editor() const

@@ -51,6 +51,8 @@ Q_SIGNALS:
 
 private:
     void takeDeviceRefine();
+    // The name of the recent the clock shows, if it shows one.
+    std::optional<QString> shownRecentName() const;
 
     QMainWindow* m_window;
     ClockViewModel& m_model;

@@ -10,7 +10,7 @@ DefaultLocationMenuSection section(ClockViewModel& model)
     const auto choice = model.defaultChoice();
     DefaultLocationMenuSection section;
     section.canMakeInUseDefault = shown && !(choice && choice->recentID() == shown);
-    section.isCurrentLocationDefault = choice && choice->isCurrentLocation();
+    section.isCurrentLocationDefault = model.isDeviceDefault();
     section.hasDefault = choice.has_value();
     section.makeInUseDefault = [&model] {
         if (const std::optional<QUuid> id = model.locationSource().savedID())

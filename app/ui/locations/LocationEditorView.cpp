@@ -4,6 +4,7 @@
 #include "PlatformWords.h"
 #include "appearance/NamedColors.h"
 #include "async/FutureCallbacks.h"
+#include "locations/DMSEntryNotes.h"
 #include "places/PlaceLookup.h"
 #include "widgets/BusyIndicator.h"
 #include "widgets/SecondaryLabel.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
@@ -22,6 +22,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -45,6 +46,10 @@ constexpr int secondsFieldWidth = 72;
 constexpr int hemispherePickerWidth = 56;
 constexpr qreal messagePixels = 11;
 constexpr qreal dmsDigitPixels = 13;
+// Lines kept free for the messages under the find row and under the form, so that a message
+// coming or going moves nothing.
+constexpr int findMessageLines = 2;
+constexpr int formMessageLines = 3;
 
 QFrame* divider(QWidget* parent)
 {
@@ -89,6 +94,23 @@ QLabel* messageLabel(const QString& name, QColor (*color)(const QPalette&), QWid
     label->setPalette(palette);
     label->hide();
     return label;
+}
+
+// A column holding message lines, always as tall as `lines` lines of them.
+QWidget* messageBlock(const QString& name, int lines, const QList<QLabel*>& labels, QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(name);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    for (QLabel* label : labels) {
+        label->setParent(block);
+        column->addWidget(label);
+    }
+    column->addStretch(1);
+    block->setMinimumHeight(QFontMetrics(TextStyles::system(messagePixels)).lineSpacing() * lines);
+    return block;
 }
 
 void showMessage(QLabel* label, const std::optional<QString>& text)
@@ -142,13 +164,29 @@ LocationEditorView::LocationEditorView(DeviceState device, const QString& title,
     column->addWidget(makeFindSection());
     column->addWidget(divider(this));
     column->addWidget(makeFormSection());
+    // Under the form: the readings a carried-over entry will be saved as, the rules' message in
+    // red, and after a save under another name, that name.
+    m_readingLabel = new SecondaryLabel(QString(), TextStyles::system(messagePixels), this);
+    m_readingLabel->setObjectName(QStringLiteral("dmsReading"));
+    m_readingLabel->setWordWrap(true);
+    m_readingLabel->setToolTip(tr("Minutes and seconds of 60 or more carry over into the next minute or degree."));
+    m_readingLabel->hide();
     m_validationLabel = messageLabel(QStringLiteral("validationError"), NamedColors::systemRed, this);
-    column->addWidget(m_validationLabel);
+    m_savedLabel = new QLabel(this);
+    m_savedLabel->setObjectName(QStringLiteral("savedName"));
+    m_savedLabel->setWordWrap(true);
+    m_savedLabel->hide();
+    column->addWidget(messageBlock(QStringLiteral("formMessages"), formMessageLines,
+                                   {m_readingLabel, m_validationLabel, m_savedLabel}, this));
     column->addWidget(divider(this));
     column->addWidget(makeButtonRow());
 
     connectFormFields();
+    setTabOrder();
     showForm();
+    // The styled segments measure a little differently chosen and not: the control keeps one
+    // height, so switching formats moves nothing.
+    m_modeBar->setFixedHeight(m_modeBar->sizeHint().height() + 2);
     showState();
     m_nameField->setFocus();
 }
@@ -156,13 +194,16 @@ LocationEditorView::LocationEditorView(DeviceState device, const QString& title,
 QWidget* LocationEditorView::makeFindSection()
 {
     auto* section = new QWidget(this);
+    m_findSection = section;
     auto* lines = new QVBoxLayout(section);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(findLineSpacing);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Find by name"), section), 0, Qt::AlignVCenter);
+    auto* findLabel = new QLabel(tr("Find by name"), section);
+    row->addWidget(findLabel, 0, Qt::AlignVCenter);
     m_searchField = roundedField(QStringLiteral("searchField"), section);
+    findLabel->setBuddy(m_searchField);
     m_searchField->setPlaceholderText(tr("e.g. Mirelow Observatory"));
     m_searchField->setMinimumWidth(searchFieldMinimumWidth);
     // Place names are not words to correct.
@@ -182,9 +223,9 @@ QWidget* LocationEditorView::makeFindSection()
     lines->addLayout(row);
 
     m_searchErrorLabel = messageLabel(QStringLiteral("searchError"), NamedColors::systemOrange, section);
-    lines->addWidget(m_searchErrorLabel);
     m_locationErrorLabel = messageLabel(QStringLiteral("locationError"), NamedColors::systemOrange, section);
-    lines->addWidget(m_locationErrorLabel);
+    lines->addWidget(messageBlock(QStringLiteral("findMessages"), findMessageLines,
+                                  {m_searchErrorLabel, m_locationErrorLabel}, section));
 
     //: Hint under the place search; %1 is the word for the computer (Mac, computer)
     auto* hint = new SecondaryLabel(tr("Fills in latitude and longitude. It's worth fine-tuning the exact spot "
@@ -200,6 +241,7 @@ QWidget* LocationEditorView::makeFindSection()
 QWidget* LocationEditorView::makeFormSection()
 {
     auto* section = new QWidget(this);
+    m_formSection = section;
     auto* rows = new QFormLayout(section);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setVerticalSpacing(formRowSpacing);
@@ -211,37 +253,57 @@ QWidget* LocationEditorView::makeFormSection()
     m_nameField->setMinimumWidth(nameFieldMinimumWidth);
     rows->addRow(tr("Name"), m_nameField);
 
-    // A segmented control: one exclusive button per mode, in the modes' order.
+    // A segmented control: one control with a segment per mode, in the modes' order; the arrow
+    // keys move between them.
+    m_modeBar = new QTabBar(section);
+    m_modeBar->setObjectName(QStringLiteral("coordinateFormat"));
+    m_modeBar->setDrawBase(false);
+    m_modeBar->setExpanding(false);
+    m_modeBar->setUsesScrollButtons(false); // two segments always fit
+    m_modeBar->setFocusPolicy(Qt::StrongFocus);
+    for (const CoordinateEntryMode mode : CoordinateEntryMode::allCases())
+        m_modeBar->setTabData(m_modeBar->addTab(mode.title()), int(mode.value()));
     auto* modes = new QWidget(section);
     auto* modesRow = new QHBoxLayout(modes);
     modesRow->setContentsMargins(0, 0, 0, 0);
-    modesRow->setSpacing(0);
-    m_modeGroup = new QButtonGroup(modes);
-    m_modeGroup->setExclusive(true);
-    for (const CoordinateEntryMode mode : CoordinateEntryMode::allCases()) {
-        auto* button = new QPushButton(mode.title(), modes);
-        button->setObjectName(QStringLiteral("mode") + mode.rawValue());
-        button->setCheckable(true);
-        button->setAutoDefault(false);
-        m_modeGroup->addButton(button, int(mode.value()));
-        modesRow->addWidget(button);
-    }
+    m_modeBar->setParent(modes);
+    modesRow->addWidget(m_modeBar);
     modesRow->addStretch(1);
-    rows->addRow(tr("Coordinate Format"), modes);
+    auto* modeLabel = new QLabel(tr("Coordinate Format"), section);
+    modeLabel->setBuddy(m_modeBar);
+    m_modeBar->setAccessibleName(modeLabel->text());
+    rows->addRow(modeLabel, modes);
 
     m_latitudeStack = new QStackedWidget(section);
     m_latitudeStack->addWidget(
         makeDecimalField(m_latitudeField, tr("Decimal degrees (N positive)"), QStringLiteral("latitudeField")));
     m_latitudeStack->addWidget(makeDMSField<LatitudeHemisphere>(m_latDegreesField, m_latMinutesField, m_latSecondsField,
                                                                 m_latHemisphereBox, QStringLiteral("lat")));
-    rows->addRow(tr("Latitude"), m_latitudeStack);
+    m_latitudeLabel = new QLabel(tr("Latitude"), section);
+    rows->addRow(m_latitudeLabel, m_latitudeStack);
 
     m_longitudeStack = new QStackedWidget(section);
     m_longitudeStack->addWidget(
         makeDecimalField(m_longitudeField, tr("Decimal degrees (E positive)"), QStringLiteral("longitudeField")));
     m_longitudeStack->addWidget(makeDMSField<LongitudeHemisphere>(
         m_lonDegreesField, m_lonMinutesField, m_lonSecondsField, m_lonHemisphereBox, QStringLiteral("lon")));
-    rows->addRow(tr("Longitude"), m_longitudeStack);
+    m_longitudeLabel = new QLabel(tr("Longitude"), section);
+    rows->addRow(m_longitudeLabel, m_longitudeStack);
+
+    // Screen readers name each field by its row's label; the fields of a row say which part they are.
+    m_latitudeField->setAccessibleName(m_latitudeLabel->text());
+    m_longitudeField->setAccessibleName(m_longitudeLabel->text());
+    const struct {
+        QWidget* field;
+        QString name;
+    } parts[] = {
+        {m_latDegreesField, tr("Latitude degrees")},  {m_latMinutesField, tr("Latitude minutes")},
+        {m_latSecondsField, tr("Latitude seconds")},  {m_latHemisphereBox, tr("Latitude hemisphere")},
+        {m_lonDegreesField, tr("Longitude degrees")}, {m_lonMinutesField, tr("Longitude minutes")},
+        {m_lonSecondsField, tr("Longitude seconds")}, {m_lonHemisphereBox, tr("Longitude hemisphere")},
+    };
+    for (const auto& part : parts)
+        part.field->setAccessibleName(part.name);
     return section;
 }
 
@@ -298,15 +360,20 @@ QWidget* LocationEditorView::makeButtonRow()
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    auto* cancel = new QPushButton(tr("Cancel"), box);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(cancel, 0, Qt::AlignVCenter);
+    m_cancelButton = new QPushButton(tr("Cancel"), box);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setAutoDefault(false);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(m_cancelButton, 0, Qt::AlignVCenter);
     m_saveButton = new QPushButton(tr("Save"), box);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setDefault(true);
-    connect(m_saveButton, &QPushButton::clicked, this, &LocationEditorView::save);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] {
+        if (isShowingSavedName())
+            accept();
+        else
+            save();
+    });
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
     return box;
 }
@@ -314,7 +381,10 @@ QWidget* LocationEditorView::makeButtonRow()
 void LocationEditorView::connectFormFields()
 {
     const auto bind = [this](QLineEdit* field, QString CoordinateForm::*text) {
-        connect(field, &QLineEdit::textEdited, this, [this, text](const QString& typed) { m_form.*text = typed; });
+        connect(field, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
+            m_form.*text = typed;
+            formEdited();
+        });
     };
     bind(m_nameField, &CoordinateForm::name);
     bind(m_latitudeField, &CoordinateForm::latitudeText);
@@ -328,13 +398,30 @@ void LocationEditorView::connectFormFields()
     connect(m_latHemisphereBox, &QComboBox::activated, this, [this] {
         if (const auto h = LatitudeHemisphere::fromRawValue(m_latHemisphereBox->currentData().toString()))
             m_form.latHemisphere = *h;
+        formEdited();
     });
     connect(m_lonHemisphereBox, &QComboBox::activated, this, [this] {
         if (const auto h = LongitudeHemisphere::fromRawValue(m_lonHemisphereBox->currentData().toString()))
             m_form.lonHemisphere = *h;
+        formEdited();
     });
-    connect(m_modeGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { changeMode(CoordinateEntryMode(CoordinateEntryMode::Case(id))); });
+    connect(m_modeBar, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            changeMode(CoordinateEntryMode(CoordinateEntryMode::Case(m_modeBar->tabData(index).toInt())));
+    });
+}
+
+void LocationEditorView::setTabOrder()
+{
+    // Reading order; the fields of the representation not shown are hidden and so skipped.
+    const QList<QWidget*> order{
+        m_searchField,    m_searchButton,    m_locationButton,  m_nameField,       m_modeBar,
+        m_latitudeField,  m_latDegreesField, m_latMinutesField, m_latSecondsField, m_latHemisphereBox,
+        m_longitudeField, m_lonDegreesField, m_lonMinutesField, m_lonSecondsField, m_lonHemisphereBox,
+        m_cancelButton,   m_saveButton,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void LocationEditorView::changeMode(CoordinateEntryMode mode)
@@ -345,6 +432,51 @@ void LocationEditorView::changeMode(CoordinateEntryMode mode)
     m_form.mode = mode;
     m_form.modeChanged(old, mode);
     showForm();
+    formEdited();
+}
+
+std::optional<QString> LocationEditorView::formProblem(QWidget** field) const
+{
+    CoordinateForm trial = m_form;
+    const CoordinateForm::Validation result = trial.validated(CoordinateFormNameRule::required, false);
+    const auto* error = std::get_if<CoordinateFormError>(&result);
+    if (error && error->value() == CoordinateFormError::missingName) {
+        if (field)
+            *field = m_nameField;
+        return error->message();
+    }
+    // The rules would fall back on the decimal texts of an earlier conversion for a DMS entry they
+    // cannot read, saving a place the user no longer sees: the unreadable field is named instead.
+    if (m_form.mode == CoordinateEntryMode::dms) {
+        if (const auto unreadable = DMSEntryNotes::firstUnreadable(m_form)) {
+            if (field) {
+                using F = DMSEntryNotes::Field;
+                const std::pair<F, QLineEdit*> fields[] = {
+                    {F::latDegrees, m_latDegreesField}, {F::latMinutes, m_latMinutesField},
+                    {F::latSeconds, m_latSecondsField}, {F::lonDegrees, m_lonDegreesField},
+                    {F::lonMinutes, m_lonMinutesField}, {F::lonSeconds, m_lonSecondsField},
+                };
+                for (const auto& [which, widget] : fields)
+                    if (which == unreadable->field)
+                        *field = widget;
+            }
+            return unreadable->message;
+        }
+    }
+    if (!error)
+        return std::nullopt;
+    if (field)
+        *field = error->value() == CoordinateFormError::badLongitude ? m_longitudeField : m_latitudeField;
+    return error->message();
+}
+
+void LocationEditorView::formEdited()
+{
+    if (m_validationError && m_validationErrorIsTheForms && formProblem() != m_validationError) {
+        m_validationError.reset();
+        m_validationErrorIsTheForms = false;
+    }
+    showState();
 }
 
 void LocationEditorView::showForm()
@@ -367,23 +499,30 @@ void LocationEditorView::showForm()
     const int page = m_form.mode == CoordinateEntryMode::dms ? 1 : 0;
     m_latitudeStack->setCurrentIndex(page);
     m_longitudeStack->setCurrentIndex(page);
-    if (QAbstractButton* button = m_modeGroup->button(int(m_form.mode.value())))
-        button->setChecked(true);
+    for (int i = 0; i < m_modeBar->count(); ++i) {
+        if (m_modeBar->tabData(i).toInt() == int(m_form.mode.value()) && m_modeBar->currentIndex() != i) {
+            const QSignalBlocker quiet(m_modeBar);
+            m_modeBar->setCurrentIndex(i);
+        }
+    }
+    // The row's label leads to the field where its entry starts.
+    const bool dms = m_form.mode == CoordinateEntryMode::dms;
+    m_latitudeLabel->setBuddy(dms ? m_latDegreesField : m_latitudeField);
+    m_longitudeLabel->setBuddy(dms ? m_lonDegreesField : m_longitudeField);
     showSegments();
 }
 
 void LocationEditorView::showSegments()
 {
-    // Fusion draws a checked push button only a shade darker, which the dark look hides: the
-    // chosen segment takes the selection colours.
-    for (QAbstractButton* button : m_modeGroup->buttons()) {
-        QPalette look = QApplication::palette(button);
-        if (button->isChecked()) {
-            look.setColor(QPalette::Button, look.color(QPalette::Highlight));
-            look.setColor(QPalette::ButtonText, look.color(QPalette::HighlightedText));
-        }
-        button->setPalette(look);
-    }
+    // Fusion draws the chosen tab only a shade lighter, which the dark look hides: the chosen
+    // segment takes the selection colours, the others the button's.
+    const QPalette look = QApplication::palette(m_modeBar);
+    m_modeBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 14px; border: 1px solid %1; background: %2; "
+                                            "color: %3; } QTabBar::tab:selected { background: %4; color: %5; } "
+                                            "QTabBar::tab:focus { border: 2px solid %4; }")
+                                 .arg(look.color(QPalette::Mid).name(), look.color(QPalette::Button).name(),
+                                      look.color(QPalette::ButtonText).name(), look.color(QPalette::Highlight).name(),
+                                      look.color(QPalette::HighlightedText).name()));
 }
 
 void LocationEditorView::changeEvent(QEvent* event)
@@ -402,9 +541,14 @@ void LocationEditorView::showState()
     showMessage(m_searchErrorLabel, m_searchError);
     showMessage(m_locationErrorLabel, m_locationError);
     showMessage(m_validationLabel, m_validationError);
-    // The width is fixed; the height is exactly what the shown messages need. adjustSize() would
-    // measure before the layout has seen a message come or go, leaving the sheet too tall and
-    // the spare height spread between the form's rows, away from their labels.
+    const QString readings = m_form.mode == CoordinateEntryMode::dms && !isShowingSavedName()
+        ? DMSEntryNotes::carriedReadings(m_form)
+        : QString();
+    showMessage(m_readingLabel, readings.isEmpty() ? std::nullopt : std::optional(readings));
+    // The width is fixed and the messages have lines kept free for them, so the sheet keeps its
+    // height; only messages longer than that room (two lookup failures at once) make it grow.
+    // adjustSize() would measure before the layout has seen a message come or go, leaving the
+    // sheet too tall and the spare height spread between the form's rows, away from their labels.
     // The sections' sizes are cached by the sheet's layout until their own layouts have run.
     for (QWidget* part : findChildren<QWidget*>()) {
         if (part->layout()) {
@@ -414,8 +558,12 @@ void LocationEditorView::showState()
     }
     layout()->invalidate();
     layout()->activate();
-    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sheetWidth)
-                                                 : layout()->totalSizeHint().height());
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sheetWidth) : layout()->totalSizeHint().height();
+    if (needed > m_sheetHeight) {
+        m_sheetHeight = needed;
+        setFixedHeight(needed);
+    }
 }
 
 bool LocationEditorView::eventFilter(QObject* watched, QEvent* event)
@@ -446,20 +594,23 @@ void LocationEditorView::search()
             const PlaceLookup::CoordinateResult result =
                 finished.resultCount() > 0 ? finished.result() : GeocoderError::cancelled();
             if (const auto* found = std::get_if<std::optional<QGeoCoordinate>>(&result)) {
-                finishSearch(query, *found, false);
+                finishSearch(query, *found, std::nullopt);
                 return;
             }
-            // The sheet shows one advice for every failure; the reason goes to the log.
-            qCWarning(lcGeocoder).noquote()
-                << QStringLiteral("Place search failed: %1").arg(std::get<GeocoderError>(result).reason);
-            finishSearch(query, std::nullopt, true);
+            // The sheet tells a service that failed from one that could not be reached; the
+            // details go to the log.
+            const auto& error = std::get<GeocoderError>(result);
+            qCWarning(lcGeocoder).noquote() << QStringLiteral("Place search failed: %1").arg(error.reason);
+            finishSearch(query, std::nullopt,
+                         error.kind == GeocoderError::Kind::serviceFailed ? serviceFailedText() : searchFailedText());
         });
 }
 
-void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed)
+void LocationEditorView::finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found,
+                                      const std::optional<QString>& failure)
 {
-    if (failed) {
-        m_searchError = searchFailedText();
+    if (failure) {
+        m_searchError = failure;
     } else if (!found) {
         m_searchError = noMatchText();
     } else {
@@ -468,7 +619,7 @@ void LocationEditorView::finishSearch(const QString& query, const std::optional<
         showForm();
     }
     m_isSearching = false;
-    showState();
+    formEdited();
 }
 
 void LocationEditorView::useCurrentLocation()
@@ -486,7 +637,7 @@ void LocationEditorView::useCurrentLocation()
     m_isLocating = true;
     m_form.fill(position->latitude(), position->longitude());
     showForm();
-    showState();
+    formEdited();
     FutureCallbacks::whenFinished(PlaceLookup::place(*position), this,
                                   [this](const QFuture<std::optional<PlaceLookup::Place>>& finished) {
                                       const auto place = finished.resultCount() > 0 ? finished.result() : std::nullopt;
@@ -501,32 +652,78 @@ void LocationEditorView::finishLocating(const std::optional<QString>& name)
         showForm();
     }
     m_isLocating = false;
-    showState();
+    formEdited();
 }
 
 void LocationEditorView::save()
 {
+    QWidget* culprit = nullptr;
+    if (const std::optional<QString> problem = formProblem(&culprit)) {
+        m_validationError = problem;
+        m_validationErrorIsTheForms = true;
+        showState();
+        if (culprit)
+            culprit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const CoordinateForm::Validation result = m_form.validated(CoordinateFormNameRule::required, false);
     showForm();
-    if (const auto* error = std::get_if<CoordinateFormError>(&result)) {
-        m_validationError = error->message();
-        showState();
-        return;
-    }
     const auto& entry = std::get<CoordinateEntry>(result);
-    const std::optional<QString> refused =
-        m_onSave ? m_onSave(Place{entry.name, entry.latitude, entry.longitude}) : std::nullopt;
-    if (refused) {
-        m_validationError = refused;
+    m_enteredName = entry.name;
+    const SaveOutcome outcome =
+        m_onSave ? m_onSave(Place{entry.name, entry.latitude, entry.longitude}) : SaveOutcome(Stored{entry.name});
+    if (const auto* refused = std::get_if<Refused>(&outcome)) {
+        m_validationError = refused->message;
+        m_validationErrorIsTheForms = false;
         showState();
+    } else if (const auto* stored = std::get_if<Stored>(&outcome)) {
+        savedAs(stored->name);
+    }
+    // Asking: the sheet waits, under the owner's question, for savedAs() or resumeEditing().
+}
+
+void LocationEditorView::savedAs(const QString& storedName)
+{
+    if (storedName == m_enteredName) {
+        accept();
         return;
     }
-    accept();
+    // Saved, but not under the name typed: the sheet says so and waits for the user to close it.
+    m_validationError.reset();
+    m_savedLabel->setText(savedAsText(storedName, m_enteredName));
+    m_savedLabel->show();
+    m_findSection->setEnabled(false);
+    m_formSection->setEnabled(false);
+    m_cancelButton->hide();
+    m_saveButton->setText(tr("Done"));
+    m_saveButton->setFocus(Qt::OtherFocusReason);
+    showState();
+}
+
+void LocationEditorView::resumeEditing()
+{
+    m_nameField->setFocus(Qt::OtherFocusReason);
+}
+
+bool LocationEditorView::isShowingSavedName() const
+{
+    return !m_savedLabel->isHidden();
 }
 
 QString LocationEditorView::searchFailedText()
 {
-    return tr("Couldn't look up that place -- check the spelling or your network connection.");
+    return tr("Couldn't look up that place — check the spelling or your network connection.");
+}
+
+QString LocationEditorView::serviceFailedText()
+{
+    return tr("The place search service failed to answer. Try again later.");
+}
+
+QString LocationEditorView::savedAsText(const QString& storedName, const QString& enteredName)
+{
+    //: %1 is the name the place was saved under, %2 the name typed, which another place has
+    return tr("Saved as “%1”: another location is already named “%2”.").arg(storedName, enteredName);
 }
 
 QString LocationEditorView::noMatchText()

@@ -10,14 +10,15 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class ClockViewModel;
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTabBar;
 class QToolButton;
 
 // It validates the entry and hands the place to its owner's save, which decides what saving means;
@@ -26,8 +27,19 @@ class LocationEditorView : public QDialog {
     Q_OBJECT
 
 public:
-    // The owner's save: none for success (the sheet closes), else the error text to show.
-    using Save = std::function<std::optional<QString>(const Place&)>;
+    // What the owner made of a save. Stored: under this name, which may differ from the one
+    // entered (names are unique); the sheet says so before it closes. Refused: the text to show.
+    // Asking: the owner put a question to the user first and answers later with savedAs() or,
+    // when the user backed out, resumeEditing().
+    struct Stored {
+        QString name;
+    };
+    struct Refused {
+        QString message;
+    };
+    struct Asking {};
+    using SaveOutcome = std::variant<Stored, Refused, Asking>;
+    using Save = std::function<SaveOutcome(const Place&)>;
 
     // What the editor reads of the device position when the location button is pressed: the
     // position the clock already follows and whether access to it was denied.
@@ -54,8 +66,16 @@ public:
     void useCurrentLocation();
     void save();
 
+    // The owner's late answer to a save that was Asking.
+    void savedAs(const QString& storedName);
+    void resumeEditing();
+    // The sheet is showing under what name the place was saved, with only a Done button left.
+    bool isShowingSavedName() const;
+
     // The action texts shown for failed lookups (the current language).
     static QString searchFailedText();
+    static QString serviceFailedText();
+    static QString savedAsText(const QString& storedName, const QString& enteredName);
     static QString noMatchText();
     static QString accessDeniedText();
     static QString noPositionText();
@@ -73,19 +93,27 @@ private:
                           const QString& prefix);
     QWidget* makeButtonRow();
     void connectFormFields();
+    void setTabOrder();
     void changeMode(CoordinateEntryMode mode);
+    // A message from the form's rules goes as soon as what the user typed no longer causes it.
+    void formEdited();
+    // The rules' verdict on the form as it stands, without changing it.
+    std::optional<QString> formProblem(QWidget** field = nullptr) const;
     // Shows the form's current texts in the fields (after a conversion, a fill or a validation).
     void showForm();
     void showState();
     // Gives the chosen coordinate format's segment the selection colours.
     void showSegments();
-    void finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found, bool failed);
+    void finishSearch(const QString& query, const std::optional<QGeoCoordinate>& found,
+                      const std::optional<QString>& failure);
     void finishLocating(const std::optional<QString>& name);
 
     DeviceState m_device;
     Save m_onSave;
     CoordinateForm m_form;
     std::optional<QString> m_validationError;
+    bool m_validationErrorIsTheForms = false;
+    QString m_enteredName;
     bool m_isSearching = false;
     std::optional<QString> m_searchError;
     bool m_isLocating = false;
@@ -99,7 +127,9 @@ private:
     QLabel* m_searchErrorLabel = nullptr;
     QLabel* m_locationErrorLabel = nullptr;
     QLineEdit* m_nameField = nullptr;
-    QButtonGroup* m_modeGroup = nullptr;
+    QTabBar* m_modeBar = nullptr;
+    QLabel* m_latitudeLabel = nullptr;
+    QLabel* m_longitudeLabel = nullptr;
     QStackedWidget* m_latitudeStack = nullptr;
     QStackedWidget* m_longitudeStack = nullptr;
     QLineEdit* m_latitudeField = nullptr;
@@ -112,6 +142,12 @@ private:
     QLineEdit* m_lonMinutesField = nullptr;
     QLineEdit* m_lonSecondsField = nullptr;
     QComboBox* m_lonHemisphereBox = nullptr;
+    QLabel* m_readingLabel = nullptr;
     QLabel* m_validationLabel = nullptr;
+    QLabel* m_savedLabel = nullptr;
+    QWidget* m_findSection = nullptr;
+    QWidget* m_formSection = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QPushButton* m_saveButton = nullptr;
+    int m_sheetHeight = 0;
 };

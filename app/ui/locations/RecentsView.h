@@ -1,19 +1,25 @@
 // The content of the recents window: the clock's saved locations with the device's position as
 // the first row; use, add, edit, remove, clear and choose the default. Adding never changes what
-// the clock shows: a place near a recent becomes a refine question answered here.
+// the clock shows: a place near a recent becomes a refine question answered here. A removal can be
+// undone (Ctrl+Z, or the notice's Undo) for as long as its notice shows.
 #pragma once
 
+#include "locations/SavedLocation.h"
 #include "recents/RecentsRow.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <optional>
+
 class ClockViewModel;
 class CurrentLocationRow;
+class QAction;
+class QLabel;
+class QTimer;
 class LocationEditorView;
 class RecentsList;
 class RefinePrompt;
-struct SavedLocation;
 
 class RecentsView : public QWidget {
     Q_OBJECT
@@ -35,13 +41,34 @@ public:
     static QList<RecentsRow> rows(const ClockViewModel& model);
     static QString clearMessage();
 
+    // Removes a recent, keeping what undoing needs, and shows the notice that offers it.
+    void remove(const SavedLocation& recent);
+    // Puts the last removed recent back where it was, the default and the shown location too.
+    void undoRemoval();
+    QAction* undoAction() const { return m_undo; }
+    // How long the notice, and the chance to undo, lasts.
+    static constexpr int undoNoticeMs = 10000;
+
 private:
     void refresh();
     void openEditor(LocationEditorView* editor);
+    void forgetRemoval();
+
+    struct Removal {
+        SavedLocation recent;
+        qsizetype position = 0;
+        bool wasDefault = false;
+        bool wasShown = false;
+    };
 
     ClockViewModel& m_model;
     RecentsList* m_list = nullptr;
     CurrentLocationRow* m_currentRow = nullptr;
     RefinePrompt* m_refine = nullptr;
     QPointer<LocationEditorView> m_editor;
+    std::optional<Removal> m_removal;
+    QWidget* m_undoNotice = nullptr;
+    QLabel* m_undoText = nullptr;
+    QAction* m_undo = nullptr;
+    QTimer* m_undoTimer = nullptr;
 };

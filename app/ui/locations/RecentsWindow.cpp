@@ -24,6 +24,11 @@ RecentsWindow::RecentsWindow(ClockViewModel& model, Preferences& preferences, QW
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->addActions(list->toolbarActions());
+    // A tool bar keeps its buttons out of the Tab chain; here they are the window's only way to add
+    // or clear, so the keyboard reaches them.
+    for (QAction* action : list->toolbarActions())
+        if (QWidget* button = toolbar->widgetForAction(action))
+            button->setFocusPolicy(Qt::TabFocus);
 
     // The platform's delete command removes the selected row wherever the focus is in the window.
     QAction* remove = list->removeSelectedAction();

@@ -89,6 +89,7 @@ void ApplicationMenus::fill(QMenuBar* menuBar)
 
     QMenu* edit = menuBar->addMenu(tr("&Edit"));
     edit->addAction(clock.copyTimes()); // CopyCommands, after the (empty) pasteboard group
+    edit->setToolTipsVisible(true);     // a disabled Copy Times says why
     edit->addSeparator();
     edit->addAction(m_settings); // Linux desktops keep the settings here; macOS in the application menu
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -14,6 +15,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -307,4 +310,90 @@ TEST(RecentsList, aSelectedRowIsHighlightedAndItsTextStaysReadable)
         const QLabel* label = row->findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(label->palette().color(label->foregroundRole()).rgb(), background.rgb());
     }
+}
+
+// To a screen reader the rows are a list of selectable items named by their titles; the keyboard
+// alone moves, uses, edits and opens the menu of a row, and Tab crosses the list in one stop.
+TEST(RecentsList, rowsAreListItemsTheKeyboardAloneCanUseEditAndOpen)
+{
+    Owner owner(threeRows());
+    QApplication::setActiveWindow(owner.list.get());
+    RecentsRowView* alpha = owner.rowView(QStringLiteral("a"));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(alpha);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Alpha"));
+    EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("1° N, In Use"));
+    ASSERT_NE(item->parent(), nullptr);
+    EXPECT_EQ(item->parent()->role(), QAccessible::List);
+    EXPECT_EQ(item->parent()->text(QAccessible::Name), QStringLiteral("Recents"));
+    EXPECT_TRUE(item->state().selectable);
+
+    // The list's focus lands on its first line, which is selected with it.
+    owner.list->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), alpha);
+    EXPECT_EQ(owner.list->selection(), QStringLiteral("a"));
+    EXPECT_TRUE(item->state().selected);
+    EXPECT_TRUE(item->state().focused);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), owner.rowView(QStringLiteral("b")));
+    EXPECT_EQ(owner.list->selection(), QStringLiteral("b"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(owner.calls, (QStringList{QStringLiteral("use b"), QStringLiteral("edit b")}));
+
+    // Tab reaches the current line's buttons, then leaves the list; the other lines are not stops.
+    QStringList stops;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->toolTip();
+    }
+    EXPECT_EQ(stops.mid(0, 3), (QStringList{"Use this location", "Edit this location", "Remove"}));
+    EXPECT_NE(QApplication::focusWidget(), owner.rowView(QStringLiteral("c")));
+
+    owner.rowView(QStringLiteral("b"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu key opens the row's context menu";
+    menu->close();
+}
+
+// The rows lay out for their longest tags in every language: with a scroll bar and the Spanish
+// "En uso" and "Predeterminada" on the current-location line, every badge and button of every
+// line stays whole inside the list at its narrowest.
+TEST(RecentsList, everyLineKeepsItsButtonsInSightBesideTheScrollBarInSpanish)
+{
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    QList<RecentsRow> rows;
+    for (int i = 0; i < 8; ++i)
+        rows.append({QString::number(i), QStringLiteral("Observatorio %1").arg(i),
+                     QStringLiteral("46.8721°N / 96.7898°W"), false, i == 3});
+    auto* current = new CurrentLocationRow(true, true, spanish);
+    RecentsList list(rows, RecentsPrimaryAction::use, RecentsSubtitleStyle::coordinates, QStringLiteral("Todo."),
+                     spanish, RecentsList::Offers{true, true, true}, current);
+    list.resize(list.minimumWidth(), 260);
+    list.show();
+    TestSupport::spinEventLoop(30);
+    auto* scroll = list.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible()) << "enough lines for a scroll bar";
+    const QWidget* viewport = scroll->viewport();
+    QStringList badges;
+    QList<QWidget*> lines{current};
+    for (RecentsRowView* row : list.findChildren<RecentsRowView*>())
+        lines.append(row);
+    for (const QWidget* line : std::as_const(lines)) {
+        for (const QWidget* control : line->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName() == QStringLiteral("title"))
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+                badges << label->text();
+            // Sideways, that is: the lines below scroll into view.
+            const int left = control->mapTo(viewport, QPoint(0, 0)).x();
+            EXPECT_TRUE(left >= 0 && left + control->width() <= viewport->width())
+                << control->metaObject()->className() << " " << control->toolTip().toStdString();
+        }
+    }
+    EXPECT_TRUE(badges.contains(QStringLiteral("En uso")));
+    EXPECT_TRUE(badges.contains(QStringLiteral("Predeterminada")));
 }

@@ -35,11 +35,15 @@ TEST_F(ClockSceneTest, copiesTheReportOfTheShownPlaceAndOnlyWhenThereIsOne)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     EXPECT_FALSE(scene.commands().copyTimes()->isEnabled());
+    // Disabled, it says why (the report's layout gives the place and its sidereal time first).
+    EXPECT_EQ(scene.commands().copyTimes()->toolTip(), ClockScene::copyTimesWaitingText());
+    EXPECT_TRUE(ClockScene::copyTimesWaitingText().contains(QStringLiteral("place")));
     scene.commands().copyTimes()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     model.useEnteredLocation(QStringLiteral("Home"), 44.9778, -93.265);
     EXPECT_TRUE(scene.commands().copyTimes()->isEnabled());
+    EXPECT_EQ(scene.commands().copyTimes()->toolTip(), QStringLiteral("Copy Times")) << "its plain name again";
     scene.commands().copyTimes()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 7);

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -64,7 +66,9 @@ protected:
         ASSERT_NE(controls->editor(), nullptr);
         EXPECT_EQ(controls->editor()->windowTitle(), QStringLiteral("Add Location"));
         WindowProbe::enter(controls->editor(), name, latitude, longitude);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return controls->editor() == nullptr; }));
+        // A place near a recent keeps the sheet open under the question.
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return controls->editor() == nullptr || controls->refinePrompt()->alert() != nullptr; }));
     }
 
     QMessageBox* awaitRefineAlert() const
@@ -134,6 +138,14 @@ TEST_F(ClockWindowControlsTest, aPlaceNearARecentAsksAndTheAnswerIsShown)
         EXPECT_TRUE(controls->refinePrompt()->pending()->show);
         WindowProbe::answer(alert, c.answer);
 
+        // Backing out of the question returns to the sheet with what was typed.
+        const bool cancelled = QByteArray(c.answer) == "cancel";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return (controls->editor() != nullptr) == cancelled; }));
+        if (cancelled) {
+            EXPECT_EQ(controls->editor()->form().name, QStringLiteral("Dome"));
+            controls->editor()->reject();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return controls->editor() == nullptr; }));
+        }
         EXPECT_EQ(model().savedLocations().size(), c.recentsAfter);
         const SavedLocation first = model().savedLocations().first();
         if (c.showsExisting) {
@@ -179,6 +191,36 @@ TEST_F(ClockWindowControlsTest, withNoRecentsBothRecentsMenusOfferOnlyManagement
     EXPECT_TRUE(WindowProbe::choose(controls->recentsMenu()->menu(), QStringLiteral("Manage Recents…")));
     EXPECT_TRUE(WindowProbe::choose(locationMenu->recentsMenu(), QStringLiteral("Manage Recents…")));
     EXPECT_EQ(recentsOpened, 2);
+}
+
+// The device's position is the default when it was chosen and when nothing was: both menus'
+// toggle says so, as the recents window's badge does.
+TEST_F(ClockWindowControlsTest, bothMenusShowTheDevicesPositionAsDefaultWhenNoDefaultIsStored)
+{
+    const SavedLocation fargo = model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    const struct {
+        const char* state;
+        std::function<void()> set;
+        bool deviceIsDefault;
+    } cases[] = {
+        {"none stored", [&] { model().clearDefault(); }, true},
+        {"the device", [&] { model().makeDeviceDefault(); }, true},
+        {"a recent", [&] { model().makeDefault(fargo.id); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.set();
+        EXPECT_EQ(model().isDeviceDefault(), c.deviceIsDefault);
+        for (QMenu* menu : {controls->recentsMenu()->menu(), locationMenu->recentsMenu()}) {
+            Q_EMIT menu->aboutToShow();
+            QAction* toggle = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Use Current Location by Default"))
+                    toggle = action;
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_EQ(toggle->isChecked(), c.deviceIsDefault);
+        }
+    }
 }
 
 TEST_F(ClockWindowControlsTest, theRecentsMenuUsesARecentAndMakesTheShownOneTheDefault)

@@ -6,6 +6,7 @@
 
 #include "ClockViewModel.h"
 #include "WindowProbe.h"
+#include "clockcheck/ClockCheckPolicy.h"
 #include "clockwindow/ClockScene.h"
 #include "clockwindow/ClockWindow.h"
 #include "help/PrivacySummaryView.h"
@@ -102,6 +103,10 @@ TEST(HelpScene, thePrivacySummaryNamesEveryServiceTheApplicationAsks)
     EXPECT_TRUE(summary.contains(QStringLiteral("that position")));
     EXPECT_TRUE(summary.contains(QStringLiteral("Check for Updates…"))) << "the menu item's own words";
     EXPECT_TRUE(summary.contains(QStringLiteral("Nothing else leaves your computer")));
+    // Both of the clock's check intervals, as the clock runs them.
+    EXPECT_TRUE(summary.contains(QStringLiteral("every %1 minutes").arg(ClockCheckPolicy::checkInterval / 60)));
+    EXPECT_EQ(ClockCheckPolicy::retryCheckInterval, 60);
+    EXPECT_TRUE(summary.contains(QStringLiteral("every minute while the time services cannot be reached")));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     TestSupport::saveScreenshot(*window, QStringLiteral("privacy-summary"));
 }

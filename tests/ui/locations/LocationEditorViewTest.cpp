@@ -21,6 +21,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtCore/QUrlQuery>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -28,6 +29,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -56,9 +58,11 @@ protected:
     {
         editor = new LocationEditorView(
             LocationEditorView::DeviceState{[this] { return devicePosition; }, [this] { return accessDenied; }},
-            QStringLiteral("Add Location"), initial, [this](const Place& place) -> std::optional<QString> {
+            QStringLiteral("Add Location"), initial, [this](const Place& place) -> LocationEditorView::SaveOutcome {
                 saved.append(place);
-                return refusal;
+                if (refusal)
+                    return LocationEditorView::Refused{*refusal};
+                return LocationEditorView::Stored{storedName.value_or(place.name)};
             });
         editor->show();
         return *editor;
@@ -81,6 +85,14 @@ protected:
         type(name, text);
     }
     void click(const char* name) const { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // Clicks the coordinate format's segment for `mode`.
+    void choose(CoordinateEntryMode mode) const
+    {
+        auto* segments = child<QTabBar>("coordinateFormat");
+        for (int i = 0; i < segments->count(); ++i)
+            if (segments->tabText(i) == mode.title())
+                QTest::mouseClick(segments, Qt::LeftButton, {}, segments->tabRect(i).center());
+    }
     QString message(const char* name) const
     {
         const QLabel* label = child<QLabel>(name);
@@ -93,6 +105,7 @@ protected:
     std::optional<QGeoCoordinate> devicePosition;
     bool accessDenied = false;
     std::optional<QString> refusal;
+    std::optional<QString> storedName; // the owner's name for the place, when not the one entered
     QList<Place> saved;
 };
 
@@ -151,7 +164,7 @@ TEST_F(LocationEditorViewTest, aDMSEntryIsSavedAsDecimalDegreesToSixDecimals)
 {
     open();
     type("nameField", QStringLiteral("Fargo"));
-    click("modeDMS");
+    choose(CoordinateEntryMode::dms);
     type("latDegrees", QStringLiteral("46"));
     type("latMinutes", QStringLiteral("52"));
     type("latSeconds", QStringLiteral("19.56"));
@@ -175,7 +188,7 @@ TEST_F(LocationEditorViewTest, switchingModesConvertsBothWays)
     open();
     type("latitudeField", QStringLiteral("46.8721"));
     type("longitudeField", QStringLiteral("-93.265"));
-    click("modeDMS");
+    choose(CoordinateEntryMode::dms);
     EXPECT_TRUE(field("latDegrees")->isVisible());
     EXPECT_FALSE(field("latitudeField")->isVisible());
     EXPECT_EQ((QStringList{text("latDegrees"), text("latMinutes"), text("latSeconds"),
@@ -187,7 +200,7 @@ TEST_F(LocationEditorViewTest, switchingModesConvertsBothWays)
 
     retype("latSeconds", QStringLiteral("30"));
     QTest::keyClick(child<QComboBox>("latHemisphere"), Qt::Key_Down);
-    click("modeDecimal");
+    choose(CoordinateEntryMode::decimal);
     EXPECT_TRUE(field("latitudeField")->isVisible());
     EXPECT_EQ(text("latitudeField"), QStringLiteral("-46.875000"));
     EXPECT_EQ(text("longitudeField"), QStringLiteral("-93.265000"));
@@ -256,7 +269,8 @@ TEST_F(LocationEditorViewTest, aFailedOrFruitlessSearchSaysSoInOrangeAndLeavesTh
         LoopbackHttpServer::Response answer;
         QString expected;
     } cases[] = {
-        {{500, "{}"}, LocationEditorView::searchFailedText()},
+        {{500, "{}"}, LocationEditorView::serviceFailedText()},
+        {{200, "{not json"}, LocationEditorView::serviceFailedText()},
         {{200, "[]"}, LocationEditorView::noMatchText()},
     };
     for (const auto& c : cases) {
@@ -301,15 +315,31 @@ TEST_F(LocationEditorViewTest, keepsItsLayoutThroughAnErrorAndASlowSearchAndShow
     const int plain = editor->height();
     EXPECT_EQ(plain, naturalHeight(editor));
     EXPECT_TRUE(labelsLevelWithFields(editor));
+    const QPoint nameAt = child<QWidget>("nameField")->mapTo(editor, QPoint());
+    const QPoint saveAt = child<QWidget>("saveButton")->mapTo(editor, QPoint());
 
     server.enqueue({500, "{}"});
     type("searchField", QStringLiteral("Nowhere"));
     click("searchButton");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
     TestSupport::spinEventLoop(20);
-    EXPECT_GT(editor->height(), plain) << "the error takes a line";
-    EXPECT_EQ(editor->height(), naturalHeight(editor));
+    EXPECT_EQ(editor->height(), plain) << "the error takes a line kept free for it";
+    EXPECT_EQ(child<QWidget>("nameField")->mapTo(editor, QPoint()), nameAt) << "nothing moves";
     EXPECT_TRUE(labelsLevelWithFields(editor));
+
+    // Nor does the form's own message, under the form.
+    click("saveButton");
+    ASSERT_FALSE(message("validationError").isEmpty());
+    TestSupport::spinEventLoop(20);
+    EXPECT_EQ(editor->height(), plain);
+    EXPECT_EQ(child<QWidget>("nameField")->mapTo(editor, QPoint()), nameAt);
+    EXPECT_EQ(child<QWidget>("saveButton")->mapTo(editor, QPoint()), saveAt);
+    // Nor does switching the coordinate format.
+    choose(CoordinateEntryMode::dms);
+    TestSupport::spinEventLoop(20);
+    EXPECT_EQ(editor->height(), plain);
+    EXPECT_EQ(child<QWidget>("saveButton")->mapTo(editor, QPoint()), saveAt);
+    choose(CoordinateEntryMode::decimal);
 
     // A slow search clears the error: the sheet is back to its plain height at once.
     server.enqueue({200, fargo, "application/json", 600});
@@ -342,13 +372,15 @@ TEST_F(LocationEditorViewTest, theChosenCoordinateFormatStandsOutInTheDarkLook)
     QApplication::setPalette(AppearancePalettes::dark());
     open();
     TestSupport::spinEventLoop(20);
-    const auto fill = [&](const char* name) {
-        auto* segment = child<QPushButton>(name);
-        const QImage drawn = segment->grab().toImage();
-        return QColor(drawn.pixel(6, drawn.height() / 2));
+    auto* segments = child<QTabBar>("coordinateFormat");
+    const QImage drawn = segments->grab().toImage();
+    const auto fill = [&](int index) {
+        const QRect segment = segments->tabRect(index);
+        return QColor(drawn.pixel(segment.left() + 6, segment.center().y()));
     };
-    const QColor chosen = fill("modeDecimal");
-    const QColor other = fill("modeDMS");
+    ASSERT_EQ(segments->tabText(segments->currentIndex()), CoordinateEntryMode(CoordinateEntryMode::decimal).title());
+    const QColor chosen = fill(segments->currentIndex());
+    const QColor other = fill(1 - segments->currentIndex());
     QApplication::setPalette(saved);
     EXPECT_GT(std::abs(chosen.lightness() - other.lightness()) + std::abs(chosen.hue() - other.hue()), 40)
         << chosen.name().toStdString() << " against " << other.name().toStdString();
@@ -434,6 +466,196 @@ TEST_F(LocationEditorViewTest, speaksSpanishFromTheShippedCatalogue)
     EXPECT_EQ(clear,
               QStringLiteral("Esto vacía la lista de recientes. Si se estaba usando una, el reloj vuelve a la "
                              "ubicación de este ordenador."));
+}
+
+// A screen reader names every field by its visible label, the coordinate format is one control,
+// and Tab walks the visible fields in reading order, in either format.
+TEST_F(LocationEditorViewTest, eachFieldIsNamedByItsLabelAndTabFollowsTheReadingOrder)
+{
+    open();
+    QApplication::setActiveWindow(editor);
+    const auto accessible = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(name));
+    };
+    const struct {
+        const char* field;
+        const char* name;
+        QAccessible::Role role;
+    } named[] = {
+        {"searchField", "Find by name", QAccessible::EditableText},
+        {"searchButton", "Search", QAccessible::Button},
+        {"locationButton", "Use Current Location", QAccessible::Button},
+        {"nameField", "Name", QAccessible::EditableText},
+        {"coordinateFormat", "Coordinate Format", QAccessible::PageTabList},
+        {"latitudeField", "Latitude", QAccessible::EditableText},
+        {"longitudeField", "Longitude", QAccessible::EditableText},
+        {"latDegrees", "Latitude degrees", QAccessible::EditableText},
+        {"latMinutes", "Latitude minutes", QAccessible::EditableText},
+        {"latSeconds", "Latitude seconds", QAccessible::EditableText},
+        {"latHemisphere", "Latitude hemisphere", QAccessible::ComboBox},
+        {"lonSeconds", "Longitude seconds", QAccessible::EditableText},
+        {"lonHemisphere", "Longitude hemisphere", QAccessible::ComboBox},
+    };
+    for (const auto& n : named) {
+        QAccessibleInterface* face = accessible(n.field);
+        ASSERT_NE(face, nullptr) << n.field;
+        // On Linux Qt reports a picker's value as its name; its own name travels as the widget's.
+        const bool picker = n.role == QAccessible::ComboBox || n.role == QAccessible::PageTabList;
+        EXPECT_EQ(picker ? child<QWidget>(n.field)->accessibleName() : face->text(QAccessible::Name),
+                  QString::fromUtf8(n.name))
+            << n.field;
+        EXPECT_EQ(face->role(), n.role) << n.field;
+    }
+    QAccessibleInterface* format = accessible("coordinateFormat");
+    QStringList segments;
+    for (int i = 0; i < format->childCount(); ++i)
+        if (format->child(i)->role() == QAccessible::PageTab)
+            segments << format->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(segments, (QStringList{"Decimal", "DMS"})) << "one control with a segment per format";
+
+    const auto tabOrder = [&] {
+        child<QWidget>("searchField")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 20; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget()->objectName() == order.first())
+                break;
+        }
+        return order;
+    };
+    // The search button is disabled while there is nothing to search for.
+    EXPECT_EQ(tabOrder(),
+              (QStringList{"searchField", "locationButton", "nameField", "coordinateFormat", "latitudeField",
+                           "longitudeField", "cancelButton", "saveButton"}));
+    choose(CoordinateEntryMode::dms);
+    EXPECT_EQ(tabOrder(),
+              (QStringList{"searchField", "locationButton", "nameField", "coordinateFormat", "latDegrees", "latMinutes",
+                           "latSeconds", "latHemisphere", "lonDegrees", "lonMinutes", "lonSeconds", "lonHemisphere",
+                           "cancelButton", "saveButton"}));
+    // Each label leads to its field; the latitude's to where its entry starts.
+    const auto buddyOf = [&](const QString& text) -> QWidget* {
+        for (const QLabel* label : editor->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label->buddy();
+        return nullptr;
+    };
+    EXPECT_EQ(buddyOf(QStringLiteral("Name")), field("nameField"));
+    EXPECT_EQ(buddyOf(QStringLiteral("Latitude")), field("latDegrees"));
+    choose(CoordinateEntryMode::decimal);
+    EXPECT_EQ(buddyOf(QStringLiteral("Latitude")), field("latitudeField"));
+}
+
+// Minutes or seconds of 60 or more are accepted and carried over; the sheet shows the reading
+// that will be saved as soon as such a field is typed.
+TEST_F(LocationEditorViewTest, aCarriedOverEntryShowsTheReadingItWillBeSavedAsBeforeSave)
+{
+    const struct {
+        QStringList latitude, longitude;
+        QString reading;
+        double savedLatitude;
+    } cases[] = {
+        {{"44", "75", "40.08"},
+         {"93", "15", "54"},
+         QString::fromUtf8("Latitude will be saved as 45° 15′ 40.08″ N."),
+         45.261133},
+        {{"46", "52", "19.56"},
+         {"93", "15", "60"},
+         QString::fromUtf8("Longitude will be saved as 93° 16′ 0.00″ E."),
+         46.872100},
+        {{"46", "52", "19.56"}, {"93", "59", "59.99"}, QString(), 46.872100},
+    };
+    for (const auto& c : cases) {
+        saved.clear();
+        open();
+        type("nameField", QStringLiteral("Spot"));
+        choose(CoordinateEntryMode::dms);
+        const char* lat[] = {"latDegrees", "latMinutes", "latSeconds"};
+        const char* lon[] = {"lonDegrees", "lonMinutes", "lonSeconds"};
+        for (int i = 0; i < 3; ++i) {
+            type(lat[i], c.latitude[i]);
+            type(lon[i], c.longitude[i]);
+        }
+        EXPECT_EQ(message("dmsReading"), c.reading) << c.latitude.join(' ').toStdString();
+        click("saveButton");
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(QString::asprintf("%.6f", saved.first().latitude), QString::asprintf("%.6f", c.savedLatitude));
+        delete editor;
+    }
+}
+
+// A degrees, minutes or seconds field that cannot be read is named, its field takes the focus, and
+// nothing is saved (not even the decimal position of an earlier conversion).
+TEST_F(LocationEditorViewTest, anUnreadableDMSFieldIsNamedAndNothingIsSaved)
+{
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"latMinutes", "7x", "The latitude's minutes can't be read: enter a whole number, such as 52."},
+        {"latSeconds", "abc", "The latitude's seconds can't be read: enter a number, such as 19.56."},
+        {"lonDegrees", "", "The longitude's degrees can't be read: enter a whole number, such as 96."},
+    };
+    for (const auto& c : cases) {
+        open();
+        QApplication::setActiveWindow(editor);
+        type("nameField", QStringLiteral("Fargo"));
+        type("latitudeField", QStringLiteral("46.8721"));
+        type("longitudeField", QStringLiteral("-96.7898"));
+        choose(CoordinateEntryMode::dms);
+        retype(c.field, QString::fromUtf8(c.typed));
+        click("saveButton");
+        EXPECT_TRUE(saved.isEmpty()) << c.field;
+        EXPECT_EQ(message("validationError"), QString::fromUtf8(c.message));
+        EXPECT_EQ(QApplication::focusWidget(), field(c.field));
+        delete editor;
+    }
+}
+
+// A message of the form's rules goes as soon as its cause goes: here a search fills the name in.
+TEST_F(LocationEditorViewTest, theMissingNameMessageGoesWhenASearchFillsTheNameIn)
+{
+    server.enqueue({200, fargo});
+    open();
+    type("latitudeField", QStringLiteral("46.8721"));
+    type("longitudeField", QStringLiteral("-96.7898"));
+    click("saveButton");
+    ASSERT_EQ(message("validationError"), CoordinateFormError(CoordinateFormError::missingName).message());
+    type("searchField", QStringLiteral("Fargo, North Dakota"));
+    click("searchButton");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !editor->isSearching(); }));
+    EXPECT_EQ(text("nameField"), QStringLiteral("Fargo"));
+    EXPECT_EQ(message("validationError"), QString());
+
+    // A message whose cause stays, stays.
+    retype("latitudeField", QStringLiteral("91"));
+    click("saveButton");
+    const QString badLatitude = message("validationError");
+    ASSERT_FALSE(badLatitude.isEmpty());
+    type("nameField", QStringLiteral(" North"));
+    EXPECT_EQ(message("validationError"), badLatitude);
+}
+
+// A place saved under another name than the one typed (names are unique) says so before the
+// sheet closes; Done closes it.
+TEST_F(LocationEditorViewTest, aPlaceSavedUnderAnotherNameSaysWhichBeforeClosing)
+{
+    storedName = QStringLiteral("Home Obs-2");
+    open();
+    type("nameField", QStringLiteral("Home Obs"));
+    type("latitudeField", QStringLiteral("46.8721"));
+    type("longitudeField", QStringLiteral("-96.7898"));
+    click("saveButton");
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isShowingSavedName());
+    EXPECT_EQ(message("savedName"),
+              QString::fromUtf8("Saved as “Home Obs-2”: another location is already named “Home Obs”."));
+    EXPECT_FALSE(child<QWidget>("cancelButton")->isVisible());
+    click("saveButton");
+    EXPECT_EQ(saved.size(), 1) << "Done saves nothing more";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return editor.isNull(); }));
 }
 
 } // namespace

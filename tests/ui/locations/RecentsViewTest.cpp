@@ -79,7 +79,9 @@ protected:
         ASSERT_NE(view()->editor(), nullptr);
         EXPECT_EQ(view()->editor()->windowTitle(), QStringLiteral("Add Location"));
         WindowProbe::enter(view()->editor(), name, latitude, longitude);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+        // A place near a recent keeps the sheet open under the question.
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return view()->editor() == nullptr || view()->refinePrompt()->alert() != nullptr; }));
     }
 
     QMessageBox* awaitRefineAlert() const
@@ -116,7 +118,7 @@ TEST_F(RecentsViewTest, aLongNameIsElidedAndKeepsEveryRowsControlsAndBadgesInSig
     model().useRecent(stored.id);
     window->resize(window->minimumSizeHint().width(), 320);
     TestSupport::spinEventLoop(50);
-    ASSERT_LE(list()->width(), 400) << "the list at about its minimum width";
+    ASSERT_EQ(list()->width(), list()->minimumWidth()) << "the list at its minimum width";
 
     const QWidget* viewport = list()->findChild<QScrollArea*>()->viewport();
     EXPECT_FALSE(list()->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
@@ -194,6 +196,15 @@ TEST_F(RecentsViewTest, aPlaceNearARecentAsksAndNoAnswerChangesWhatTheClockShows
             << alert->informativeText().toStdString();
         WindowProbe::answer(alert, c.answer);
 
+        // Backing out of the question returns to the sheet with what was typed.
+        const bool cancelled = QByteArray(c.answer) == "cancel";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return (view()->editor() != nullptr) == cancelled; }));
+        if (cancelled) {
+            EXPECT_EQ(view()->editor()->form().name, QStringLiteral("Dome"));
+            EXPECT_TRUE(view()->editor()->isVisible());
+            view()->editor()->reject();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+        }
         EXPECT_EQ(titles(list()), c.titlesAfter);
         EXPECT_EQ(model().locationSource(), LocationSource::saved(shown.id));
         const SavedLocation after = *recent(model(), existing.id);
@@ -219,6 +230,78 @@ TEST_F(RecentsViewTest, editingARecentKeepsItsIdentityAndTakesTheNewValues)
     ASSERT_EQ(model().savedLocations().size(), 1);
     EXPECT_EQ(model().savedLocations().first(), (SavedLocation{fargo.id, QStringLiteral("Fargo Dome"), 46.9, -96.8}));
     EXPECT_EQ(titles(list()), QStringList{"Fargo Dome"});
+}
+
+// Renaming a recent to a name another one has keeps the unique-name rule, and the sheet says
+// under what name it was saved before it closes.
+TEST_F(RecentsViewTest, aRecentRenamedToATakenNameSaysItsStoredNameBeforeTheSheetCloses)
+{
+    model().addRecent(QStringLiteral("Home Obs"), 10, 10);
+    const SavedLocation second = model().addRecent(QStringLiteral("Dome"), 20, 20);
+    view()->edit(second);
+    LocationEditorView* editor = view()->editor();
+    ASSERT_NE(editor, nullptr);
+    WindowProbe::enter(editor, QStringLiteral("Home Obs"), 20, 20);
+    TestSupport::spinEventLoop(20);
+    ASSERT_EQ(view()->editor(), editor) << "the sheet stays to say so";
+    EXPECT_TRUE(editor->isShowingSavedName());
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("savedName"))->text(),
+              LocationEditorView::savedAsText(QStringLiteral("Home Obs-2"), QStringLiteral("Home Obs")));
+    EXPECT_EQ(recent(model(), second.id)->name, QStringLiteral("Home Obs-2"));
+    QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view()->editor() == nullptr; }));
+}
+
+// A removal is not confirmed first but can be undone, from the keyboard or the notice: the recent
+// comes back where it was, with its identity, as the default and the shown location it was.
+TEST_F(RecentsViewTest, aRemovalIsUndoneWithTheUndoKeysOrTheNoticesButton)
+{
+    for (const char* way : {"keys", "button"}) {
+        SCOPED_TRACE(way);
+        model().clearRecents();
+        model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+        const SavedLocation sydney = model().addRecent(QStringLiteral("Sydney"), -33.8688, 151.2093);
+        model().addRecent(QStringLiteral("Mars Hill"), 46.5, -68.0);
+        model().makeDefault(sydney.id);
+        model().useRecent(sydney.id);
+        const QStringList before = titles(list());
+        ASSERT_EQ(before, (QStringList{"Sydney", "Mars Hill", "Fargo"}));
+
+        QTest::mouseClick(WindowProbe::button(row(list(), QStringLiteral("Sydney")), QStringLiteral("Remove")),
+                          Qt::LeftButton);
+        EXPECT_EQ(titles(list()), (QStringList{"Mars Hill", "Fargo"}));
+        const auto* notice = view()->findChild<QWidget*>(QStringLiteral("undoNotice"));
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_EQ(view()->findChild<QLabel*>(QStringLiteral("undoText"))->text(),
+                  QString::fromUtf8("Removed “Sydney”."));
+
+        if (QByteArray(way) == "keys") {
+            QApplication::setActiveWindow(window.get());
+            list()->setFocus();
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+        } else {
+            QTest::mouseClick(view()->findChild<QAbstractButton*>(QStringLiteral("undoButton")), Qt::LeftButton);
+        }
+        EXPECT_EQ(titles(list()), before);
+        EXPECT_EQ(model().savedLocations().first().id, sydney.id);
+        ASSERT_TRUE(model().defaultChoice().has_value());
+        EXPECT_EQ(model().defaultChoice()->recentID(), sydney.id);
+        EXPECT_EQ(model().locationSource(), LocationSource::saved(sydney.id));
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_FALSE(view()->undoAction()->isEnabled()) << "one removal, one undo";
+    }
+}
+
+// Every button of the window can take the focus, the tool bar's too.
+TEST_F(RecentsViewTest, theToolBarsButtonsAreReachedByTab)
+{
+    model().addRecent(QStringLiteral("Fargo"), 46.8721, -96.7898);
+    auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("recentsToolbar"));
+    QStringList reached;
+    for (QAction* action : toolbar->actions())
+        if (QWidget* button = toolbar->widgetForAction(action); button && (button->focusPolicy() & Qt::TabFocus))
+            reached << action->text();
+    EXPECT_EQ(reached, (QStringList{"Add", "Remove", "Clear All"}));
 }
 
 TEST_F(RecentsViewTest, removingTheShownRecentMovesTheInUseBadgeToTheDeviceRow)

@@ -1,7 +1,6 @@
 #include "recents/CurrentLocationRow.h"
 
-#include "recents/DefaultBadge.h"
-#include "recents/InUseBadge.h"
+#include "recents/RecentsBadges.h"
 #include "strings/UIStrings.h"
 #include "widgets/SecondaryLabel.h"
 #include "widgets/TextStyles.h"

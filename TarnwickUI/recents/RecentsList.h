@@ -6,7 +6,6 @@
 
 #include "recents/RecentsPrimaryAction.h"
 #include "recents/RecentsRow.h"
-#include "recents/RecentsSubtitleStyle.h"
 #include "recents/RecentsWording.h"
 
 #include <QtCore/QList>

@@ -1,9 +1,9 @@
 #include "recents/RecentsRowView.h"
 
-#include "recents/DefaultBadge.h"
-#include "recents/InUseBadge.h"
+#include "recents/RecentsBadges.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/SymbolButton.h"
+#include "widgets/TextStyles.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
@@ -16,6 +16,17 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFocusRect>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QFont subtitleFont(RecentsSubtitleStyle style)
+{
+    if (style == RecentsSubtitleStyle::coordinates)
+        return TextStyles::monospaced(11);
+    return TextStyles::font(TextStyles::Style::caption);
+}
+
+} // namespace
 
 RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style, const RecentsWording& wording,
                                bool canEdit, QWidget* parent)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "recents/RecentsRow.h"
-#include "recents/RecentsSubtitleStyle.h"
 #include "recents/RecentsWording.h"
 
 #include <QtWidgets/QWidget>

@@ -5,13 +5,18 @@
 #include "coordinates/CoordinateEntry.h"
 #include "coordinates/CoordinateEntryMode.h"
 #include "coordinates/CoordinateFormError.h"
-#include "coordinates/CoordinateFormNameRule.h"
 #include "coordinates/Hemisphere.h"
 
 #include <QtCore/QString>
 
 #include <optional>
 #include <variant>
+
+// Whether validating a coordinate form demands a non-empty name.
+enum class CoordinateFormNameRule {
+    required,
+    optional,
+};
 
 // The decimal texts are the authoritative position; the DMS fields are a second way of writing
 // it. Typing into one does not update the other: only a mode change, `fill`, `load` and

@@ -4,10 +4,12 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,8 +134,10 @@ void WindowAspectHints::apply()
     hints[flags] |= aspectFlag | baseSizeFlag;
     hints[minAspectNumerator] = hints[maxAspectNumerator] = quint32(m_ratio.width());
     hints[minAspectDenominator] = hints[maxAspectDenominator] = quint32(m_ratio.height());
-    hints[baseWidth] = quint32(std::max(0, m_chrome.width()));
-    hints[baseHeight] = quint32(std::max(0, m_chrome.height()));
+    // The hints are in the screen's pixels; the chrome comes in Qt's device-independent ones.
+    const double scale = m_window->windowHandle()->devicePixelRatio();
+    hints[baseWidth] = quint32(std::max(0L, std::lround(m_chrome.width() * scale)));
+    hints[baseHeight] = quint32(std::max(0L, std::lround(m_chrome.height() * scale)));
     if (hints == before)
         return; // also ends the round trip of our own write's property notification
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,

@@ -27,8 +27,8 @@ public:
     // True when the application runs on X11.
     static bool isSupported();
 
-    // The content's width:height and the window's size beyond the content. Sent now if the window
-    // has a native window, else when it gets one.
+    // The content's width:height and the window's size beyond the content, in device-independent
+    // pixels (sent in the screen's). Sent now if the window has a native window, else when it gets one.
     void set(const QSize& ratio, const QSize& chrome);
 
     // The aspect range and base size the window carries now, read back from the X server; none

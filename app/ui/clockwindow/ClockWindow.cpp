@@ -82,8 +82,15 @@ bool ClockWindow::zoomTo(double factor, bool mustFit)
 
 void ClockWindow::setVisible(bool visible)
 {
-    if (visible && !testAttribute(Qt::WA_Resized))
-        resize(sizeHint());
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        // On a small or strongly scaled screen the ideal size may not fit: then a smaller step.
+        const QSize chrome = sizeHint() - m_content->sizeHint();
+        const QScreen* display = screen();
+        const double factor = display
+            ? ClockZoom::openingFactor(m_layout.gridBaseSize(), chrome, display->availableGeometry())
+            : ClockZoom::actualSize;
+        resize(ClockZoom::contentSize(m_layout.gridBaseSize(), factor) + chrome);
+    }
     QMainWindow::setVisible(visible);
 }
 

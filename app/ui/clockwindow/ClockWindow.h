@@ -41,8 +41,8 @@ public:
     // Adds an item to the readouts' context menu (the owner's "Copy Times").
     void addContextAction(QAction* action);
 
-    // The first showing sizes the window to its content's ideal size exactly; Qt would otherwise
-    // hold a new window to two thirds of the screen.
+    // The first showing sizes the window to its content's ideal size exactly (or the largest smaller
+    // zoom step the screen holds); Qt would otherwise hold a new window to two thirds of the screen.
     void setVisible(bool visible) override;
 
 private:

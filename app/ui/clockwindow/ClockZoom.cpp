@@ -33,6 +33,15 @@ bool fits(const QSize& frameSize, const QRect& available)
     return frameSize.width() <= available.width() && frameSize.height() <= available.height();
 }
 
+double openingFactor(const QSizeF& base, const QSize& chrome, const QRect& available)
+{
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (*step <= actualSize && fits(contentSize(base, *step) + chrome, available))
+            return *step;
+    }
+    return steps.front();
+}
+
 QRect placedFrame(const QRect& frame, const QSize& frameSize, const std::optional<QRect>& available)
 {
     QRect placed(frame.topLeft(), frameSize);

@@ -24,6 +24,10 @@ std::optional<double> zoomOutTarget(double current);
 // The content size of a factor: the base size times it, each side rounded up.
 QSize contentSize(const QSizeF& base, double factor);
 
+// The factor a new window opens at: Actual Size, or the largest smaller step whose window (content
+// plus `chrome`, the window's parts beyond it) fits `available`, or the smallest step when none does.
+double openingFactor(const QSizeF& base, const QSize& chrome, const QRect& available);
+
 // Whether a frame of `frameSize` fits inside `available` (no wider, no taller).
 bool fits(const QSize& frameSize, const QRect& available);
 

@@ -113,6 +113,27 @@ TEST(ClockZoom, keepsTheTopLeftCornerAndMovesBackOntoTheScreen)
     EXPECT_FALSE(ClockZoom::fits(QSize(1001, 10), screen));
 }
 
+TEST(ClockZoom, opensAtActualSizeOrTheLargestSmallerStepTheScreenHolds)
+{
+    // A grid of 500 x 200 under 60 pixels of menu bar and toolbar.
+    const QSizeF base(500, 200);
+    const QSize chrome(0, 60);
+    struct Case {
+        QSize screen;
+        double factor;
+    };
+    const Case cases[] = {
+        {{1600, 1000}, 1.25}, // room for more, but a new window opens at Actual Size
+        {{625, 310}, 1.25},   // exactly Actual Size
+        {{624, 1000}, 1.0},   // a pixel too narrow
+        {{1000, 309}, 1.0},   // a pixel too low
+        {{400, 200}, 1.0},    // not even the smallest step: the smallest, the minimum size
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClockZoom::openingFactor(base, chrome, QRect(QPoint(0, 0), c.screen)), c.factor)
+            << c.screen.width() << "x" << c.screen.height();
+}
+
 TEST(ClockWindow, opensAtOneAndAQuarterTimesTheGridAndZoomsByItsSteps)
 {
     Clock clock;

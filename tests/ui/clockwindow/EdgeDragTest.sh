@@ -3,11 +3,14 @@
 # then drags the clock window's right edge, then its bottom-right corner, with the mouse under a real
 # window manager (openbox on a private Xvfb) and checks the size the window keeps after release:
 # the dragged side stays where the pointer left it and the other follows the content's shape.
+# At a scale factor the window must open whole (its minimum size, inside the screen) and the size
+# hints must be in the screen's pixels.
 #
-# usage: EdgeDragTest.sh VELMORA_BINARY
+# usage: EdgeDragTest.sh VELMORA_BINARY [QT_SCALE_FACTOR]
 set -euo pipefail
 
 app=$1
+scale=${2:-1}
 for tool in Xvfb openbox xdotool xprop xwininfo python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/bootstrap installs it)" >&2; exit 1; }
 done
@@ -52,7 +55,7 @@ pids+=($!)
 sleep 1
 
 env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime" \
-    DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$app" >"$work/app.log" 2>&1 &
+    DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
 window=""
@@ -94,17 +97,34 @@ drag() {
 }
 
 # The content's shape and the window's parts beyond it, as the window's aspect hints give them.
-read -r ratio_w ratio_h base_w base_h < <(python3 - "$(xprop -id "$window" -notype WM_NORMAL_HINTS)" <<'PY'
+read -r ratio_w ratio_h base_w base_h min_w min_h < <(python3 - "$(xprop -id "$window" -notype WM_NORMAL_HINTS)" <<'PY'
 import re, sys
 text = sys.argv[1]
 aspect = re.search(r"minimum aspect ratio: (\d+)/(\d+)", text)
 base = re.search(r"program specified base size: (\d+) by (\d+)", text)
-print(*(aspect.groups() if aspect else (0, 0)), *(base.groups() if base else (0, 0)))
+minimum = re.search(r"program specified minimum size: (\d+) by (\d+)", text)
+print(*(aspect.groups() if aspect else (0, 0)), *(base.groups() if base else (0, 0)),
+      *(minimum.groups() if minimum else (0, 0)))
 PY
 )
 [ "$ratio_w" -gt 0 ] || { echo "FAIL: the window carries no aspect hints"; exit 1; }
 
 failures=0
+# Whole at start: at least its minimum size (the grid at scale 1 under the menu bar and toolbar)
+# and on the screen. A base size in Qt's device-independent pixels instead of the screen's made
+# the window manager cut the height below the minimum at scale 2.
+read -r width height < <(client_size)
+read -r fl ft fr fb < <(frame_rect)
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}')
+if (( width < min_w || height < min_h )); then
+    echo "FAIL: opened at ${width}x${height}, below its minimum ${min_w}x${min_h} (base ${base_w}x${base_h})"
+    failures=$((failures + 1))
+elif (( fl < 0 || ft < 0 || fr >= screen_w || fb >= screen_h )); then
+    echo "FAIL: opened at $fl,$ft-$fr,$fb, past the ${screen_w}x${screen_h} screen"
+    failures=$((failures + 1))
+else
+    echo "ok: opened whole at ${width}x${height} (scale $scale, base ${base_w}x${base_h})"
+fi
 # The window manager's full screen is refused, and the window is left at the size it had; asked
 # early, while the window still settles after start-up, where a late answer of openbox's used to
 # leave it at the screen's width.
@@ -140,10 +160,32 @@ check() {
     fi
 }
 
+# A side edge stays under the pointer, within the window manager's resize step.
+follows() {
+    local what=$1 edge=$2 pointer=$3
+    if (( edge < pointer - scale - 1 || edge > pointer + scale + 1 )); then
+        echo "FAIL: $what: the edge is at $edge, the pointer at $pointer"
+        failures=$((failures + 1))
+    else
+        echo "ok: $what follows the pointer"
+    fi
+}
+
+xdotool windowmove "$window" 40 0
+sleep 1
 read -r width height < <(client_size)
 read -r fl ft fr fb < <(frame_rect)
-# The right edge at its middle; the bottom-right corner, mostly sideways; the bottom edge.
+# The right edge at its middle; the left edge; the bottom-right corner, mostly sideways; the
+# bottom edge.
+pointer=$((fr + 120))
 check "right edge" $(drag "$fr" $(((ft + fb) / 2)) 120 0) "$width"
+read -r fl ft fr fb < <(frame_rect)
+follows "right edge" "$fr" "$pointer"
+read -r width height < <(client_size)
+pointer=$((fl + 40))
+drag "$fl" $(((ft + fb) / 2)) 40 0 >/dev/null
+read -r fl ft fr fb < <(frame_rect)
+follows "left edge" "$fl" "$pointer"
 read -r width height < <(client_size)
 read -r fl ft fr fb < <(frame_rect)
 check "bottom-right corner" $(drag "$fr" "$fb" 80 20) "$width"

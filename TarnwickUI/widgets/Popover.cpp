@@ -25,6 +25,16 @@ void Popover::showAt(QWidget* anchor)
 {
     m_anchor = anchor;
     refit();
+    // The keyboard starts on the first control inside, as in a dialog; Qt gives a popup focus only
+    // where it already has a focus widget.
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (!isAncestorOf(next))
+            continue;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::PopupFocusReason);
+            break;
+        }
+    }
     show();
 }
 

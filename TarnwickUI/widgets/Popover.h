@@ -23,6 +23,8 @@ public:
     Popover(QWidget* content, QWidget* parent = nullptr, bool composited = Compositing::isActive());
 
     QWidget* content() const { return m_content; }
+    // The control it points at; null before showAt or once the control is gone.
+    QWidget* anchor() const { return m_anchor; }
     // Opens with the arrow's tip on the middle of the anchor's bottom edge.
     void showAt(QWidget* anchor);
     bool opensBelow() const { return m_below; }

@@ -9,7 +9,8 @@
 // Lives as long as its anchor (typically a member of it); an open popover goes with it.
 class PopoverOpener {
 public:
-    explicit PopoverOpener(QWidget* anchor) : m_anchor(anchor) {}
+    // The anchor gets focus back when the popover closes, if it takes focus at all.
+    explicit PopoverOpener(QWidget* anchor);
     ~PopoverOpener();
     PopoverOpener(const PopoverOpener&) = delete;
     PopoverOpener& operator=(const PopoverOpener&) = delete;

@@ -3,8 +3,10 @@
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusPopover.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,8 +19,8 @@ TimeStatusDot::TimeStatusDot(const TimeCheckState& state, bool isChecking, doubl
     , m_checkNow(std::move(checkNow))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // No focus ring on the clock face; the View menu's clock-check command serves the keyboard.
-    setFocusPolicy(Qt::NoFocus);
+    // A stop of Tab: Space or Return opens the popover, which gives focus back when it closes.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     refreshTitle();
     connect(this, &QAbstractButton::clicked, this, &TimeStatusDot::openPopover);
@@ -94,9 +96,28 @@ QSize TimeStatusDot::sizeHint() const
     return {side, side};
 }
 
+void TimeStatusDot::keyPressEvent(QKeyEvent* event)
+{
+    // A button clicks on Space; a control that opens a panel also on Return, as a default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void TimeStatusDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPointF topLeft((width() - m_size) / 2, (height() - m_size) / 2);
     TimeCheckDot::paint(painter, topLeft, m_size, look(), palette());
+    if (hasFocus()) {
+        // The focus mark: a ring in the highlight colour around the symbol, inside the click margin.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focusMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal gap = std::min(clickMargin / 2, (width() - m_size) / 2 - focusMarkWidth);
+        painter.drawEllipse(QRectF(topLeft, QSizeF(m_size, m_size)).adjusted(-gap, -gap, gap, gap));
+    }
 }

@@ -14,12 +14,14 @@ class TimeStatusPopover;
 
 // The clickable square is the symbol's grown by `clickMargin` on every side; the tooltip and the
 // accessible name are the title of the state itself (a running check does not change them). The
-// popover's "Open Settings…" is passed on as openSettingsRequested().
+// popover's "Open Settings…" is passed on as openSettingsRequested(). It takes focus by Tab and
+// opens the popover with Space or Return.
 class TimeStatusDot : public QAbstractButton {
     Q_OBJECT
 
 public:
     static constexpr double clickMargin = 6;
+    static constexpr double focusMarkWidth = 1.5;
 
     TimeStatusDot(const TimeCheckState& state, bool isChecking, double size, std::function<void()> checkNow,
                   QWidget* parent = nullptr);
@@ -44,6 +46,7 @@ Q_SIGNALS:
     void openSettingsRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

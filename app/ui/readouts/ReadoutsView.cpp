@@ -7,10 +7,12 @@
 #include "readouts/ClockReadouts.h"
 #include "readouts/DateStampView.h"
 #include "readouts/DigitRoll.h"
+#include "readouts/ReadoutAccessibility.h"
 #include "readouts/ReadoutLabels.h"
 #include "readouts/RollingText.h"
 #include "widgets/TextStyles.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPaintEvent>
@@ -60,8 +62,11 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     , m_layout(layout)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    ReadoutAccessibility::install();
     for (Cell cell : allCells) {
         auto* text = new RollingText(this);
+        // Each readout is a stop of Tab, so a screen reader can read it and Copy Times is at hand.
+        text->setFocusPolicy(Qt::TabFocus);
         // Measured in the font the layout measured, not in the default one it would replace.
         text->setFont(ClockFonts::readout(1));
         text->setForegroundRole(QPalette::WindowText);
@@ -81,10 +86,9 @@ ReadoutsView::ReadoutsView(ClockReadouts& readouts, Preferences& preferences, Re
     m_values[index(Cell::julianDate)]->setText(readouts.julianDate(), false);
     showDate(m_localStamp, readouts.localDate());
     showDate(m_utcStamp, readouts.utcDate());
-    for (Cell cell : allCells) {
-        updateAccessibleName(cell);
-        updateAccessibleDescription(cell);
-    }
+    const QList<QWidget*> order = readingOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     connect(&readouts, &ClockReadouts::localTimeStringChanged, this,
             [this](const QString& text) { showValue(Cell::localTime, text); });
@@ -111,7 +115,6 @@ void ReadoutsView::setSiderealKind(SiderealTimeKind kind)
     if (kind == m_kind)
         return;
     m_kind = kind;
-    updateAccessibleName(Cell::siderealTime);
     relayout();
 }
 
@@ -120,7 +123,6 @@ void ReadoutsView::setLocalZoneName(const QString& zoneName)
     if (zoneName == m_zoneName)
         return;
     m_zoneName = zoneName;
-    updateAccessibleName(Cell::localTime);
     relayout();
 }
 
@@ -130,7 +132,6 @@ void ReadoutsView::setLocationNotice(const std::optional<QString>& notice)
         return;
     m_notice = notice;
     m_values[index(Cell::siderealTime)]->setVisible(!m_notice);
-    updateAccessibleDescription(Cell::siderealTime);
     // The digits it covers are hidden, and hidden widgets are not shown to assistive technology.
     setAccessibleDescription(m_notice.value_or(QString()));
     relayout();
@@ -193,7 +194,7 @@ void ReadoutsView::showValue(Cell cell, const QString& text)
     // A hidden or minimised window shows nothing, so it never spends time on a roll.
     const bool seen = isVisible() && !window()->isMinimized();
     shown->setText(text, seen && rollsDigits());
-    updateAccessibleDescription(cell);
+    announce(cell);
     // Same-length texts (every ordinary tick) keep the geometry; only a new shape moves things.
     if (reshaped)
         relayout();
@@ -209,21 +210,38 @@ void ReadoutsView::showDate(DateStampView* stamp, const std::optional<DateStamp>
         relayout();
 }
 
-// Qt tells assistive technology of every assignment, even of the same text.
-void ReadoutsView::updateAccessibleName(Cell cell)
+QString ReadoutsView::spokenValue(Cell cell) const
 {
-    RollingText* shown = m_values[index(cell)];
-    const QString name = label(cell);
-    if (shown->accessibleName() != name)
-        shown->setAccessibleName(name);
+    if (cell == Cell::siderealTime && m_notice)
+        return *m_notice;
+    const QString shown = value(cell);
+    const DateStampView* stamp = dateStamp(cell);
+    if (!stamp || stamp->isHidden())
+        return shown;
+    //: A readout as a screen reader says it: its value, then its date ("13:30:21, January 4, 2027")
+    return tr("%1, %2").arg(shown, DateStampView::accessibleText(stamp->date()));
 }
 
-void ReadoutsView::updateAccessibleDescription(Cell cell)
+QList<QWidget*> ReadoutsView::readingOrder() const
+{
+    return {m_values[index(Cell::localTime)], m_dot, m_values[index(Cell::siderealTime)], m_values[index(Cell::utc)],
+            m_values[index(Cell::julianDate)]};
+}
+
+void ReadoutsView::announce(Cell cell)
 {
     RollingText* shown = m_values[index(cell)];
-    const QString description = cell == Cell::siderealTime && m_notice ? *m_notice : shown->text();
-    if (shown->accessibleDescription() != description)
-        shown->setAccessibleDescription(description);
+    if (!shown->hasFocus())
+        return;
+    QElapsedTimer& last = m_announced[index(cell)];
+    if (last.isValid() && last.elapsed() < announcementSpacingMs)
+        return;
+    last.start();
+    QString& before = m_lastAnnounced[index(cell)];
+    const QString now = spokenValue(cell);
+    QAccessibleTextUpdateEvent event(shown, 0, before, now);
+    m_tell(&event);
+    before = now;
 }
 
 ReadoutsView::Geometry ReadoutsView::geometryFor(const QSizeF& size) const

@@ -7,12 +7,15 @@
 #include "sidereal/SiderealTimeKind.h"
 #include "timecheck/TimeCheckState.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QRectF>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ClockReadouts;
 class DateStampView;
@@ -75,6 +78,17 @@ public:
     // The text shown in the cell's digit line (the sidereal value even while the notice covers it).
     QString value(Cell cell) const;
     std::optional<QString> locationNotice() const { return m_notice; }
+    // What assistive technology reads for a cell: its value and, where it has one, its date stamp
+    // (the sidereal cell's notice while it covers the digits).
+    QString spokenValue(Cell cell) const;
+    // The readouts and the status dot in the order of reading and of Tab.
+    QList<QWidget*> readingOrder() const;
+    // The shortest time between two announcements of one readout's change.
+    static constexpr qint64 announcementSpacingMs = 1000;
+    // Where announcements go: to assistive technology through Qt, unless a test listens instead.
+    using Teller = std::function<void(QAccessibleEvent*)>;
+    void setTeller(Teller tell) { m_tell = std::move(tell); }
+
     // The notice's font after any shrinking, and its lines as laid out in its frame.
     QFont noticeFont() const;
     QStringList noticeLines() const;
@@ -104,10 +118,9 @@ private:
     void showValue(Cell cell, const QString& text);
     void showDate(DateStampView* stamp, const std::optional<DateStamp>& date);
     void relayout();
-    // The name is the cell's label, refreshed only when the label changes (not on a tick); the
-    // description is the shown value, or the notice that covers it.
-    void updateAccessibleName(Cell cell);
-    void updateAccessibleDescription(Cell cell);
+    // Tells assistive technology of a new value while the readout has focus, at most once per
+    // announcementSpacingMs; unfocused readouts are read when asked.
+    void announce(Cell cell);
 
     ClockReadouts& m_readouts;
     Preferences& m_preferences;
@@ -117,6 +130,9 @@ private:
     QString m_zoneName;
     std::optional<QString> m_notice;
     std::array<RollingText*, cellCount> m_values{};
+    Teller m_tell = &QAccessible::updateAccessibility;
+    std::array<QElapsedTimer, cellCount> m_announced;
+    std::array<QString, cellCount> m_lastAnnounced;
     DateStampView* m_localStamp;
     DateStampView* m_utcStamp;
     TimeStatusDot* m_dot;

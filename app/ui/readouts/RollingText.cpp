@@ -152,6 +152,25 @@ void RollingText::paintEvent(QPaintEvent* event)
             painter.drawStaticText(QPointF(x, 0), glyph(m_text.at(i)));
         }
     }
+    if (hasFocus()) {
+        // The focus mark: an outline in the highlight colour along the widget's edge.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focusMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = focusMarkWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void RollingText::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void RollingText::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 const QStaticText& RollingText::glyph(QChar c)

@@ -16,6 +16,8 @@ class RollingText : public QWidget {
 
 public:
     static constexpr int rollDurationMs = 200;
+    // Drawn along the edge while the widget has keyboard focus.
+    static constexpr int focusMarkWidth = 2;
 
     explicit RollingText(QWidget* parent = nullptr);
     ~RollingText() override;
@@ -38,6 +40,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The rectangle of the cells in which `from` and `to` differ; empty when none do.

@@ -8,8 +8,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
+#include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -137,6 +139,57 @@ TEST(TimeStatusDot, whileTheCheckIsOffItsPopoverLeadsToTheSettingsInsteadOfCheck
     contents->openSettingsButton().click();
     EXPECT_EQ(settings.count(), 1);
     EXPECT_FALSE(dot->isShowingPopover()) << "the popover gives way to the settings window";
+}
+
+TEST(TimeStatusDot, opensFromTheKeyboardAsADialogOfItsOwnAndGivesFocusBackOnEscape)
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"), &window);
+    auto* dot = new TimeStatusDot(
+        verified(), false, 10.8, [] {}, &window);
+    dot->move(20, 40);
+    dot->resize(dot->sizeHint());
+    window.resize(420, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(dot->hasFocus()) << "the dot is a stop of Tab";
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(dot);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Clock verified"));
+    EXPECT_TRUE(button->state().hasPopup);
+    EXPECT_EQ(button->childCount(), 0);
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(dot, key);
+        ASSERT_TRUE(dot->isShowingPopover()) << key;
+        // The open popover is a dialog under the dot, with its texts and its button.
+        ASSERT_EQ(button->childCount(), 1);
+        QAccessibleInterface* dialog = button->child(0);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->parent()->object(), dot);
+        EXPECT_FALSE(dialog->text(QAccessible::Name).isEmpty());
+        QStringList texts;
+        QList<QAccessibleInterface*> pending{dialog};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            texts << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                pending << node->child(i);
+        }
+        EXPECT_TRUE(texts.contains(ClockCheckWording::title(verified()))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(ClockCheckWording::checkNow())) << texts.join(u'|').toStdString();
+
+        QWidget* inside = QApplication::focusWidget();
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(inside->window(), dot->popover()) << "the keyboard works inside the popover";
+        QTest::keyClick(inside, Qt::Key_Escape);
+        EXPECT_FALSE(dot->isShowingPopover());
+        EXPECT_TRUE(dot->hasFocus()) << "focus returns to the dot";
+    }
 }
 
 TEST(TimeStatusDot, keepsTheTitleOfTheStateItselfWhileACheckRuns)

@@ -12,8 +12,10 @@
 #include "readouts/RollingText.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
 #include <gtest/gtest.h>
@@ -67,7 +69,79 @@ TEST_F(ReadoutsViewTest, labelsFollowTheZoneAndTheSiderealKind)
     EXPECT_EQ(view.label(Cell::siderealTime), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
     EXPECT_EQ(view.label(Cell::utc), QStringLiteral("UTC"));
     EXPECT_EQ(view.label(Cell::julianDate), QStringLiteral("JULIAN DATE"));
-    EXPECT_EQ(view.valueText(Cell::siderealTime).accessibleName(), QStringLiteral("APPARENT LOCAL SIDEREAL TIME"));
+}
+
+TEST_F(ReadoutsViewTest, eachReadoutIsOneElementNamedByItsCaptionWhoseTextIsItsValueAndDate)
+{
+    tick();
+    view.setLocalZoneName(QStringLiteral("CDT"));
+    view.setTimeCheck(TimeCheckState::verified({0.012, 0.02, QStringLiteral("time.example.org")}, 0), false);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(tree, nullptr);
+    struct Element {
+        QAccessible::Role role;
+        QString name, value;
+    };
+    // In reading order, without the date stamps as elements of their own.
+    const Element expected[] = {
+        {QAccessible::StaticText, QStringLiteral("LOCAL TIME (CDT)"), QStringLiteral("21:15:03, May 30, 2024")},
+        {QAccessible::Button, QStringLiteral("Clock verified"), {}},
+        {QAccessible::StaticText, QStringLiteral("MEAN LOCAL SIDEREAL TIME"), view.value(Cell::siderealTime)},
+        {QAccessible::StaticText, QStringLiteral("UTC"), QStringLiteral("02:15:03, May 31, 2024")},
+        {QAccessible::StaticText, QStringLiteral("JULIAN DATE"), view.value(Cell::julianDate)},
+    };
+    ASSERT_EQ(tree->childCount(), int(std::size(expected)));
+    QWidget* previous = nullptr;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface* element = tree->child(i);
+        const Element& e = expected[i];
+        EXPECT_EQ(element->role(), e.role) << i;
+        EXPECT_EQ(element->text(QAccessible::Name), e.name) << i;
+        EXPECT_EQ(tree->indexOfChild(element), i);
+        EXPECT_TRUE(element->state().focusable) << i;
+        if (e.role == QAccessible::StaticText) {
+            EXPECT_EQ(element->text(QAccessible::Value), e.value) << i;
+            QAccessibleTextInterface* text = element->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()), e.value) << i;
+        }
+        // Tab goes through them in the same order.
+        auto* widget = qobject_cast<QWidget*>(element->object());
+        EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus) << i;
+        if (previous) {
+            EXPECT_EQ(previous->nextInFocusChain(), widget) << i;
+        }
+        previous = widget;
+    }
+}
+
+TEST_F(ReadoutsViewTest, aReadoutTellsOfItsChangesOnlyWithFocusAndAtMostOnceASecond)
+{
+    tick();
+    QApplication::setActiveWindow(&host);
+    QList<QObject*> told;
+    view.setTeller([&told](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextUpdated)
+            told.append(event->object());
+    });
+    auto& local = const_cast<RollingText&>(view.valueText(Cell::localTime));
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+
+    readouts.setLocalTimeString(QStringLiteral("21:15:04"));
+    readouts.setGreenwichTimeString(QStringLiteral("02:15:04"));
+    EXPECT_TRUE(told.isEmpty()) << "nothing is told of readouts without focus";
+
+    local.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(local.hasFocus());
+    // Three changes within far less than a second: the first is told, the rest wait.
+    for (const char* text : {"21:15:05", "21:15:06", "21:15:07"})
+        readouts.setLocalTimeString(QString::fromLatin1(text));
+    readouts.setGreenwichTimeString(QStringLiteral("02:15:05"));
+    EXPECT_EQ(told, QList<QObject*>{&local});
+    // Asked, it reads the current value all the same.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&local)->text(QAccessible::Value),
+              QStringLiteral("21:15:07, May 30, 2024"));
 }
 
 TEST_F(ReadoutsViewTest, rollsDigitsOnlyWhenAllowedAndAsksAgainAtEveryChange)

@@ -131,6 +131,9 @@ void AboutPanelView::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange) {
         showAcknowledgements();
         showIcon();
+        // Rich text takes the link colour when it is set, so the copyright's link needs it anew too.
+        if (auto* copyright = findChild<QLabel*>(QStringLiteral("copyright")))
+            linking(copyright, AcknowledgementsText::inlineText(m_lines.copyright));
     }
 }
 

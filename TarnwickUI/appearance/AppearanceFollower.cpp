@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
 
 namespace {
 
@@ -86,5 +87,7 @@ void AppearanceFollower::apply()
         QApplication::setPalette(QPalette());
         break;
     }
+    // Tooltips keep a palette of their own, taken once at start: they follow the look only if told.
+    QToolTip::setPalette(QApplication::palette());
     Q_EMIT lookChanged(look);
 }

@@ -47,6 +47,24 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     }
 }
 
+bool ContrastStyle::drawMenuSeparator(const QStyleOption* option, QPainter* painter)
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (!item || item->menuItemType != QStyleOptionMenuItem::Separator || !item->text.isEmpty())
+        return false;
+    // Fusion's line is a shade of the window colour, lost on a dark menu; one of the text colour
+    // shows in every look.
+    QColor line = item->palette.color(QPalette::WindowText);
+    line.setAlphaF(separatorAlpha);
+    const int margin = menuSeparatorMargin;
+    const qreal y = item->rect.center().y() + 0.5;
+    painter->save();
+    painter->setPen(QPen(line, 1));
+    painter->drawLine(QPointF(item->rect.left() + margin, y), QPointF(item->rect.right() - margin, y));
+    painter->restore();
+    return true;
+}
+
 void ContrastStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
@@ -54,6 +72,8 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
     if (element == CE_ToolBar && option && NamedColors::isNightVision(option->palette))
         return;
     if (element == CE_ToolBar && drawTopToolBar(option, painter, widget))
+        return;
+    if (element == CE_MenuItem && drawMenuSeparator(option, painter))
         return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -15,8 +15,11 @@ QColor pick(const QPalette& palette, QRgb light, QRgb dark, QRgb night)
 constexpr int nightRedAtLeast = 0x80;
 constexpr int nightTraceAtMost = 0x30;
 
-// Labels recede behind the digits without losing contrast.
-constexpr double secondaryAlpha = 0.55;
+// Labels recede behind the digits, but never below 4.5:1 against the background. Night vision's red
+// is near the brightest red there is, so its labels can recede only a little.
+constexpr double secondaryAlphaLight = 0.66;
+constexpr double secondaryAlphaDark = 0.55;
+constexpr double secondaryAlphaNight = 0.92;
 
 } // namespace
 
@@ -46,12 +49,14 @@ QColor systemGreen(const QPalette& palette)
 
 QColor systemRed(const QPalette& palette)
 {
-    return pick(palette, qRgb(0xFF, 0x3B, 0x30), qRgb(0xFF, 0x45, 0x3A), qRgb(0xFF, 0x1E, 0x0C));
+    // By day a deeper red than the system's, so a message in it reads at 4.5:1 on a window.
+    return pick(palette, qRgb(0xC0, 0x39, 0x2B), qRgb(0xFF, 0x45, 0x3A), qRgb(0xFF, 0x1E, 0x0C));
 }
 
 QColor systemOrange(const QPalette& palette)
 {
-    return pick(palette, qRgb(0xFF, 0x95, 0x00), qRgb(0xFF, 0x9F, 0x0A), qRgb(0xB0, 0x14, 0x08));
+    // By day a burnt orange, readable as text on a window.
+    return pick(palette, qRgb(0xB3, 0x47, 0x00), qRgb(0xFF, 0x9F, 0x0A), qRgb(0xE6, 0x26, 0x10));
 }
 
 QColor primaryText(const QPalette& palette)
@@ -62,7 +67,9 @@ QColor primaryText(const QPalette& palette)
 QColor secondaryText(const QPalette& palette)
 {
     QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(secondaryAlpha);
+    color.setAlphaF(NamedColors::isNightVision(palette) ? secondaryAlphaNight
+                        : NamedColors::isDark(palette)  ? secondaryAlphaDark
+                                                        : secondaryAlphaLight);
     return color;
 }
 
@@ -75,7 +82,7 @@ QColor splashBackground(const QPalette& palette)
 QColor splashName(const QPalette& palette)
 {
     // The icon's deep blue on ivory; its brass on the night sky; red in night vision.
-    return pick(palette, qRgb(0x1B, 0x2A, 0x55), qRgb(0xE8, 0xC2, 0x6A), qRgb(0xD8, 0x18, 0x08));
+    return pick(palette, qRgb(0x1B, 0x2A, 0x55), qRgb(0xE8, 0xC2, 0x6A), qRgb(0xF0, 0x28, 0x12));
 }
 
 } // namespace NamedColors

@@ -22,6 +22,9 @@ public:
     QLabel* summary() const { return m_summary; }
     QLabel* more() const { return m_more; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* m_summary;
     QLabel* m_more;

@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -57,11 +58,15 @@ TEST_F(AppearanceFollowerTest, aChangedSettingTurnsEveryWindowAtOnce)
     EXPECT_EQ(windowColor(first), dark);
     EXPECT_EQ(windowColor(second), dark);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), dark);
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), AppearancePalettes::dark().color(QPalette::ToolTipBase))
+        << "tooltips follow the look too";
 
     preferences.setString(QStringLiteral("appearance"), QStringLiteral("light"));
     settle();
     EXPECT_EQ(windowColor(first), AppearancePalettes::light().color(QPalette::Window));
     EXPECT_EQ(windowColor(second), AppearancePalettes::light().color(QPalette::Window));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText),
+              AppearancePalettes::light().color(QPalette::ToolTipText));
 
     // Anything but the three stored values is the system look.
     preferences.setString(QStringLiteral("appearance"), QStringLiteral("sepia"));

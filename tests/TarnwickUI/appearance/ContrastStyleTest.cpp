@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -80,6 +81,35 @@ TEST(ContrastStyle, anUncheckedCheckBoxInAWindowStandsOutInTheDarkLooks)
         << "Fusion alone draws it too faintly";
     EXPECT_GE(windowCheckBoxContrast(&contrast, AppearancePalettes::dark()), 60);
     EXPECT_GE(windowCheckBoxContrast(&contrast, AppearancePalettes::nightVision()), 30);
+}
+
+TEST(ContrastStyle, aMenusSeparatorShowsInEveryLook)
+{
+    ContrastStyle contrast;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The separator's strongest pixel against the menu's background beside it.
+    const auto separatorContrast = [](QStyle* style, const QPalette& palette) {
+        QMenu menu;
+        menu.setStyle(style);
+        menu.setPalette(palette);
+        menu.addAction(QStringLiteral("Zoom In"));
+        QAction* separator = menu.addSeparator();
+        menu.addAction(QStringLiteral("Copy Times"));
+        menu.ensurePolished();
+        menu.resize(menu.sizeHint());
+        const QRect row = menu.actionGeometry(separator);
+        const QImage drawn = menu.grab().toImage();
+        const int background = QColor(drawn.pixel(row.left() + 1, row.center().y())).lightness();
+        int strongest = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            strongest =
+                std::max(strongest, std::abs(QColor(drawn.pixel(row.center().x(), y)).lightness() - background));
+        return strongest;
+    };
+    EXPECT_LT(separatorContrast(fusion.get(), AppearancePalettes::dark()), 20) << "Fusion's is lost on a dark menu";
+    for (const QPalette& look :
+         {AppearancePalettes::light(), AppearancePalettes::dark(), AppearancePalettes::nightVision()})
+        EXPECT_GE(separatorContrast(&contrast, look), 40) << look.color(QPalette::Window).name().toStdString();
 }
 
 TEST(ContrastStyle, theAlertsIconsShowInRedInNightVision)

@@ -1,10 +1,14 @@
 // The privacy summary window: its size, its id, and its Markdown texts rendered with working links.
 
+#include "PaletteGuard.h"
+#include "appearance/AppearancePalettes.h"
 #include "help/PrivacyPolicyWindow.h"
 #include "help/PrivacySummaryView.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -28,6 +32,22 @@ TEST(PrivacyPolicyWindow, showsTheApplicationsSummaryAndALinkToTheFullPolicy)
 
     const PrivacySummaryView sibling(TarnwickSite::App::quenfield, QLocale(QLocale::Spanish));
     EXPECT_TRUE(sibling.summary()->text().contains(QStringLiteral("Quenfield envía")));
+}
+
+TEST(PrivacySummaryView, itsLinksTakeTheLinkColourOfANewLook)
+{
+    const TestSupport::PaletteGuard guard;
+    QApplication::setPalette(AppearancePalettes::light());
+    PrivacySummaryView view(TarnwickSite::App::velmora, QLocale(QLocale::English));
+    const auto linkColour = [](const QPalette& look) { return look.color(QPalette::Link).name(); };
+    ASSERT_TRUE(view.more()->text().contains(linkColour(AppearancePalettes::light()), Qt::CaseInsensitive))
+        << view.more()->text().toStdString();
+
+    QApplication::setPalette(AppearancePalettes::dark());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(view.more()->text().contains(linkColour(AppearancePalettes::dark()), Qt::CaseInsensitive))
+        << view.more()->text().toStdString();
+    EXPECT_FALSE(view.more()->text().contains(linkColour(AppearancePalettes::light()), Qt::CaseInsensitive));
 }
 
 } // namespace

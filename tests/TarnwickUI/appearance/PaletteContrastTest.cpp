@@ -1,0 +1,90 @@
+// Every text colour the views draw against the background they draw it on, measured as WCAG's
+// contrast ratio in each look.
+#include "appearance/AppearancePalettes.h"
+#include "appearance/NamedColors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// WCAG's relative luminance of an opaque colour.
+double luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// A translucent colour as it shows over `background`.
+QColor over(const QColor& color, const QColor& background)
+{
+    const double a = color.alphaF();
+    const auto mix = [a](double top, double bottom) { return a * top + (1 - a) * bottom; };
+    return QColor::fromRgbF(float(mix(color.redF(), background.redF())),
+                            float(mix(color.greenF(), background.greenF())),
+                            float(mix(color.blueF(), background.blueF())));
+}
+
+double contrast(const QColor& text, const QColor& background)
+{
+    const double a = luminance(over(text, background));
+    const double b = luminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// WCAG AA for ordinary text.
+constexpr double textMinimum = 4.5;
+
+using Pick = std::function<QColor(const QPalette&)>;
+
+Pick role(QPalette::ColorRole r)
+{
+    return [r](const QPalette& p) { return p.color(r); };
+}
+
+} // namespace
+
+TEST(PaletteContrast, everyTextTheViewsDrawReadsAtLeastFourAndAHalfToOneInEveryLook)
+{
+    struct Pair {
+        const char* what;
+        Pick text, background;
+    };
+    const Pair pairs[] = {
+        {"text on a window", role(QPalette::WindowText), role(QPalette::Window)},
+        {"text in a field", role(QPalette::Text), role(QPalette::Base)},
+        {"a button's label", role(QPalette::ButtonText), role(QPalette::Button)},
+        {"a tooltip", role(QPalette::ToolTipText), role(QPalette::ToolTipBase)},
+        {"a selected item", role(QPalette::HighlightedText), role(QPalette::Highlight)},
+        {"a link on a window", role(QPalette::Link), role(QPalette::Window)},
+        {"a link in a text box", role(QPalette::Link), role(QPalette::Base)},
+        {"a visited link", role(QPalette::LinkVisited), role(QPalette::Window)},
+        // Secondary labels (captions, the popover's detail and legend) and placeholders.
+        {"a secondary label", role(QPalette::PlaceholderText), role(QPalette::Window)},
+        {"a placeholder in a field", role(QPalette::PlaceholderText), role(QPalette::Base)},
+        {"the readouts' digits", NamedColors::primaryText, NamedColors::appBackground},
+        {"the readouts' labels and date stamps", NamedColors::secondaryText, NamedColors::appBackground},
+        {"the splash screen's name", NamedColors::splashName, NamedColors::splashBackground},
+        {"the splash screen's lines", NamedColors::secondaryText, NamedColors::splashBackground},
+        {"a message about what was typed", NamedColors::systemRed, role(QPalette::Window)},
+        {"a message about a lookup", NamedColors::systemOrange, role(QPalette::Window)},
+    };
+    const std::pair<const char*, QPalette> looks[] = {
+        {"light", AppearancePalettes::light()},
+        {"dark", AppearancePalettes::dark()},
+        {"night vision", AppearancePalettes::nightVision()},
+    };
+    for (const auto& [look, palette] : looks) {
+        for (const Pair& pair : pairs) {
+            const QColor text = pair.text(palette);
+            const QColor background = pair.background(palette);
+            EXPECT_GE(contrast(text, background), textMinimum)
+                << look << ": " << pair.what << ", " << text.name(QColor::HexArgb).toStdString() << " on "
+                << background.name().toStdString();
+        }
+    }
+}

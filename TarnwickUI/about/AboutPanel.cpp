@@ -6,6 +6,7 @@
 #include "product/LibraryInfo.h"
 #include "product/TarnwickSite.h"
 #include "strings/UIStrings.h"
+#include "windows/WindowAccessibility.h"
 #include "windows/WindowChrome.h"
 
 #include <QtCore/QPointer>
@@ -26,6 +27,7 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
         setObjectName(QStringLiteral("AboutPanel"));
+        WindowAccessibility::markAsWindow(this);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);

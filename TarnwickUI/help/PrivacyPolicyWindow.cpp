@@ -2,6 +2,7 @@
 
 #include "help/PrivacySummaryView.h"
 #include "strings/UIStrings.h"
+#include "windows/WindowAccessibility.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -16,6 +17,7 @@ PrivacyPolicyWindow::PrivacyPolicyWindow(TarnwickSite::App app, const std::optio
     , m_view(new PrivacySummaryView(app, locale))
 {
     setObjectName(windowID);
+    WindowAccessibility::markAsWindow(this);
     setWindowTitle(UIStrings::text(QStringLiteral("help.privacy"), locale));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);

@@ -2,6 +2,7 @@
 
 #include "help/ToolbarHelpView.h"
 #include "strings/UIStrings.h"
+#include "windows/WindowAccessibility.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyle>
@@ -16,6 +17,7 @@ ToolbarHelpWindow::ToolbarHelpWindow(const QString& appName, const QList<Toolbar
     , m_view(new ToolbarHelpView(items, notes, locale))
 {
     setObjectName(windowID);
+    WindowAccessibility::markAsWindow(this);
     setWindowTitle(UIStrings::text(QStringLiteral("help.menuItem"), locale).arg(appName));
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);

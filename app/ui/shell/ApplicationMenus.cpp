@@ -1,6 +1,7 @@
 #include "shell/ApplicationMenus.h"
 
 #include "about/AboutMenuItems.h"
+#include "about/AboutPanel.h"
 #include "appearance/AppearanceCommands.h"
 #include "appearance/NightVisionCommand.h"
 #include "clockcheck/CheckClockButton.h"
@@ -17,9 +18,13 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// Set on a window once it has the application's commands.
+const char* const installedProperty = "velmoraCommandsInstalled";
 
 // The platform's keys for a standard command, or `fallback` where the platform has none.
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback)
@@ -56,6 +61,15 @@ ApplicationMenus::ApplicationMenus(ClockScene& clock, ClockViewModel& model, Pre
     m_settings->setMenuRole(QAction::PreferencesRole);
     m_nightVision = new NightVisionCommand(m_preferences, std::nullopt, this);
     m_about = new AboutMenuItems(this);
+    m_helpShortcuts = std::make_unique<QMenu>();
+    if (m_help)
+        m_help(m_helpShortcuts.get());
+    // The about panel is the library's window: it gets the commands once it exists.
+    connect(m_about->about(), &QAction::triggered, this, [this] {
+        QWidget* panel = AboutPanel::window();
+        if (panel && !panel->property(installedProperty).toBool())
+            install(panel);
+    });
 #ifdef Q_OS_MACOS
     m_sharedMenuBar = std::make_unique<QMenuBar>(nullptr);
     fill(m_sharedMenuBar.get());
@@ -66,15 +80,31 @@ ApplicationMenus::~ApplicationMenus() = default;
 
 void ApplicationMenus::install(QWidget* window)
 {
-    if (auto* main = qobject_cast<QMainWindow*>(window))
+    window->setProperty(installedProperty, true);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
         fill(main->menuBar());
-    else
-        window->addActions(shortcutCommands());
+        return;
+    }
+    // A key bound twice in one window would do neither command.
+    QList<QKeySequence> taken;
+    for (const QAction* own : window->actions())
+        taken << own->shortcuts();
+    for (QAction* command : shortcutCommands()) {
+        const QList<QKeySequence> keys = command->shortcuts();
+        if (std::none_of(keys.begin(), keys.end(), [&taken](const QKeySequence& key) { return taken.contains(key); }))
+            window->addAction(command);
+    }
 }
 
 QList<QAction*> ApplicationMenus::shortcutCommands() const
 {
-    return {m_newWindow, m_closeWindow, m_quit, m_clock.commands().copyTimes(), m_settings, m_nightVision};
+    QList<QAction*> commands{m_newWindow, m_closeWindow, m_quit, m_clock.commands().copyTimes(),
+                             m_settings,  m_nightVision};
+    for (QAction* help : m_helpShortcuts->actions()) {
+        if (!help->shortcut().isEmpty())
+            commands.append(help);
+    }
+    return commands;
 }
 
 void ApplicationMenus::fill(QMenuBar* menuBar)

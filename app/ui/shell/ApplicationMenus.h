@@ -37,7 +37,7 @@ public:
     ~ApplicationMenus() override;
 
     // Gives a window of the application its commands: the whole menu bar to a main window, the
-    // shortcuts to any other.
+    // shortcuts to any other (but none whose keys the window already uses for a command of its own).
     void install(QWidget* window);
     // The whole menu bar.
     void fill(QMenuBar* menuBar);
@@ -50,7 +50,8 @@ public:
     QAction* settings() const { return m_settings; }
     NightVisionCommand* nightVision() const { return m_nightVision; }
     AboutMenuItems& aboutItems() const { return *m_about; }
-    // The commands whose shortcuts work in windows without a menu bar.
+    // The commands whose shortcuts work in windows without a menu bar, the help content's (F1)
+    // among them.
     QList<QAction*> shortcutCommands() const;
 
 Q_SIGNALS:
@@ -70,4 +71,6 @@ private:
     AboutMenuItems* m_about;
     // macOS shows one menu bar for the application: this one serves windows without their own.
     std::unique_ptr<QMenuBar> m_sharedMenuBar;
+    // The help content, filled once off screen, whose commands with keys serve windows without a menu bar.
+    std::unique_ptr<QMenu> m_helpShortcuts;
 };

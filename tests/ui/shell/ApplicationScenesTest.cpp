@@ -13,6 +13,8 @@
 #include "ScriptedTimeSource.h"
 #include "TestSupport.h"
 #include "WindowProbe.h"
+#include "about/AboutMenuItems.h"
+#include "about/AboutPanel.h"
 #include "appearance/AppearanceFollower.h"
 #include "appearance/AppearancePalettes.h"
 #include "appearance/NamedColors.h"
@@ -37,6 +39,7 @@
 #include "sidereal/SiderealMath.h"
 
 #include <QtCore/QPromise>
+#include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -337,6 +340,39 @@ TEST_F(ApplicationScenesTest, theApplicationsShortcutsWorkFromEveryWindow)
 
     scenes.help().openToolbarHelp();
     EXPECT_TRUE(scenes.help().toolbarHelp()->actions().contains(scenes.menus().newWindow()));
+}
+
+TEST_F(ApplicationScenesTest, everyWindowWithoutAMenuBarIsAWindowToAssistiveTechnologyAndOpensTheHelpWithF1)
+{
+    scenes.openSettings();
+    scenes.help().openPrivacyPolicy();
+    scenes.menus().aboutItems().about()->trigger();
+    struct Window {
+        const char* what;
+        QWidget* window;
+        QAccessible::Role role;
+    };
+    const Window windows[] = {
+        {"settings", scenes.settings().window(), QAccessible::Dialog},
+        {"privacy", scenes.help().privacyPolicy(), QAccessible::Window},
+        {"about", AboutPanel::window(), QAccessible::Window},
+    };
+    for (const Window& w : windows) {
+        ASSERT_NE(w.window, nullptr) << w.what;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.window)->role(), w.role) << w.what;
+        EXPECT_TRUE(w.window->actions().contains(scenes.menus().quit())) << w.what;
+        delete scenes.help().toolbarHelp();
+        activate(w.window);
+        QTest::keySequence(w.window, QKeySequence::HelpContents);
+        ASSERT_NE(scenes.help().toolbarHelp(), nullptr) << "F1 from the " << w.what << " window";
+        EXPECT_TRUE(scenes.help().toolbarHelp()->isVisible()) << w.what;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(scenes.help().toolbarHelp())->role(), QAccessible::Window);
+    // The about panel's own Close keys (and Escape) stay its own: bound twice, neither would work.
+    AboutPanel::window()->show();
+    activate(AboutPanel::window());
+    QTest::keySequence(AboutPanel::window(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_FALSE(AboutPanel::window()->isVisible());
 }
 
 TEST_F(ApplicationScenesTest, closeWindowClosesTheActiveWindowWhicheverItIs)

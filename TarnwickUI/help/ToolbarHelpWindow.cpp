@@ -2,6 +2,7 @@
 
 #include "help/ToolbarHelpView.h"
 #include "strings/UIStrings.h"
+#include "windows/ScreenFit.h"
 #include "windows/WindowAccessibility.h"
 
 #include <QtWidgets/QScrollArea>
@@ -30,10 +31,11 @@ ToolbarHelpWindow::ToolbarHelpWindow(const QString& appName, const QList<Toolbar
 
     setFixedWidth(windowWidth);
     setMinimumHeight(shortestHeight);
-    setMaximumHeight(tallestHeight);
+    // Never taller than the screen holds (a scaled one may be lower than the tallest height).
+    setMaximumHeight(std::max(shortestHeight, std::min(tallestHeight, ScreenFit::tallestHeight(this))));
     // As tall as the content, within the limits; taller content scrolls. The content's height is
     // taken beside a scroll bar: the scroll area decides on one while the view is still narrow,
     // and keeps it unless the content fits even then.
     const int beside = windowWidth - scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(windowWidth, std::clamp(m_view->heightForWidth(beside), shortestHeight, tallestHeight));
+    resize(windowWidth, std::clamp(m_view->heightForWidth(beside), shortestHeight, maximumHeight()));
 }

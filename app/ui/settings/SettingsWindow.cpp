@@ -1,10 +1,14 @@
 #include "settings/SettingsWindow.h"
 
 #include "settings/SettingsView.h"
+#include "windows/ScreenFit.h"
 #include "windows/WindowSetup.h"
 
 #include <QtCore/QEvent>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 SettingsWindow::SettingsWindow(Preferences& preferences, ReduceMotion* reduceMotion, QWidget* parent) : QDialog(parent)
 {
@@ -17,24 +21,38 @@ SettingsWindow::SettingsWindow(Preferences& preferences, ReduceMotion* reduceMot
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new SettingsView(preferences, reduceMotion, this);
-    layout->addWidget(m_view);
+    // On a screen too low for the content (a scaled one) the content scrolls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_view);
+    layout->addWidget(scroll);
+    m_view->installEventFilter(this);
     setFixedWidth(fixedWidth);
     fitHeight();
     new WindowSetup(this, autosaveName, preferences);
 }
 
-bool SettingsWindow::event(QEvent* event)
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool handled = QDialog::event(event);
     // A new language or font rewraps the captions.
-    if (event->type() == QEvent::LayoutRequest)
+    if (watched == m_view && event->type() == QEvent::LayoutRequest)
         fitHeight();
-    return handled;
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now is the screen, and so its height, the window's own.
+    fitHeight();
 }
 
 void SettingsWindow::fitHeight()
 {
-    const int height = layout()->totalHeightForWidth(fixedWidth);
+    const int content = m_view->layout()->totalHeightForWidth(fixedWidth);
+    const int height = std::min(content, ScreenFit::tallestHeight(this));
     if (height > 0 && height != this->height())
         setFixedHeight(height);
 }

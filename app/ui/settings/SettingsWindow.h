@@ -1,5 +1,5 @@
 // The settings window: the settings view, titled "Settings", 440 wide and exactly as tall as its
-// content, reopening where it was left. Its content starts afresh each time it opens.
+// content (where the screen holds it), reopening where it was left. Its content starts afresh each time it opens.
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -24,10 +24,12 @@ public:
     SettingsView* view() const { return m_view; }
 
 protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // Fixes the height to what the content needs at the fixed width.
+    // Fixes the height to what the content needs at the fixed width, or to what the screen holds
+    // (the content then scrolls).
     void fitHeight();
 
     SettingsView* m_view;

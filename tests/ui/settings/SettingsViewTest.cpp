@@ -68,7 +68,7 @@ TEST(SettingsWindow, showsTheThreeSectionsAt440WideAndExactlyAsTallAsTheContent)
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(window.width(), 440);
-    EXPECT_EQ(window.height(), window.layout()->totalHeightForWidth(440));
+    EXPECT_EQ(window.height(), view->layout()->totalHeightForWidth(440));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable, nothing to scroll";
     EXPECT_NE(window.findChild<WindowSetup*>(), nullptr);
     EXPECT_EQ(window.findChild<WindowSetup*>()->autosaveName(), QStringLiteral("SettingsWindow"));

@@ -21,9 +21,10 @@ Popover::Popover(QWidget* content, QWidget* parent, bool composited)
     m_content->installEventFilter(this);
 }
 
-void Popover::showAt(QWidget* anchor)
+void Popover::showAt(QWidget* anchor, Edge edge)
 {
     m_anchor = anchor;
+    m_edge = edge;
     refit();
     // The keyboard starts on the first control inside, as in a dialog; Qt gives a popup focus only
     // where it already has a focus widget.
@@ -45,21 +46,41 @@ void Popover::refit()
                                                                              : m_content->sizeHint().width();
     const int contentHeight =
         m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
-    const QSize size(width, contentHeight + arrowHeight);
+    const bool beside = m_edge == Edge::trailing;
+    const QSize size = beside ? QSize(width + arrowHeight, contentHeight) : QSize(width, contentHeight + arrowHeight);
 
     const QRect anchorRect = anchorOnScreen();
     const QScreen* screen = m_anchor ? m_anchor->screen() : nullptr;
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
-    const int tipX = anchorRect.center().x();
-    int x = tipX - size.width() / 2;
-    x = std::max(available.left(), std::min(x, available.right() + 1 - size.width()));
-    m_below = anchorRect.bottom() + 1 + size.height() <= available.bottom() + 1
-        || anchorRect.top() - size.height() < available.top();
-    const int y = m_below ? anchorRect.bottom() + 1 : anchorRect.top() - size.height();
-    m_arrowX = std::clamp(tipX - x, cornerRadius + arrowWidth / 2, size.width() - cornerRadius - arrowWidth / 2);
+    const auto clamped = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    QPoint origin;
+    if (beside) {
+        // Trailing is the right in a left-to-right layout; the other side only when this one has no room.
+        const bool rightToLeft = m_anchor && m_anchor->layoutDirection() == Qt::RightToLeft;
+        const bool roomRight = anchorRect.right() + 1 + size.width() <= available.right() + 1;
+        const bool roomLeft = anchorRect.left() - size.width() >= available.left();
+        const bool right = rightToLeft ? !roomLeft && roomRight : roomRight || !roomLeft;
+        m_side = right == !rightToLeft ? Side::after : Side::before;
+        const int tipY = anchorRect.center().y();
+        origin = QPoint(right ? anchorRect.right() + 1 : anchorRect.left() - size.width(),
+                        clamped(tipY - size.height() / 2, available.top(), available.bottom() + 1 - size.height()));
+        m_arrowAt =
+            std::clamp(tipY - origin.y(), cornerRadius + arrowWidth / 2, size.height() - cornerRadius - arrowWidth / 2);
+        const bool arrowLeft = right;
+        m_content->setGeometry(arrowLeft ? arrowHeight : 0, 0, width, contentHeight);
+    } else {
+        const int tipX = anchorRect.center().x();
+        const bool below = anchorRect.bottom() + 1 + size.height() <= available.bottom() + 1
+            || anchorRect.top() - size.height() < available.top();
+        m_side = below ? Side::below : Side::above;
+        origin = QPoint(clamped(tipX - size.width() / 2, available.left(), available.right() + 1 - size.width()),
+                        below ? anchorRect.bottom() + 1 : anchorRect.top() - size.height());
+        m_arrowAt =
+            std::clamp(tipX - origin.x(), cornerRadius + arrowWidth / 2, size.width() - cornerRadius - arrowWidth / 2);
+        m_content->setGeometry(0, below ? arrowHeight : 0, width, contentHeight);
+    }
 
-    setGeometry(QRect(QPoint(x, y), size));
-    m_content->setGeometry(0, m_below ? arrowHeight : 0, width, contentHeight);
+    setGeometry(QRect(origin, size));
     m_outline = outline();
     if (m_translucent)
         clearMask();
@@ -75,22 +96,62 @@ QRect Popover::anchorOnScreen() const
 
 QPainterPath Popover::outline() const
 {
-    const QRectF body(0, m_below ? arrowHeight : 0, width(), height() - arrowHeight);
+    // The body leaves room for the arrow on the side facing the anchor; the arrow's tip touches
+    // the panel's edge there, its base overlapping the body by a pixel so the two join.
+    const bool arrowLeft = isArrowLeft();
+    QRectF body(0, 0, width(), height());
+    switch (m_side) {
+    case Side::below:
+        body.setTop(arrowHeight);
+        break;
+    case Side::above:
+        body.setBottom(height() - arrowHeight);
+        break;
+    case Side::after:
+    case Side::before:
+        if (arrowLeft)
+            body.setLeft(arrowHeight);
+        else
+            body.setRight(width() - arrowHeight);
+        break;
+    }
     QPainterPath path;
     path.addRoundedRect(body, cornerRadius, cornerRadius);
     QPainterPath arrow;
     const qreal half = arrowWidth / 2.0;
-    if (m_below) {
-        arrow.moveTo(m_arrowX - half, arrowHeight + 1);
-        arrow.lineTo(m_arrowX, 0);
-        arrow.lineTo(m_arrowX + half, arrowHeight + 1);
-    } else {
-        arrow.moveTo(m_arrowX - half, height() - arrowHeight - 1);
-        arrow.lineTo(m_arrowX, height());
-        arrow.lineTo(m_arrowX + half, height() - arrowHeight - 1);
+    switch (m_side) {
+    case Side::below:
+        arrow.moveTo(m_arrowAt - half, arrowHeight + 1);
+        arrow.lineTo(m_arrowAt, 0);
+        arrow.lineTo(m_arrowAt + half, arrowHeight + 1);
+        break;
+    case Side::above:
+        arrow.moveTo(m_arrowAt - half, height() - arrowHeight - 1);
+        arrow.lineTo(m_arrowAt, height());
+        arrow.lineTo(m_arrowAt + half, height() - arrowHeight - 1);
+        break;
+    case Side::after:
+    case Side::before:
+        if (arrowLeft) {
+            arrow.moveTo(arrowHeight + 1, m_arrowAt - half);
+            arrow.lineTo(0, m_arrowAt);
+            arrow.lineTo(arrowHeight + 1, m_arrowAt + half);
+        } else {
+            arrow.moveTo(width() - arrowHeight - 1, m_arrowAt - half);
+            arrow.lineTo(width(), m_arrowAt);
+            arrow.lineTo(width() - arrowHeight - 1, m_arrowAt + half);
+        }
+        break;
     }
     arrow.closeSubpath();
     return path.united(arrow);
+}
+
+bool Popover::isArrowLeft() const
+{
+    // Beside the anchor the arrow is on the panel's edge that faces it.
+    const bool rightToLeft = m_anchor && m_anchor->layoutDirection() == Qt::RightToLeft;
+    return (m_side == Side::after) != rightToLeft;
 }
 
 bool Popover::eventFilter(QObject* watched, QEvent* event)

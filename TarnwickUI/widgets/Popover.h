@@ -10,7 +10,9 @@
 
 // Hosts one content widget (owned), sized to the content's height for its width; when the
 // content's layout changes while open (live contents), the panel refits and stays at its anchor.
-// Opens above the anchor only when there is no room below it on the screen.
+// It opens on the anchor's edge its owner names, the bottom (below it) or the trailing one (beside
+// it, to the right in a left-to-right layout), and on the opposite edge only when the screen has
+// no room there.
 class Popover : public QWidget {
     Q_OBJECT
 
@@ -22,12 +24,18 @@ public:
     // `composited`: whether a compositor runs (the window system's answer unless a test gives one).
     Popover(QWidget* content, QWidget* parent = nullptr, bool composited = Compositing::isActive());
 
+    // The anchor's edge the popover opens at, its arrow pointing back at the anchor.
+    enum class Edge { bottom, trailing };
+    // Where it opened: below, above, after (trailing) or before (leading) the anchor.
+    enum class Side { below, above, after, before };
+
     QWidget* content() const { return m_content; }
     // The control it points at; null before showAt or once the control is gone.
     QWidget* anchor() const { return m_anchor; }
-    // Opens with the arrow's tip on the middle of the anchor's bottom edge.
-    void showAt(QWidget* anchor);
-    bool opensBelow() const { return m_below; }
+    // Opens with the arrow's tip on the middle of the anchor's `edge`.
+    void showAt(QWidget* anchor, Edge edge = Edge::bottom);
+    bool opensBelow() const { return m_side == Side::below; }
+    Side side() const { return m_side; }
     // Shaped by an alpha channel (a compositor runs) or by a window mask (none runs).
     bool isTranslucent() const { return m_translucent; }
 
@@ -46,12 +54,15 @@ private:
     // The anchor's rectangle in global coordinates; empty when it is gone.
     QRect anchorOnScreen() const;
     QPainterPath outline() const;
+    // Whether the arrow is on the panel's left edge (opened beside the anchor, to its right).
+    bool isArrowLeft() const;
 
     QWidget* m_content;
     QPointer<QWidget> m_anchor;
-    bool m_below = true;
+    Edge m_edge = Edge::bottom;
+    Side m_side = Side::below;
     bool m_translucent = false;
-    int m_arrowX = 0; // the tip's x in the panel
+    int m_arrowAt = 0; // the tip's x (above or below) or y (beside) in the panel
     // Taken at each refit: the busy bar of live contents repaints the panel for every frame.
     QPainterPath m_outline;
 };

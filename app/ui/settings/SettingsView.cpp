@@ -301,7 +301,7 @@ void SettingsView::showSiderealInfo()
     delete m_infoPopover;
     m_infoPopover = new Popover(new SiderealTimeInfoView, this);
     connect(m_infoPopover, &Popover::closed, m_infoPopover, &QObject::deleteLater);
-    m_infoPopover->showAt(m_info);
+    m_infoPopover->showAt(m_info, Popover::Edge::trailing);
 }
 
 SiderealTimeInfoView* SettingsView::siderealInfo() const

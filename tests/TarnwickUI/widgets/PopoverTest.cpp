@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "windows/Compositing.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QVBoxLayout>
 
@@ -51,4 +53,57 @@ TEST(Popover, withACompositorItUsesTranslucencyInsteadOfAMask)
     EXPECT_TRUE(popover.isTranslucent());
     EXPECT_TRUE(popover.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(popover.mask().isEmpty()) << "the alpha channel shapes it";
+}
+
+TEST(Popover, opensOnTheEdgeItIsGivenAndOnTheOtherOnlyWithoutRoom)
+{
+    QWidget window;
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* anchor = new QWidget(&window);
+    anchor->resize(20, 20);
+    anchor->show();
+    struct Case {
+        const char* what;
+        QPoint anchorAt; // in the screen-filling window
+        Popover::Edge edge;
+        Popover::Side side;
+    };
+    const Case cases[] = {
+        {"beside, room to the right", {100, 200}, Popover::Edge::trailing, Popover::Side::after},
+        {"beside, at the screen's right", {screen.width() - 40, 200}, Popover::Edge::trailing, Popover::Side::before},
+        {"below, room below", {100, 100}, Popover::Edge::bottom, Popover::Side::below},
+        {"below, at the screen's bottom", {100, screen.height() - 40}, Popover::Edge::bottom, Popover::Side::above},
+    };
+    for (const Case& c : cases) {
+        anchor->move(c.anchorAt);
+        Popover popover(content());
+        popover.showAt(anchor, c.edge);
+        const QRect at(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        const QRect panel = popover.geometry();
+        EXPECT_EQ(popover.side(), c.side) << c.what;
+        EXPECT_TRUE(screen.contains(panel)) << c.what;
+        // The panel touches the anchor on that side, and its arrow's tip is on the anchor's middle.
+        switch (c.side) {
+        case Popover::Side::after:
+            EXPECT_EQ(panel.left(), at.right() + 1) << c.what;
+            EXPECT_TRUE(popover.mask().contains(QPoint(1, at.center().y() - panel.top()))) << c.what;
+            break;
+        case Popover::Side::before:
+            EXPECT_EQ(panel.right(), at.left() - 1) << c.what;
+            EXPECT_TRUE(popover.mask().contains(QPoint(panel.width() - 2, at.center().y() - panel.top()))) << c.what;
+            break;
+        case Popover::Side::below:
+            EXPECT_EQ(panel.top(), at.bottom() + 1) << c.what;
+            EXPECT_TRUE(popover.mask().contains(QPoint(at.center().x() - panel.left(), 1))) << c.what;
+            break;
+        case Popover::Side::above:
+            EXPECT_EQ(panel.bottom(), at.top() - 1) << c.what;
+            EXPECT_TRUE(popover.mask().contains(QPoint(at.center().x() - panel.left(), panel.height() - 2))) << c.what;
+            break;
+        }
+        popover.close();
+    }
 }

@@ -106,6 +106,15 @@ TEST(SettingsWindow, theInfoButtonOpensTheExplanationInAPopover)
     EXPECT_EQ(info->texts().value(0), QStringLiteral("Mean and apparent sidereal time"));
     EXPECT_EQ(info->texts().size(), 7);
     EXPECT_EQ(info->width(), SiderealTimeInfoView::textWidth + 2 * SiderealTimeInfoView::padding);
+    // Beside the button on its trailing side (the right), or on the left where the screen ends.
+    const auto* popover = qobject_cast<const Popover*>(info->parentWidget());
+    ASSERT_NE(popover, nullptr);
+    const QRect button(view->siderealInfoButton()->mapToGlobal(QPoint(0, 0)), view->siderealInfoButton()->size());
+    if (popover->side() == Popover::Side::after)
+        EXPECT_EQ(popover->geometry().left(), button.right() + 1);
+    else
+        EXPECT_EQ(popover->geometry().right(), button.left() - 1);
+    EXPECT_TRUE(popover->side() == Popover::Side::after || popover->side() == Popover::Side::before);
     // A second click while it is open keeps the one panel.
     QTest::mouseClick(view->siderealInfoButton(), Qt::LeftButton);
     EXPECT_EQ(view->siderealInfo(), info);

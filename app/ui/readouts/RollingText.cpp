@@ -3,6 +3,7 @@
 #include "readouts/RollClock.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -152,7 +153,7 @@ void RollingText::paintEvent(QPaintEvent* event)
             painter.drawStaticText(QPointF(x, 0), glyph(m_text.at(i)));
         }
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_focusMarked) {
         // The focus mark: an outline in the highlight colour along the widget's edge.
         painter.setPen(QPen(palette().color(QPalette::Highlight), focusMarkWidth));
         painter.setBrush(Qt::NoBrush);
@@ -164,6 +165,11 @@ void RollingText::paintEvent(QPaintEvent* event)
 void RollingText::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // Marked when the keyboard brought the focus; a window that opens or comes back to the front
+    // keeps what it showed, so a clock face opened with the mouse shows no mark.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_focusMarked = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+            || event->reason() == Qt::ShortcutFocusReason;
     update();
 }
 

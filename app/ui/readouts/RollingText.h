@@ -16,7 +16,7 @@ class RollingText : public QWidget {
 
 public:
     static constexpr int rollDurationMs = 200;
-    // Drawn along the edge while the widget has keyboard focus.
+    // Drawn along the edge while the widget has focus that the keyboard gave it.
     static constexpr int focusMarkWidth = 2;
 
     explicit RollingText(QWidget* parent = nullptr);
@@ -61,6 +61,7 @@ private:
     qreal advance(QChar c);
     void endRoll();
 
+    bool m_focusMarked = false;
     qint64 m_rollStart = 0;   // on the RollClock
     qreal m_rollProgress = 0; // from 0 (old characters in place) to 1
 };

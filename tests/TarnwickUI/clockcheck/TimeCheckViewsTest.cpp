@@ -2,6 +2,7 @@
 // the popover, the settings section and the check button, bound to a TimeCheckController on
 // virtual time with scripted servers.
 #include "ManualWaitScheduler.h"
+#include "PixelProbe.h"
 #include "QuietSystemEvents.h"
 #include "RingCoverage.h"
 #include "ScopedTimeZone.h"
@@ -23,6 +24,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -296,7 +298,7 @@ TEST_F(ControllerViews, theSettingsKeepOneServerChosenAndGreyTheServersWhileTheC
     EXPECT_TRUE(boxes[2]->isEnabled());
 }
 
-TEST_F(ControllerViews, screenshotsOfTheLineAndItsPopover)
+TEST_F(ControllerViews, aCorrectedLineShowsItsRedDotAndTextAndItsPopoverEveryTextWhole)
 {
     for (const QLocale::Language language : {QLocale::English, QLocale::Spanish}) {
         const QString suffix = language == QLocale::Spanish ? QStringLiteral("-es") : QString();
@@ -308,11 +310,33 @@ TEST_F(ControllerViews, screenshotsOfTheLineAndItsPopover)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         checkWith(-1.34);
-        EXPECT_FALSE(TestSupport::saveScreenshot(window, QStringLiteral("timecheck-line") + suffix).isEmpty());
+        TestSupport::saveScreenshot(window, QStringLiteral("timecheck-line") + suffix); // for a person
+        const QImage shown = TestSupport::picture(window);
+        const QWidget& dot = line->dot();
+        const QRect dotAt(dot.mapTo(&window, QPoint(0, 0)), dot.size());
+        EXPECT_TRUE(TestSupport::holds(shown, dotAt, NamedColors::systemRed(window.palette()), 8)) << "a red dot";
+        const QColor background = window.palette().color(QPalette::Window);
+        const QRect lineAt = line->geometry();
+        const QRect text(QPoint(dotAt.right() + 2, lineAt.top()), lineAt.bottomRight());
+        const QRect ink = TestSupport::inkBounds(shown, text.adjusted(0, -8, 8, 8), background);
+        EXPECT_FALSE(ink.isEmpty()) << "the line's text";
+        EXPECT_TRUE(lineAt.adjusted(-1, -1, 1, 1).contains(ink)) << "inside the line";
+
         line->click();
         ASSERT_TRUE(line->isShowingPopover());
-        EXPECT_FALSE(
-            TestSupport::saveScreenshot(*line->popover(), QStringLiteral("timecheck-popover") + suffix).isEmpty());
-        line->popover()->close();
+        Popover& popover = *line->popover();
+        TestSupport::saveScreenshot(popover, QStringLiteral("timecheck-popover") + suffix);
+        const QImage panel = TestSupport::picture(popover);
+        for (QLabel* label : popover.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect at(label->mapTo(&popover, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(popover.rect().adjusted(0, Popover::arrowHeight, 0, 0).contains(at))
+                << label->text().toStdString();
+            const QRect drawn =
+                TestSupport::inkBounds(panel, at.adjusted(-4, -4, 4, 4), popover.palette().color(QPalette::Window));
+            EXPECT_TRUE(at.adjusted(-1, -1, 1, 1).contains(drawn)) << label->text().toStdString();
+        }
+        popover.close();
     }
 }

@@ -1,5 +1,7 @@
+#include "PixelProbe.h"
 #include "PlatformWords.h"
 #include "Screenshot.h"
+#include "appearance/NamedColors.h"
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeCheckDot.h"
 #include "clockcheck/TimeStatusDot.h"
@@ -47,6 +49,23 @@ void openPopover(TimeStatusDot*& dot, QWidget& window, const TimeCheckState& sta
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     dot->click();
     ASSERT_TRUE(dot->isShowingPopover());
+}
+
+// Every text of the panel lies inside its body and draws inside its own label.
+void expectTextsWhole(Popover& popover)
+{
+    const QImage shown = TestSupport::picture(popover);
+    const QRect body = popover.rect().adjusted(0, Popover::arrowHeight, 0, 0);
+    for (QLabel* label : popover.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect at(label->mapTo(&popover, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(body.contains(at)) << label->text().toStdString();
+        const QRect ink =
+            TestSupport::inkBounds(shown, at.adjusted(-4, -4, 4, 4), popover.palette().color(QPalette::Window));
+        EXPECT_FALSE(ink.isEmpty()) << label->text().toStdString();
+        EXPECT_TRUE(at.adjusted(-1, -1, 1, 1).contains(ink)) << label->text().toStdString();
+    }
 }
 
 } // namespace
@@ -235,13 +254,21 @@ TEST(TimeStatusDot, opensItsPopoverBelowItselfAndKeepsItOpenAndCurrentAcrossStat
     EXPECT_EQ(dot->popoverContents(), nullptr);
 }
 
-TEST(TimeStatusPopover, screenshotOfACorrectedClock)
+TEST(TimeStatusPopover, aCorrectedClockShowsItsRedSymbolAndEveryTextWholeInsideThePanel)
 {
     QWidget window;
     TimeStatusDot* dot = nullptr;
     ASSERT_NO_FATAL_FAILURE(openPopover(dot, window, corrected()));
-    EXPECT_FALSE(
-        TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-corrected")).isEmpty());
+    Popover& popover = *dot->popover();
+    TestSupport::saveScreenshot(popover, QStringLiteral("time-status-popover-corrected")); // for a person
+    const QImage shown = TestSupport::picture(popover);
+    const QWidget& symbol = dot->popoverContents()->headerSymbol();
+    const QRect symbolAt(symbol.mapTo(&popover, QPoint(0, 0)), symbol.size());
+    EXPECT_TRUE(TestSupport::holds(shown, symbolAt, NamedColors::systemRed(popover.palette()), 8));
+    EXPECT_TRUE(TestSupport::holds(shown, QRect(shown.width() / 2, shown.height() / 2, 1, 1),
+                                   popover.palette().color(QPalette::Window), 2))
+        << "the panel is filled with the window colour";
+    expectTextsWhole(popover);
 }
 
 TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
@@ -258,8 +285,8 @@ TEST(TimeStatusPopover, aLongSpanishTitleWrapsWholeInsteadOfBeingCut)
     for (const QLabel* label : dot->popover()->findChildren<QLabel*>())
         if (label->text() == title)
             heading = label;
-    EXPECT_FALSE(
-        TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-off-spanish")).isEmpty());
+    TestSupport::saveScreenshot(*dot->popover(), QStringLiteral("time-status-popover-off-spanish")); // for a person
+    expectTextsWhole(*dot->popover());
     QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&spanish);
 

@@ -1,5 +1,6 @@
 #include "clockwindow/ClockWindow.h"
 #include "PaletteGuard.h"
+#include "PixelProbe.h"
 #include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
@@ -302,16 +303,43 @@ TEST(ClockWindow, followsTheAppearanceSettingInEveryWindowAtOnce)
     EXPECT_FALSE(NamedColors::isDark(second.window->content().palette()));
 }
 
-TEST(ClockWindow, screenshotsInLightAndDarkGridAndStacked)
+TEST(ClockWindow, inLightAndDarkEachReadoutDrawsInItsCellOnTheBackgroundGridAndStacked)
 {
     TestSupport::PaletteGuard guard;
+    using Cell = ReadoutsView::Cell;
+    const Cell cells[] = {Cell::localTime, Cell::siderealTime, Cell::utc, Cell::julianDate};
+    // Each readout's digits in its value rectangle, in the primary colour; each date stamp in its own.
+    const auto expectInCells = [&cells](ContentView& content, const QString& what) {
+        const QImage shown = TestSupport::picture(content);
+        const QColor background = NamedColors::appBackground(content.palette());
+        EXPECT_TRUE(TestSupport::near(QColor(shown.pixel(1, 1)), background, 2)) << what.toStdString();
+        const auto g = content.readouts().geometry();
+        for (Cell cell : cells) {
+            const auto& c = g.cells[std::size_t(cell)];
+            if (cell == Cell::siderealTime && content.readouts().locationNotice())
+                continue;
+            const QRect value = c.value.toAlignedRect();
+            // Around the digits, short of the date stamp 8 pixels to their left and of the label 4 above
+            // (both times the scale).
+            const QRect ink = TestSupport::inkBounds(shown, value.adjusted(-3, -2, 8, 8), background);
+            EXPECT_TRUE(value.adjusted(-1, -1, 1, 1).contains(ink)) << what.toStdString() << " cell " << int(cell);
+            EXPECT_TRUE(TestSupport::holds(shown, value, NamedColors::primaryText(content.palette()), 48))
+                << what.toStdString() << " cell " << int(cell);
+            if (c.dateStamp) {
+                EXPECT_FALSE(TestSupport::inkBounds(shown, c.dateStamp->toAlignedRect(), background).isEmpty());
+            }
+        }
+        const QRect all = TestSupport::inkBounds(shown, shown.rect(), background);
+        EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(all)) << what.toStdString() << ": nothing cut";
+    };
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), AppearancePalettes::light()},
                                         std::pair{QStringLiteral("dark"), AppearancePalettes::dark()}}) {
         QApplication::setPalette(palette);
         Clock clock;
         clock.tick();
         clock.show();
-        EXPECT_FALSE(TestSupport::saveScreenshot(*clock.window, QStringLiteral("clock-window-grid-") + name).isEmpty());
+        TestSupport::saveScreenshot(*clock.window, QStringLiteral("clock-window-grid-") + name); // for a person
+        expectInCells(clock.window->content(), QStringLiteral("grid ") + name);
 
         // The stacked column shows only where the aspect lock does not hold, so it is drawn alone.
         ClockReadouts readouts;
@@ -328,6 +356,7 @@ TEST(ClockWindow, screenshotsInLightAndDarkGridAndStacked)
         content->resize((layout().stackedBaseSize() * 1.25).toSize());
         Clock::settle();
         EXPECT_EQ(content->readouts().geometry().choice.layout, ClockLayout::Arrangement::stacked);
-        EXPECT_FALSE(TestSupport::saveScreenshot(*content, QStringLiteral("clock-window-stacked-") + name).isEmpty());
+        TestSupport::saveScreenshot(*content, QStringLiteral("clock-window-stacked-") + name);
+        expectInCells(*content, QStringLiteral("stacked ") + name);
     }
 }

@@ -1,4 +1,5 @@
 #include "readouts/ReadoutsView.h"
+#include "PixelProbe.h"
 #include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "ScriptedReduceMotion.h"
@@ -132,8 +133,14 @@ TEST_F(ReadoutsViewTest, aReadoutTellsOfItsChangesOnlyWithFocusAndAtMostOnceASec
     readouts.setGreenwichTimeString(QStringLiteral("02:15:04"));
     EXPECT_TRUE(told.isEmpty()) << "nothing is told of readouts without focus";
 
+    const auto marked = [&local] {
+        return TestSupport::holds(TestSupport::picture(local), local.rect(), local.palette().color(QPalette::Highlight),
+                                  8);
+    };
+    EXPECT_FALSE(marked());
     local.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(local.hasFocus());
+    EXPECT_TRUE(marked()) << "focus by Tab shows a mark";
     // Three changes within far less than a second: the first is told, the rest wait.
     for (const char* text : {"21:15:05", "21:15:06", "21:15:07"})
         readouts.setLocalTimeString(QString::fromLatin1(text));
@@ -222,15 +229,32 @@ TEST_F(ReadoutsViewTest, everyNoticeReadsInFullAtTheWindowsMinimumSize)
     EXPECT_TRUE(view.accessibleDescription().isEmpty());
 }
 
-TEST_F(ReadoutsViewTest, screenshotOfTheNoFixNoticeAtTheMinimumSize)
+TEST_F(ReadoutsViewTest, atTheMinimumSizeTheNoticeDrawsInsideItsFrameAndNothingIsCut)
 {
     tick();
     view.resize(gridBase());
-    view.setLocationNotice(DeviceLocationStatus(DeviceLocationStatus::noFixYet).notice());
-    EXPECT_FALSE(TestSupport::saveScreenshot(view, QStringLiteral("readouts-notice-no-fix-minimum-size")).isEmpty());
-    view.setLocationNotice(DeviceLocationStatus(DeviceLocationStatus::denied).notice(QLocale(QStringLiteral("es"))));
-    EXPECT_FALSE(
-        TestSupport::saveScreenshot(view, QStringLiteral("readouts-notice-denied-spanish-minimum-size")).isEmpty());
+    const std::pair<const char*, std::optional<QString>> notices[] = {
+        {"readouts-notice-no-fix-minimum-size", DeviceLocationStatus(DeviceLocationStatus::noFixYet).notice()},
+        {"readouts-notice-denied-spanish-minimum-size",
+         DeviceLocationStatus(DeviceLocationStatus::denied).notice(QLocale(QStringLiteral("es")))},
+    };
+    const QColor background = view.palette().color(QPalette::Window);
+    for (const auto& [name, notice] : notices) {
+        view.setLocationNotice(notice);
+        const QImage shown = TestSupport::picture(view);
+        TestSupport::saveScreenshot(view, QString::fromLatin1(name)); // for a person to look at
+        const auto g = view.geometry();
+        const auto& sidereal = g.cells[std::size_t(Cell::siderealTime)];
+        // Everything right of the sidereal label's left edge and below its row is the notice's.
+        const QRect below(QPoint(int(sidereal.value.left()), int(std::ceil(sidereal.labelRow.bottom())) + 1),
+                          QPoint(view.width() - 1, int(g.cells[std::size_t(Cell::julianDate)].labelRow.top()) - 1));
+        const QRect ink = TestSupport::inkBounds(shown, below, background);
+        EXPECT_FALSE(ink.isEmpty()) << name;
+        EXPECT_TRUE(g.notice.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << name;
+        // Nothing touches the view's edges, where it would be cut.
+        const QRect all = TestSupport::inkBounds(shown, shown.rect(), background);
+        EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(all)) << name;
+    }
 }
 
 TEST_F(ReadoutsViewTest, scalesEveryPartByTheSameFactorAndPicksTheStackedColumnWhenTall)

@@ -411,6 +411,14 @@
     </message>
 </context>
 <context>
+    <name>ReadoutsView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A readout as a screen reader says it: its value, then its date (&quot;13:30:21, January 4, 2027&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>RecentsView</name>
     <message>
         <source>This empties the Recents list. If one was in use, the clock goes back to this %1&apos;s location.</source>

@@ -26,6 +26,8 @@ SettingsWindow::SettingsWindow(Preferences& preferences, ReduceMotion* reduceMot
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of Tab of its own: it follows the focus to the control that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(m_view);
     layout->addWidget(scroll);
     m_view->installEventFilter(this);

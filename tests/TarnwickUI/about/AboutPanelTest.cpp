@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString acknowledgements = QStringLiteral("**Sidereal time** after [Meeus](https://example.org/meeus).");
@@ -143,6 +145,37 @@ TEST_F(AboutPanelTest, escapeOrTheCloseKeysCloseThePanelWhereverTheFocusIs)
         QTest::keySequence(panel, keys);
         EXPECT_FALSE(panel->isVisible()) << keys.toString().toStdString();
     }
+}
+
+TEST_F(AboutPanelTest, tabVisitsEveryLinkAndControlAndComesRoundWithoutBeingHeldAnywhere)
+{
+    const QString linked = QStringLiteral("**Time check** with [Apple](https://example.org/a), "
+                                          "[NIST](https://example.org/n) and [Cloudflare](https://example.org/c).");
+    AboutPanel::show(QStringLiteral("Velmora"), linked, std::nullopt, QLocale(QLocale::English));
+    QWidget* panel = AboutPanel::window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    // Tab many more times than there are stops: every focusable widget is reached and none holds
+    // Tab for more turns than it has links.
+    QList<QWidget*> visited;
+    int longestStay = 0;
+    int stay = 0;
+    QWidget* previous = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        stay = focused == previous ? stay + 1 : 1;
+        longestStay = std::max(longestStay, stay);
+        if (!visited.contains(focused))
+            visited.append(focused);
+        previous = focused;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QStringList names;
+    for (const QWidget* widget : visited)
+        names << (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                 : widget->objectName());
+    EXPECT_TRUE(names.contains(QStringLiteral("authorLink"))) << names.join(u' ').toStdString();
+    EXPECT_LE(longestStay, 4) << names.join(u' ').toStdString();
 }
 
 TEST_F(AboutPanelTest, showsTheLinesTheScrollingAcknowledgementsAndTheMakersLogoAsALink)

@@ -73,6 +73,11 @@ QColor secondaryText(const QPalette& palette)
     return color;
 }
 
+QColor focusMark(const QPalette& palette)
+{
+    return palette.color(isNightVision(palette) ? QPalette::WindowText : QPalette::Highlight);
+}
+
 QColor splashBackground(const QPalette& palette)
 {
     // Ivory by day, the night sky of the application's icon after dark, black in night vision.

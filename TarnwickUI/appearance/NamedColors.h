@@ -25,6 +25,10 @@ QColor systemOrange(const QPalette& palette);
 QColor primaryText(const QPalette& palette);
 QColor secondaryText(const QPalette& palette);
 
+// The keyboard focus mark drawn around a custom control: the highlight colour, but in night vision
+// (whose highlight is a dark red for selections) the text's red.
+QColor focusMark(const QPalette& palette);
+
 // "SplashBackground" and "SplashName": the splash screen's backdrop and the application's name on it.
 QColor splashBackground(const QPalette& palette);
 QColor splashName(const QPalette& palette);

@@ -1,5 +1,6 @@
 #include "clockcheck/TimeStatusDot.h"
 
+#include "appearance/NamedColors.h"
 #include "clockcheck/ClockCheckWording.h"
 #include "clockcheck/TimeStatusPopover.h"
 
@@ -115,7 +116,7 @@ void TimeStatusDot::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         // The focus mark: a ring in the highlight colour around the symbol, inside the click margin.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), focusMarkWidth));
+        painter.setPen(QPen(NamedColors::focusMark(palette()), focusMarkWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal gap = std::min(clickMargin / 2, (width() - m_size) / 2 - focusMarkWidth);
         painter.drawEllipse(QRectF(topLeft, QSizeF(m_size, m_size)).adjusted(-gap, -gap, gap, gap));

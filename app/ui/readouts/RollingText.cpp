@@ -1,5 +1,6 @@
 #include "readouts/RollingText.h"
 
+#include "appearance/NamedColors.h"
 #include "readouts/RollClock.h"
 
 #include <QtCore/QEvent>
@@ -155,7 +156,7 @@ void RollingText::paintEvent(QPaintEvent* event)
     }
     if (hasFocus() && m_focusMarked) {
         // The focus mark: an outline in the highlight colour along the widget's edge.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), focusMarkWidth));
+        painter.setPen(QPen(NamedColors::focusMark(palette()), focusMarkWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = focusMarkWidth / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));

@@ -78,7 +78,11 @@ TEST(PaletteContrast, everyTextTheViewsDrawReadsAtLeastFourAndAHalfToOneInEveryL
         {"dark", AppearancePalettes::dark()},
         {"night vision", AppearancePalettes::nightVision()},
     };
+    // A focus mark is not text: WCAG asks 3:1 of it against what it is drawn on.
+    constexpr double markMinimum = 3;
     for (const auto& [look, palette] : looks) {
+        EXPECT_GE(contrast(NamedColors::focusMark(palette), NamedColors::appBackground(palette)), markMinimum) << look;
+        EXPECT_GE(contrast(NamedColors::focusMark(palette), palette.color(QPalette::Window)), markMinimum) << look;
         for (const Pair& pair : pairs) {
             const QColor text = pair.text(palette);
             const QColor background = pair.background(palette);

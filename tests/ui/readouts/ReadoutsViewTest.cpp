@@ -3,6 +3,7 @@
 #include "SampleReadouts.h"
 #include "Screenshot.h"
 #include "ScriptedReduceMotion.h"
+#include "appearance/NamedColors.h"
 #include "clockcheck/TimeStatusDot.h"
 #include "clockwindow/ClockLayout.h"
 #include "location/DeviceLocationStatus.h"

@@ -34,6 +34,14 @@ public:
         return s;
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget());
+        // A button without an accessible name of its own is named by its text, as Qt names buttons.
+        return t == QAccessible::Name && own.isEmpty() && button ? button->text() : own;
+    }
+
     int childCount() const override { return openPopoverOf(widget()) ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {

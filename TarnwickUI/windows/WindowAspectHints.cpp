@@ -104,24 +104,6 @@ void WindowAspectHints::set(const QSize& ratio, const QSize& chrome)
     apply();
 }
 
-std::optional<WindowAspectHints::Stored> WindowAspectHints::stored() const
-{
-#ifdef VELMORA_X11_HINTS
-    xcb_connection_t* c = connection();
-    if (!c || !m_window || !m_window->windowHandle())
-        return std::nullopt;
-    const auto hints = readHints(c, xcb_window_t(m_window->winId()));
-    if (!hints || !((*hints)[flags] & aspectFlag))
-        return std::nullopt;
-    const SizeHints& h = *hints;
-    return Stored{QSize(int(h[minAspectNumerator]), int(h[minAspectDenominator])),
-                  QSize(int(h[maxAspectNumerator]), int(h[maxAspectDenominator])),
-                  h[flags] & baseSizeFlag ? QSize(int(h[baseWidth]), int(h[baseHeight])) : QSize()};
-#else
-    return std::nullopt;
-#endif
-}
-
 void WindowAspectHints::apply()
 {
 #ifdef VELMORA_X11_HINTS

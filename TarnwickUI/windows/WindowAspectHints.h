@@ -7,8 +7,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 
-#include <optional>
-
 class QWidget;
 
 // The window manager then sizes the window itself during a drag, so the size on release is already
@@ -30,14 +28,6 @@ public:
     // The content's width:height and the window's size beyond the content, in device-independent
     // pixels (sent in the screen's). Sent now if the window has a native window, else when it gets one.
     void set(const QSize& ratio, const QSize& chrome);
-
-    // The aspect range and base size the window carries now, read back from the X server; none
-    // without X11 or without those hints.
-    struct Stored {
-        QSize minAspect, maxAspect, base;
-        bool operator==(const Stored&) const = default;
-    };
-    std::optional<Stored> stored() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -28,7 +28,6 @@ public:
     QSizeF shape() const { return m_shape; }
     // The window size whose content has `contentSize`.
     QSize windowSizeFor(const QSize& contentSize) const;
-    const WindowAspectHints& hints() const { return *m_hints; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,8 @@
 #include "targets/Sky.h"
 
+#include "coordinates/NumberSyntax.h"
+#include "preferences/Preferences.h"
+
 #include <erfam.h>
 
 #include <QtCore/QCoreApplication>
@@ -68,6 +71,15 @@ double degrees(double radians)
 }
 
 } // namespace
+
+double ut1MinusUtcSeconds(const Preferences& preferences)
+{
+    const auto stored = preferences.string(ut1MinusUtcKey);
+    if (!stored)
+        return 0;
+    const auto seconds = NumberSyntax::decimal(*stored);
+    return seconds && std::fabs(*seconds) < 1.0 ? *seconds : 0.0;
+}
 
 QString bodyKey(Body body)
 {

@@ -13,7 +13,14 @@
 // the system clock counts them). UT1 = UTC + ut1MinusUtcSeconds (zero unless set); TT follows
 // from ERFA's leap-second table. No polar motion. Frames: ICRS for catalogue places, the
 // planets' J2000 mean equator for eraPlan94 (0.02" from ICRS), GCRS for eraMoon98.
+class Preferences;
+
 namespace Sky {
+
+// The preferences key of a UT1 - UTC value the user set (text, seconds); and the value, zero when
+// none or one that is not a number below a second in size (UT1 - UTC is kept under 0.9 s).
+inline const QString ut1MinusUtcKey = QStringLiteral("ut1MinusUTCSeconds");
+double ut1MinusUtcSeconds(const Preferences& preferences);
 
 struct Observer {
     double latitudeDegrees = 0;

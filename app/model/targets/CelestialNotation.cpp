@@ -160,4 +160,33 @@ std::variant<Place, QString> place(const QString& text)
     return Place{std::get<double>(ra), std::get<double>(dec)};
 }
 
+namespace {
+
+// Whole units, minutes and seconds of a non-negative value, the seconds to `decimals` places,
+// carried over so that no field reads 60.
+QString sexagesimalText(double value, int decimals, int unitWidth)
+{
+    const double scale = std::pow(10.0, decimals);
+    const long long ticks = std::llround(value * 3600.0 * scale);
+    const long long perMinute = 60 * static_cast<long long>(scale);
+    const long long whole = ticks / (60 * perMinute);
+    const long long minutes = ticks / perMinute % 60;
+    const double seconds = static_cast<double>(ticks % perMinute) / scale;
+    return QString::asprintf("%0*lld %02lld %0*.*f", unitWidth, whole, minutes, decimals + 3, decimals, seconds);
+}
+
+} // namespace
+
+QString rightAscensionText(double degrees)
+{
+    const QString text = sexagesimalText(degrees / degreesPerHour, 3, 2);
+    // 23 59 59.9996 rounds up to the next day's 0 h.
+    return text.startsWith(QLatin1String("24 ")) ? sexagesimalText(0, 3, 2) : text;
+}
+
+QString declinationText(double degrees)
+{
+    return (degrees < 0 ? QLatin1Char('-') : QLatin1Char('+')) + sexagesimalText(std::fabs(degrees), 2, 2);
+}
+
 } // namespace CelestialNotation

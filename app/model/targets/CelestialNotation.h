@@ -26,4 +26,9 @@ struct Place {
 // is refused.
 std::variant<Place, QString> place(const QString& text);
 
+// The editable texts of a place, which read back within 0.005 s of time and 0.05":
+// "05 35 17.300" and "-05 23 28.00".
+QString rightAscensionText(double degrees);
+QString declinationText(double degrees);
+
 } // namespace CelestialNotation

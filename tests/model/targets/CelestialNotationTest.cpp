@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -82,6 +83,22 @@ TEST(CelestialNotation, splitsAPlaceTypedInOneField)
     }
     for (const char* text : {"83.8221", "05 35 17.3 -95 00 00", "", "1 2 3"})
         EXPECT_TRUE(std::holds_alternative<QString>(CelestialNotation::place(QString::fromUtf8(text)))) << text;
+}
+
+TEST(CelestialNotation, theEditableTextsReadBackToThePlace)
+{
+    for (const double ra : {0.0, 83.8221, 88.79293899, 359.99999, 180.0, 0.0000001}) {
+        const auto reread = CelestialNotation::rightAscension(CelestialNotation::rightAscensionText(ra));
+        ASSERT_TRUE(std::holds_alternative<double>(reread)) << ra;
+        EXPECT_NEAR(std::remainder(std::get<double>(reread) - ra, 360.0), 0, 0.0005 * 15 / 3600.0) << ra;
+    }
+    for (const double dec : {-90.0, -5.3911, -0.0001, 0.0, 7.40706399, 89.99999, 90.0}) {
+        const auto reread = CelestialNotation::declination(CelestialNotation::declinationText(dec));
+        ASSERT_TRUE(std::holds_alternative<double>(reread)) << dec;
+        EXPECT_NEAR(std::get<double>(reread), dec, 0.005 / 3600.0) << dec;
+    }
+    EXPECT_EQ(CelestialNotation::rightAscensionText(83.8221), QStringLiteral("05 35 17.304"));
+    EXPECT_EQ(CelestialNotation::declinationText(-5.3911), QStringLiteral("-05 23 27.96"));
 }
 
 } // namespace

@@ -65,7 +65,8 @@ QJsonObject targetJson(const Place& place, const QString& at, const QStringList&
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
 }
 
-// A dozen places and instants: both hemispheres, high and low, the date line, a polar night.
+// A dozen places and instants: both hemispheres, high and low, both sides of the date line, stars
+// that rise, that never set and that never rise. The transit is rounded to the second in the JSON.
 TEST(TargetCommand, agreesWithErfasObservedPlaceAndTheMeridianCrossing)
 {
     struct Case {
@@ -86,7 +87,7 @@ TEST(TargetCommand, agreesWithErfasObservedPlaceAndTheMeridianCrossing)
         {{69.6492, 18.9553, 10}, "2024-12-21T12:00:00Z", m31},
         {{35.6762, 139.6503, 40}, "2026-10-10T15:30:00Z", m31},
         {{-77.85, 166.67, 20}, "2024-07-01T00:00:00Z", canopus},
-        {{64.1466, -21.9426, 30}, "2025-02-02T02:02:02Z", vega},
+        {{64.1466, -21.9426, 30}, "2025-02-02T02:02:02Z", canopus},
         {{0.0, 179.99, 0}, "2024-09-22T06:00:00Z", m31},
         {{-45.0, -179.99, 0}, "2030-01-01T00:00:00Z", canopus},
         {{28.7606, -17.8816, 2396}, "2024-05-31T02:15:03Z", vega},

@@ -1,5 +1,6 @@
 #include "targets/TargetEditor.h"
 
+#include "appearance/NamedColors.h"
 #include "async/FutureCallbacks.h"
 #include "targets/CelestialNotation.h"
 #include "targets/SesameResolver.h"
@@ -25,8 +26,10 @@ QLabel* messageLabel(QWidget* parent)
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setVisible(false);
-    // The palette's link colour reads in light, dark and night vision alike.
-    label->setForegroundRole(QPalette::LinkVisited);
+    // The place form's error red, which night vision keeps readable.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, NamedColors::systemRed(palette));
+    label->setPalette(palette);
     return label;
 }
 

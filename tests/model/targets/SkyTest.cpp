@@ -252,6 +252,126 @@ TEST(Sky, theSunAndMoonStandWhereThePublishedInstantsPutThem)
     EXPECT_GT(Sky::moonIlluminatedFraction(*Sky::Frame::at(greenwich, at("2024-04-23T23:49:00Z"))), 0.999);
 }
 
+// The Moon from the main terms of Meeus's lunar series (Astronomical Algorithms, ch. 47: 24 terms
+// in longitude, 18 in latitude, 23 in distance; about 10" and 20 km), written out here with its own
+// frame (mean equinox of date, no nutation), sidereal time, topocentric correction and search, so
+// nothing of it is shared with the code under test.
+double independentMoonLimbHeight(const Sky::Observer& observer, double instant)
+{
+    const double t = (instant / 86400.0 + 2440587.5 + 69.0 / 86400.0 - 2451545.0) / 36525.0;
+    const auto r = [](double degrees) { return std::fmod(degrees, 360.0) * degree; };
+    const double lp = r(218.3164477 + 481267.88123421 * t);
+    const double d = r(297.8501921 + 445267.1114034 * t);
+    const double m = r(357.5291092 + 35999.0502909 * t);
+    const double mp = r(134.9633964 + 477198.8675055 * t);
+    const double f = r(93.2720950 + 483202.0175233 * t);
+    const double e = 1 - 0.002516 * t;
+    struct Term {
+        int d, m, mp, f;
+        double l, r;
+    };
+    const Term lr[] = {
+        {0, 0, 1, 0, 6288774, -20905355}, {2, 0, -1, 0, 1274027, -3699111}, {2, 0, 0, 0, 658314, -2955968},
+        {0, 0, 2, 0, 213618, -569925},    {0, 1, 0, 0, -185116, 48888},     {0, 0, 0, 2, -114332, -3149},
+        {2, 0, -2, 0, 58793, 246158},     {2, -1, -1, 0, 57066, -152138},   {2, 0, 1, 0, 53322, -170733},
+        {2, -1, 0, 0, 45758, -204586},    {0, 1, -1, 0, -40923, -129620},   {1, 0, 0, 0, -34720, 108743},
+        {0, 1, 1, 0, -30383, 104755},     {2, 0, 0, -2, 15327, 10321},      {0, 0, 1, 2, -12528, 0},
+        {0, 0, 1, -2, 10980, 79661},      {4, 0, -1, 0, 10675, -34782},     {0, 0, 3, 0, 10034, -23210},
+        {4, 0, -2, 0, 8548, -21636},      {2, 1, -1, 0, -7888, 24208},      {2, 1, 0, 0, -6766, 30824},
+        {1, 0, -1, 0, -5163, -8379},      {1, 1, 0, 0, 4987, -16675},       {2, -1, 1, 0, 4036, -12831},
+    };
+    const Term b[] = {
+        {0, 0, 0, 1, 5128122, 0}, {0, 0, 1, 1, 280602, 0},  {0, 0, 1, -1, 277693, 0}, {2, 0, 0, -1, 173237, 0},
+        {2, 0, -1, 1, 55413, 0},  {2, 0, -1, -1, 46271, 0}, {2, 0, 0, 1, 32573, 0},   {0, 0, 2, 1, 17198, 0},
+        {2, 0, 1, -1, 9266, 0},   {0, 0, 2, -1, 8822, 0},   {2, -1, 0, -1, 8216, 0},  {2, 0, -2, -1, 4324, 0},
+        {2, 0, 1, 1, 4200, 0},
+    };
+    double sumL = 0, sumR = 0, sumB = 0;
+    for (const Term& term : lr) {
+        const double argument = term.d * d + term.m * m + term.mp * mp + term.f * f;
+        const double factor = std::pow(e, std::abs(term.m));
+        sumL += term.l * factor * std::sin(argument);
+        sumR += term.r * factor * std::cos(argument);
+    }
+    for (const Term& term : b)
+        sumB += term.l * std::pow(e, std::abs(term.m)) * std::sin(term.d * d + term.m * m + term.mp * mp + term.f * f);
+    const double a1 = r(119.75 + 131.849 * t), a2 = r(53.09 + 479264.290 * t), a3 = r(313.45 + 481266.484 * t);
+    sumL += 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2);
+    sumB += -2235 * std::sin(lp) + 382 * std::sin(a3) + 175 * std::sin(a1 - f) + 175 * std::sin(a1 + f)
+        + 127 * std::sin(lp - mp) - 115 * std::sin(lp + mp);
+    const double longitude = lp + sumL / 1e6 * degree;
+    const double latitude = sumB / 1e6 * degree;
+    const double distance = 385000.56 + sumR / 1000.0; // km
+    const double obliquity = (23.439291 - 0.0130042 * t) * degree;
+    // Equatorial of date, km, then from an observer on a sphere of the Earth's equatorial radius.
+    const double x = distance * std::cos(latitude) * std::cos(longitude);
+    const double y0 = distance * std::cos(latitude) * std::sin(longitude);
+    const double z0 = distance * std::sin(latitude);
+    const double y = y0 * std::cos(obliquity) - z0 * std::sin(obliquity);
+    const double z = y0 * std::sin(obliquity) + z0 * std::cos(obliquity);
+    const double days = instant / 86400.0 + 2440587.5 - 2451545.0;
+    const double localSidereal = (280.46061837 + 360.98564736629 * days + observer.eastLongitudeDegrees) * degree;
+    const double phi = observer.latitudeDegrees * degree;
+    const double earthRadius = 6378.137;
+    const double tx = x - earthRadius * std::cos(phi) * std::cos(localSidereal);
+    const double ty = y - earthRadius * std::cos(phi) * std::sin(localSidereal);
+    const double tz = z - earthRadius * std::sin(phi);
+    const double topocentric = std::sqrt(tx * tx + ty * ty + tz * tz);
+    const double declination = std::asin(tz / topocentric);
+    const double hourAngle = localSidereal - std::atan2(ty, tx);
+    const double altitude =
+        std::asin(std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(hourAngle))
+        / degree;
+    const double limb = std::asin(1737.4 / topocentric) / degree;
+    return altitude + limb + 34.0 / 60.0;
+}
+
+// The first crossing within the day after `from`, if any.
+std::optional<double> independentMoonCrossing(const Sky::Observer& observer, double from, bool rising)
+{
+    const auto above = [&](double t) { return independentMoonLimbHeight(observer, t) > 0; };
+    double t = from;
+    while (above(t) == rising || above(t + 600) != rising) {
+        t += 600;
+        if (t >= from + 86400.0)
+            return std::nullopt;
+    }
+    double low = t, high = t + 600;
+    while (high - low > 0.1) {
+        const double middle = (low + high) / 2;
+        (above(middle) == rising ? high : low) = middle;
+    }
+    return low;
+}
+
+TEST(Tonight, theMoonsRiseAndSetAgreeWithAnIndependentEphemerisWithinAMinute)
+{
+    struct Case {
+        Sky::Observer observer;
+        const char* instant;
+    };
+    const std::vector<Case> cases{
+        {greenwich, "2024-04-15T12:00:00Z"}, {paranal, "2025-08-01T20:00:00Z"}, {tokyo, "2026-02-20T04:00:00Z"},
+        {maunaKea, "2024-10-12T23:00:00Z"},  {sydney, "2025-05-05T03:00:00Z"},  {tromso, "2024-01-20T12:00:00Z"},
+        {tromso, "2024-01-27T12:00:00Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instant);
+        const auto night = Tonight::of(c.observer, at(c.instant));
+        ASSERT_TRUE(night);
+        const auto rise = independentMoonCrossing(c.observer, night->noon, true);
+        const auto set = independentMoonCrossing(c.observer, night->noon, false);
+        ASSERT_EQ(night->moonrise.has_value(), rise.has_value());
+        ASSERT_EQ(night->moonset.has_value(), set.has_value());
+        if (rise) {
+            EXPECT_NEAR(*night->moonrise, *rise, 60.0);
+        }
+        if (set) {
+            EXPECT_NEAR(*night->moonset, *set, 60.0);
+        }
+    }
+}
+
 TEST(Tonight, theMoonsEventsMeetTheUpperLimbRule)
 {
     for (const char* instant : {"2024-04-15T12:00:00Z", "2025-08-01T12:00:00Z", "2026-02-20T12:00:00Z"}) {

@@ -107,9 +107,10 @@ TEST_F(TargetsWindowTest, targetsAreAddedEditedRemovedAndReorderedFromTheKeyboar
         dialog.accept();
     });
     press(QKeySequence(Qt::Key_Insert));
-    ASSERT_EQ(stored().size(), 4);
-    EXPECT_EQ(stored().last().name, QStringLiteral("M42"));
-    const auto& place = std::get<Sky::CatalogueCoordinates>(stored().last().target);
+    const QList<NamedTarget> added = stored();
+    ASSERT_EQ(added.size(), 4);
+    EXPECT_EQ(added.last().name, QStringLiteral("M42"));
+    const auto& place = std::get<Sky::CatalogueCoordinates>(added.last().target);
     EXPECT_NEAR(place.rightAscensionDegrees, 83.822083, 1e-6);
     EXPECT_NEAR(place.declinationDegrees, -5.391111, 1e-6);
 

@@ -47,7 +47,9 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     m_view->setSortingEnabled(true);
     m_view->setTabKeyNavigation(false);
     m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns are fitted to their texts when the list changes, not on every refresh: fitting
+    // measures every cell, which would cost more than the refresh itself.
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->horizontalHeader()->setSectionResizeMode(TargetsTable::name, QHeaderView::Stretch);
     m_view->sortByColumn(TargetsTable::transitIn, Qt::AscendingOrder);
 
@@ -100,6 +102,7 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     connect(m_view, &QTableView::doubleClicked, this, [this] { edit(selectedRow()); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TargetsWindow::updateActions);
     connect(m_sorted, &QAbstractItemModel::modelReset, this, &TargetsWindow::updateActions);
+    connect(m_table, &QAbstractItemModel::modelReset, this, [this] { m_fitColumns = true; });
     connect(&m_timer, &QTimer::timeout, this, &TargetsWindow::refresh);
     m_timer.setInterval(refreshIntervalMs);
     updateActions();
@@ -116,8 +119,18 @@ void TargetsWindow::refresh()
     std::optional<Sky::Observer> observer;
     if (const auto place = m_model.shownPlace())
         observer = Sky::Observer{place->latitude, place->longitude, 0, Sky::ut1MinusUtcSeconds(m_preferences)};
+    const auto& shown = m_table->observer();
+    if (observer.has_value() != shown.has_value()
+        || (observer
+            && (observer->latitudeDegrees != shown->latitudeDegrees
+                || observer->eastLongitudeDegrees != shown->eastLongitudeDegrees)))
+        m_fitColumns = true;
     m_table->setObserver(observer);
     m_table->refresh(m_model.now() + m_model.timeCheck().correction());
+    if (m_fitColumns && observer) {
+        m_view->resizeColumnsToContents();
+        m_fitColumns = false;
+    }
     if (!observer)
         m_tonight->setText(tr("The clock shows no place yet."));
 }

@@ -73,4 +73,6 @@ private:
     QAction* m_copy;
     QTimer m_timer;
     EditorRunner m_runEditor;
+    // The columns are fitted to their texts on the next refresh (the list or the place changed).
+    bool m_fitColumns = true;
 };

@@ -68,6 +68,45 @@
         <source>Close Window</source>
         <translation>Cerrar ventana</translation>
     </message>
+    <message>
+        <source>Targets…</source>
+        <translation>Objetivos…</translation>
+    </message>
+</context>
+<context>
+    <name>CelestialNotation</name>
+    <message>
+        <source>Enter a right ascension, e.g. 05 35 17.3 or 83.82.</source>
+        <translation>Introduce una ascensión recta, p. ej. 05 35 17.3 o 83.82.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be hours, minutes and seconds (05 35 17.3, 5h35m17.3s) or degrees (83.82).</source>
+        <translation>La ascensión recta debe darse en horas, minutos y segundos (05 35 17.3, 5h35m17.3s) o en grados (83.82).</translation>
+    </message>
+    <message>
+        <source>Right ascension in degrees must be from 0 to less than 360.</source>
+        <translation>La ascensión recta en grados debe ir de 0 a menos de 360.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be from 0 h to less than 24 h, with minutes and seconds below 60.</source>
+        <translation>La ascensión recta debe ir de 0 h a menos de 24 h, con minutos y segundos por debajo de 60.</translation>
+    </message>
+    <message>
+        <source>Enter a declination, e.g. -05 23 28 or -5.39.</source>
+        <translation>Introduce una declinación, p. ej. -05 23 28 o -5.39.</translation>
+    </message>
+    <message>
+        <source>Declination must be degrees, minutes and seconds (-05 23 28, -5°23′28″) or degrees (-5.39).</source>
+        <translation>La declinación debe darse en grados, minutos y segundos (-05 23 28, -5°23′28″) o en grados (-5.39).</translation>
+    </message>
+    <message>
+        <source>Declination must be from -90° to 90°, with minutes and seconds below 60.</source>
+        <translation>La declinación debe ir de -90° a 90°, con minutos y segundos por debajo de 60.</translation>
+    </message>
+    <message>
+        <source>Enter a right ascension and a declination, e.g. 05 35 17.3 -05 23 28.</source>
+        <translation>Introduce una ascensión recta y una declinación, p. ej. 05 35 17.3 -05 23 28.</translation>
+    </message>
 </context>
 <context>
     <name>ClockCommands</name>
@@ -617,6 +656,195 @@
         <source>APPARENT LOCAL SIDEREAL TIME</source>
         <extracomment>Readout label for apparent local sidereal time</extracomment>
         <translation>HORA SIDERAL LOCAL APARENTE</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptuno</translation>
+    </message>
+</context>
+<context>
+    <name>TargetEditor</name>
+    <message>
+        <source>Edit Target</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Add Target</source>
+        <translation>Añadir objetivo</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Look Up</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
+        <translation>Busca las coordenadas del nombre con el resolvedor de nombres Sesame del CDS</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Right ascension:</source>
+        <translation>&amp;Ascensión recta:</translation>
+    </message>
+    <message>
+        <source>&amp;Declination:</source>
+        <translation>&amp;Declinación:</translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation>Introduce un nombre.</translation>
+    </message>
+    <message>
+        <source>Looking up “%1”…</source>
+        <translation>Buscando «%1»…</translation>
+    </message>
+    <message>
+        <source>Found “%1”.</source>
+        <translation>Encontrado «%1».</translation>
+    </message>
+    <message>
+        <source>The name resolver knows no object “%1”.</source>
+        <translation>El resolvedor de nombres no conoce ningún objeto «%1».</translation>
+    </message>
+    <message>
+        <source>The name could not be looked up: %1</source>
+        <translation>No se pudo buscar el nombre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsTable</name>
+    <message>
+        <source>Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, %6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit</source>
+        <extracomment>The Targets window&apos;s line for the night ahead; times are local (HH:mm), %12 is the Moon&apos;s lit percentage</extracomment>
+        <translation>Esta noche: puesta de sol %1 · crepúsculo vespertino %2 civil, %3 náutico, %4 astronómico · matutino %5 astronómico, %6 náutico, %7 civil · salida del sol %8 · la Luna sale %9, culmina %10, se pone %11, iluminada al %12%</translation>
+    </message>
+    <message>
+        <source>circumpolar</source>
+        <translation>circumpolar</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>nunca sale</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hour Angle</source>
+        <translation>Ángulo horario</translation>
+    </message>
+    <message>
+        <source>Transit In</source>
+        <translation>Culmina en</translation>
+    </message>
+    <message>
+        <source>Transit</source>
+        <translation>Culminación</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Acimut</translation>
+    </message>
+    <message>
+        <source>Airmass</source>
+        <translation>Masa de aire</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Puesta</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsWindow</name>
+    <message>
+        <source>Targets</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>Tonight</source>
+        <translation>Esta noche</translation>
+    </message>
+    <message>
+        <source>Add Target…</source>
+        <translation>Añadir objetivo…</translation>
+    </message>
+    <message>
+        <source>Edit Target…</source>
+        <translation>Editar objetivo…</translation>
+    </message>
+    <message>
+        <source>Remove Target</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Copy Targets</source>
+        <translation>Copiar objetivos</translation>
+    </message>
+    <message>
+        <source>The clock shows no place yet.</source>
+        <translation>El reloj aún no muestra ningún lugar.</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,8 @@ ApplicationMenus::ApplicationMenus(ClockScene& clock, ClockViewModel& model, Pre
     m_settings = new QAction(tr("Preferences…"), this);
     m_settings->setShortcuts(standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     m_settings->setMenuRole(QAction::PreferencesRole);
+    m_targets = new QAction(tr("Targets…"), this);
+    m_targets->setShortcuts(standardKeys(QKeySequence::AddTab, QKeySequence(Qt::CTRL | Qt::Key_T)));
     m_nightVision = new NightVisionCommand(m_preferences, std::nullopt, this);
     m_about = new AboutMenuItems(this);
     m_helpShortcuts = std::make_unique<QMenu>();
@@ -98,8 +100,8 @@ void ApplicationMenus::install(QWidget* window)
 
 QList<QAction*> ApplicationMenus::shortcutCommands() const
 {
-    QList<QAction*> commands{m_newWindow, m_closeWindow, m_quit, m_clock.commands().copyTimes(),
-                             m_settings,  m_nightVision};
+    QList<QAction*> commands{m_newWindow, m_closeWindow, m_quit,       m_clock.commands().copyTimes(),
+                             m_settings,  m_targets,     m_nightVision};
     for (QAction* help : m_helpShortcuts->actions()) {
         if (!help->shortcut().isEmpty())
             commands.append(help);
@@ -128,6 +130,8 @@ void ApplicationMenus::fill(QMenuBar* menuBar)
     view->insertAction(view->actions().constLast(), m_nightVision); // night vision, beside the appearance
     view->addActions({clock.zoomIn(), clock.zoomOut(), clock.actualSize()}); // ZoomCommands
     ClockCheckCommands::place(view, clock.checkClock());                     // ClockCheckCommands
+    view->addSeparator();
+    view->addAction(m_targets);
     connect(view, &QMenu::aboutToShow, &clock, &ClockCommands::refreshZoom);
 
     new LocationCommands( // LocationCommands, acting on the active clock window

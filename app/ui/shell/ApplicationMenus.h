@@ -48,6 +48,8 @@ public:
     QAction* quit() const { return m_quit; }
     // "Preferences…", which opens the settings window.
     QAction* settings() const { return m_settings; }
+    // "Targets…" in the View menu, which opens the Targets window.
+    QAction* targets() const { return m_targets; }
     NightVisionCommand* nightVision() const { return m_nightVision; }
     AboutMenuItems& aboutItems() const { return *m_about; }
     // The commands whose shortcuts work in windows without a menu bar, the help content's (F1)
@@ -67,6 +69,7 @@ private:
     QAction* m_closeWindow;
     QAction* m_quit;
     QAction* m_settings;
+    QAction* m_targets;
     NightVisionCommand* m_nightVision;
     AboutMenuItems* m_about;
     // macOS shows one menu bar for the application: this one serves windows without their own.

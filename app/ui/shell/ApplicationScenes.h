@@ -1,5 +1,5 @@
 // The application's windows (scenes) over the one clock model: the clock window, the settings
-// window, the help windows and the recents window, each a single window, all carrying the
+// window, the help windows, the recents window and the Targets window, each a single window, all carrying the
 // application's commands.
 #pragma once
 
@@ -17,6 +17,7 @@ class RecentsScene;
 class ReduceMotion;
 class SettingsScene;
 class SplashTurn;
+class TargetsScene;
 
 class ApplicationScenes : public QObject {
     Q_OBJECT
@@ -32,17 +33,20 @@ public:
     SettingsScene& settings() const { return *m_settings; }
     RecentsScene& recents() const { return *m_recents; }
     HelpScene& help() const { return *m_help; }
+    TargetsScene& targets() const { return *m_targets; }
     ApplicationMenus& menus() const { return *m_menus; }
 
 public Q_SLOTS:
     void openClockWindow();
     void openSettings();
     void openRecents();
+    void openTargets();
 
 private:
     std::unique_ptr<ClockScene> m_clock;
     std::unique_ptr<SettingsScene> m_settings;
     std::unique_ptr<RecentsScene> m_recents;
     std::unique_ptr<HelpScene> m_help;
+    std::unique_ptr<TargetsScene> m_targets;
     std::unique_ptr<ApplicationMenus> m_menus;
 };

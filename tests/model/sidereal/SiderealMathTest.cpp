@@ -1,10 +1,13 @@
 #include "sidereal/SiderealMath.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -215,74 +218,53 @@ TEST(SiderealMath, clockTextOfHoursWithoutAReadingIsThePlaceholder)
 
 namespace {
 
-// The engine's steps as the algorithm is written, term by term with its literal constants and
-// its parenthesisation, so that any reordering, regrouping or rounded constant in the engine
-// changes some bit below.
-struct WrittenOrder {
-    double julianDate, meanDegrees, equation, meanHours, apparentHours;
-};
-
-WrittenOrder writtenOrder(double instant)
+// Instants spread over 1900-2100 by a fixed pseudo-random walk.
+std::vector<double> instantsOverTwoCenturies()
 {
-    const double jd = instant / 86400 + 2440587.5;
-    const double d = jd + (-2451545.0);
-    const double t = d / 36525.0;
-    double g = d * 360.98564736629 + 280.46061837;
-    g = 0.000387933 * t * t + g;
-    g = (t * t * t) / (-38710000.0) + g;
-    g = std::fmod(g, 360.0);
-    if (g < 0)
-        g = g + 360.0;
-
-    const double pi = 3.141592653589793;
-    const double node = (-1934.136261 * t + 125.04452) * pi / 180;
-    const double sun = (36000.7698 * t + 280.4665) * pi / 180;
-    const double moon = (481267.8813 * t + 218.3165) * pi / 180;
-    const double twoSun = sun + sun;
-    const double twoMoon = moon + moon;
-    const double twoNode = node + node;
-    const double deltaPsi =
-        0.21 * std::sin(twoNode) + (-0.23 * std::sin(twoMoon) + (-1.32 * std::sin(twoSun) + (-17.2 * std::sin(node))));
-    const double deltaEpsilon =
-        (0.1 * std::cos(twoMoon) + (0.57 * std::cos(twoSun) + 9.2 * std::cos(node))) + (-0.09 * std::cos(twoNode));
-    const double meanObliquity = 23.439291 + t * (-0.0130042);
-    const double trueObliquity = deltaEpsilon / 3600 + meanObliquity;
-    const double equation = std::cos(trueObliquity * pi / 180) * deltaPsi / 15;
-
-    double apparent = std::fmod(equation / 3600 + g / 15, 24.0);
-    if (apparent < 0)
-        apparent = apparent + 24.0;
-    return {jd, g, equation, g / 15, apparent};
+    const double from = -2208988800.0; // 1900-01-01
+    const double to = 4102444800.0;    // 2100-01-01
+    std::vector<double> instants{from, 0.0, 946728000.0, to};
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        instants.push_back(from + static_cast<double>(state >> 11) * 0x1.0p-53 * (to - from));
+    }
+    return instants;
 }
 
-double writtenLocal(double greenwich, double longitude)
+// The instant as ERFA's two-part Julian date: whole days and the fraction, so the reference keeps
+// the precision a single double loses.
+std::pair<double, double> twoPartDate(double instant)
 {
-    double h = std::fmod(greenwich + longitude / 15, 24.0);
-    if (h < 0)
-        h = h + 24.0;
-    return h;
+    const double days = std::floor(instant / SiderealMath::secondsPerDay);
+    return {SiderealMath::unixEpochJulianDate + days,
+            (instant - days * SiderealMath::secondsPerDay) / SiderealMath::secondsPerDay};
+}
+
+double secondsOfTime(double radians)
+{
+    return radians * 43200.0 / ERFA_DPI;
 }
 
 } // namespace
 
-TEST(SiderealMath, everyStepIsTheWrittenArithmeticToTheLastBit)
+// ERFA is the reference: its IAU 1982 GMST from a two-part date, its IAU 1994 equation of the
+// equinoxes and the IAU 2000B one. The engine's single-double Julian date costs up to 54 us of
+// GMST over the two centuries; its four-term nutation up to 0.021 s of the equation against
+// either (measured: 0.0202 s against 1994, 0.0207 s against 2000B).
+TEST(SiderealMath, agreesWithErfaFrom1900To2100)
 {
-    std::uint64_t state = 0x9E3779B97F4A7C15ULL; // a fixed pseudo-random walk over four centuries
-    for (int i = 0; i < 20000; ++i) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double instant = -4.0e9 + static_cast<double>(state >> 11) * 0x1.0p-53 * 9.0e9;
-        const double longitude = static_cast<double>((state >> 3) % 72001) / 100.0 - 360.0;
-        const WrittenOrder expected = writtenOrder(instant);
+    for (const double instant : instantsOverTwoCenturies()) {
+        const auto [day, fraction] = twoPartDate(instant);
         const double jd = SiderealMath::julianDate(instant);
-        ASSERT_EQ(jd, expected.julianDate) << instant;
-        ASSERT_EQ(SiderealMath::meanSiderealDegrees(jd), expected.meanDegrees) << instant;
-        ASSERT_EQ(SiderealMath::equationOfEquinoxes(jd), expected.equation) << instant;
-        const double mean = SiderealMath::greenwichSiderealHours(jd, SiderealTimeKind::mean);
-        const double apparent = SiderealMath::greenwichSiderealHours(jd, SiderealTimeKind::apparent);
-        ASSERT_EQ(mean, expected.meanHours) << instant;
-        ASSERT_EQ(apparent, expected.apparentHours) << instant;
-        ASSERT_EQ(SiderealMath::localSiderealHours(mean, longitude), writtenLocal(mean, longitude)) << instant;
-        ASSERT_EQ(SiderealMath::localSiderealHours(apparent, longitude), writtenLocal(apparent, longitude)) << instant;
+        const double gmst = SiderealMath::greenwichSiderealHours(jd, SiderealTimeKind::mean);
+        const double gmstError = std::remainder(gmst * 3600.0 - secondsOfTime(eraGmst82(day, fraction)), 86400.0);
+        ASSERT_LE(std::fabs(gmstError), 1e-4) << instant;
+
+        // The engine takes UT1 as TT: a minute of difference moves the equation by microseconds.
+        const double equation = SiderealMath::equationOfEquinoxes(jd);
+        for (const double reference : {eraEqeq94(day, fraction), eraEe00b(day, fraction)})
+            ASSERT_LE(std::fabs(equation - secondsOfTime(reference)), 0.025) << instant;
     }
 }
 

@@ -195,7 +195,8 @@ TEST_F(ApplicationScenesTest, theMenuBarHoldsEveryCommandGroupInTheApplicationsO
     QMenu* view = menuTitled(bar, QStringLiteral("&View"));
     EXPECT_EQ(WindowProbe::texts(view),
               (QStringList{"Appearance", "Night Vision", "---", "Zoom In", "Zoom Out", "Actual Size", "---",
-                           "Check Clock Now"}));
+                           "Check Clock Now", "---", "Targets…"}));
+    EXPECT_EQ(item(view, QStringLiteral("Targets…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     QAction* nightVision = item(view, QStringLiteral("Night Vision"));
     EXPECT_TRUE(nightVision->isCheckable());
     EXPECT_EQ(nightVision->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_N));

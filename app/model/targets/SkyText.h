@@ -1,0 +1,25 @@
+// The targets' numbers as the window and the command line write them: signed hour angles,
+// countdowns, instants in UTC, and the airmass.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace SkyText {
+
+// "+1h 02m 03s" (west of the meridian) or "-0h 00m 59s", truncated to the second; "—" when not
+// finite.
+QString hourAngle(double hours);
+
+// "3h 07m" until an event (truncated to the minute; "0h 00m" under a minute); "—" for none.
+QString countdown(std::optional<double> seconds);
+
+// ISO 8601 in UTC with Z, to the nearest second ("2024-05-31T02:15:03Z").
+QString utc(double instant);
+
+// Air masses along the line of sight at an apparent altitude (degrees), by Kasten and Young's
+// formula (1989; 38 at the horizon); none below it.
+std::optional<double> airmass(double apparentAltitudeDegrees);
+
+} // namespace SkyText

@@ -1,0 +1,331 @@
+#include "targets/TargetsTable.h"
+
+#include "preferences/Preferences.h"
+#include "targets/SkyText.h"
+
+#include <QtCore/QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Events are looked for again at least this often, so a target that neither rises nor sets
+// is checked anew as the days go by.
+constexpr double eventsLifetimeSeconds = 6 * 3600.0;
+
+QString localTime(std::optional<double> instant)
+{
+    if (!instant)
+        return QString(QChar(0x2014));
+    return QDateTime::fromMSecsSinceEpoch(std::llround(*instant) * 1000).toString(QStringLiteral("HH:mm"));
+}
+
+QString degreesText(double degrees)
+{
+    return QString::asprintf("%.1f°", degrees);
+}
+
+} // namespace
+
+TargetsTable::TargetsTable(Preferences& preferences, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_preferences(preferences)
+    , m_list(preferences)
+{
+    reload();
+    connect(&m_preferences, &Preferences::changed, this, [this] {
+        if (m_list.load() != m_targets)
+            reload();
+    });
+}
+
+void TargetsTable::reload()
+{
+    beginResetModel();
+    m_targets = m_list.load();
+    m_rows = QList<Row>(m_targets.size());
+    endResetModel();
+    if (m_now != 0)
+        refresh(m_now);
+}
+
+bool TargetsTable::store(const QList<NamedTarget>& list)
+{
+    if (!m_list.save(list))
+        return false;
+    // Saving changes the preferences, and that reloads the table in every window.
+    if (m_targets != list)
+        reload();
+    return true;
+}
+
+bool TargetsTable::add(const NamedTarget& target)
+{
+    QList<NamedTarget> list = m_targets;
+    list.append(target);
+    return store(list);
+}
+
+bool TargetsTable::replace(int row, const NamedTarget& target)
+{
+    if (row < 0 || row >= m_targets.size())
+        return false;
+    QList<NamedTarget> list = m_targets;
+    list[row] = target;
+    return store(list);
+}
+
+bool TargetsTable::remove(int row)
+{
+    if (row < 0 || row >= m_targets.size())
+        return false;
+    QList<NamedTarget> list = m_targets;
+    list.removeAt(row);
+    return store(list);
+}
+
+bool TargetsTable::move(int row, int by)
+{
+    const int to = row + by;
+    if (row < 0 || row >= m_targets.size() || to < 0 || to >= m_targets.size())
+        return false;
+    QList<NamedTarget> list = m_targets;
+    list.move(row, to);
+    return store(list);
+}
+
+void TargetsTable::setObserver(std::optional<Sky::Observer> observer)
+{
+    const auto same = [](const std::optional<Sky::Observer>& a, const std::optional<Sky::Observer>& b) {
+        return a.has_value() == b.has_value()
+            && (!a
+                || (a->latitudeDegrees == b->latitudeDegrees && a->eastLongitudeDegrees == b->eastLongitudeDegrees
+                    && a->elevationMetres == b->elevationMetres && a->ut1MinusUtcSeconds == b->ut1MinusUtcSeconds));
+    };
+    if (same(observer, m_observer))
+        return;
+    m_observer = observer;
+    invalidateEvents();
+    m_night.reset();
+    if (m_now != 0)
+        refresh(m_now);
+}
+
+void TargetsTable::invalidateEvents()
+{
+    for (Row& row : m_rows)
+        row.events.reset();
+}
+
+void TargetsTable::refresh(double now)
+{
+    m_now = now;
+    const auto frame = m_observer ? Sky::Frame::at(*m_observer, now) : std::nullopt;
+    for (qsizetype i = 0; i < m_targets.size(); ++i) {
+        Row& row = m_rows[i];
+        if (!frame) {
+            row = Row{};
+            continue;
+        }
+        row.position = frame->observe(m_targets[i].target);
+        if (!row.events || now >= row.eventsUntil) {
+            row.events = SkyEvents::next(m_targets[i].target, *m_observer, now);
+            row.eventsUntil = now + eventsLifetimeSeconds;
+            for (const auto& event : {row.events->nextTransit, row.events->nextRise, row.events->nextSet}) {
+                if (event)
+                    row.eventsUntil = std::min(row.eventsUntil, *event);
+            }
+        }
+    }
+    if (!m_targets.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_targets.size()) - 1, Column::columns - 1));
+
+    QString tonight;
+    if (frame) {
+        if (!m_night || now >= m_night->noon + 86400.0)
+            m_night = Tonight::of(*m_observer, now);
+        if (m_night) {
+            //: The Targets window's line for the night ahead; times are local (HH:mm), %12 is the
+            //: Moon's lit percentage
+            tonight =
+                tr("Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, "
+                   "%6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit")
+                    .arg(localTime(m_night->sunset), localTime(m_night->civilDusk), localTime(m_night->nauticalDusk),
+                         localTime(m_night->astronomicalDusk), localTime(m_night->astronomicalDawn),
+                         localTime(m_night->nauticalDawn), localTime(m_night->civilDawn), localTime(m_night->sunrise),
+                         localTime(m_night->moonrise), localTime(m_night->moonTransit), localTime(m_night->moonset),
+                         QString::number(std::lround(m_night->moonIlluminatedFraction * 100.0)));
+        }
+    }
+    if (tonight != m_tonightText) {
+        m_tonightText = tonight;
+        Q_EMIT tonightTextChanged();
+    }
+}
+
+int TargetsTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_targets.size());
+}
+
+int TargetsTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Column::columns;
+}
+
+QString TargetsTable::text(int row, int column) const
+{
+    if (column == Column::name)
+        return m_targets[row].name;
+    const Row& r = m_rows[row];
+    if (!r.position)
+        return QString();
+    const Sky::ObservedPosition& p = *r.position;
+    const SkyEvents::Events events = r.events.value_or(SkyEvents::Events{});
+    const auto noCrossing = [&events] {
+        if (events.circumpolar)
+            return tr("circumpolar");
+        if (events.neverRises)
+            return tr("never rises");
+        return QString(QChar(0x2014));
+    };
+    switch (column) {
+    case Column::hourAngle:
+        return SkyText::hourAngle(p.hourAngleHours);
+    case Column::transitIn:
+        return SkyText::countdown(events.nextTransit ? std::optional<double>(*events.nextTransit - m_now)
+                                                     : std::nullopt);
+    case Column::transitAt:
+        return localTime(events.nextTransit);
+    case Column::altitude:
+        return degreesText(p.apparentAltitudeDegrees);
+    case Column::azimuth:
+        return degreesText(p.azimuthDegrees);
+    case Column::airmass: {
+        const auto airmass = SkyText::airmass(p.apparentAltitudeDegrees);
+        return airmass ? QString::asprintf("%.2f", *airmass) : QString(QChar(0x2014));
+    }
+    case Column::rise:
+        return events.nextRise ? localTime(events.nextRise) : noCrossing();
+    case Column::set:
+        return events.nextSet ? localTime(events.nextSet) : noCrossing();
+    default:
+        return QString();
+    }
+}
+
+QVariant TargetsTable::sortValue(int row, int column) const
+{
+    const Row& r = m_rows[row];
+    const auto instant = [](std::optional<double> value) { return value ? QVariant(*value) : QVariant(); };
+    if (column == Column::name)
+        return m_targets[row].name;
+    if (!r.position)
+        return QVariant();
+    const SkyEvents::Events events = r.events.value_or(SkyEvents::Events{});
+    switch (column) {
+    case Column::hourAngle:
+        return r.position->hourAngleHours;
+    case Column::transitIn:
+    case Column::transitAt:
+        return instant(events.nextTransit);
+    case Column::altitude:
+        return r.position->apparentAltitudeDegrees;
+    case Column::azimuth:
+        return r.position->azimuthDegrees;
+    case Column::airmass: {
+        const auto airmass = SkyText::airmass(r.position->apparentAltitudeDegrees);
+        return airmass ? QVariant(*airmass) : QVariant();
+    }
+    case Column::rise:
+        return instant(events.nextRise);
+    case Column::set:
+        return instant(events.nextSet);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TargetsTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_targets.size())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), index.column());
+    case Qt::AccessibleTextRole:
+        // A screen reader hears the column's name with the value ("Altitude 23.4°").
+        return QString(headerData(index.column(), Qt::Horizontal).toString() + QLatin1Char(' ')
+                       + text(index.row(), index.column()));
+    case sortRole:
+        return sortValue(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return index.column() == Column::name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TargetsTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Column::name:
+        return tr("Name");
+    case Column::hourAngle:
+        return tr("Hour Angle");
+    case Column::transitIn:
+        return tr("Transit In");
+    case Column::transitAt:
+        return tr("Transit");
+    case Column::altitude:
+        return tr("Altitude");
+    case Column::azimuth:
+        return tr("Azimuth");
+    case Column::airmass:
+        return tr("Airmass");
+    case Column::rise:
+        return tr("Rise");
+    case Column::set:
+        return tr("Set");
+    default:
+        return QVariant();
+    }
+}
+
+QString TargetsTable::plainText() const
+{
+    QList<QStringList> lines;
+    QStringList header;
+    for (int column = 0; column < Column::columns; ++column)
+        header.append(headerData(column, Qt::Horizontal).toString());
+    lines.append(header);
+    for (int row = 0; row < m_targets.size(); ++row) {
+        QStringList line;
+        for (int column = 0; column < Column::columns; ++column)
+            line.append(text(row, column));
+        lines.append(line);
+    }
+    QList<qsizetype> widths(Column::columns, 0);
+    for (const QStringList& line : lines) {
+        for (int column = 0; column < Column::columns; ++column)
+            widths[column] = std::max(widths[column], line[column].size());
+    }
+    QString table;
+    for (const QStringList& line : lines) {
+        QString out;
+        for (int column = 0; column < Column::columns; ++column) {
+            const QString& cell = line[column];
+            out += column == Column::name ? cell.leftJustified(widths[column]) : cell.rightJustified(widths[column]);
+            if (column + 1 < Column::columns)
+                out += QStringLiteral("  ");
+        }
+        table += out + QLatin1Char('\n');
+    }
+    if (!m_tonightText.isEmpty())
+        table += QLatin1Char('\n') + m_tonightText + QLatin1Char('\n');
+    return table;
+}

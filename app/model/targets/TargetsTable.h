@@ -1,0 +1,77 @@
+// The Targets window's table without widgets: the stored targets with their live hour angle,
+// transit, altitude, azimuth, airmass, rise and set for one observer, and the Tonight line.
+// Positions are refreshed on every call to refresh(); events only when one has passed or the
+// observer or the list changed, so a second's refresh costs little more than the positions.
+#pragma once
+
+#include "targets/SkyEvents.h"
+#include "targets/TargetList.h"
+#include "targets/Tonight.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QList>
+
+#include <optional>
+
+class TargetsTable : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { name, hourAngle, transitIn, transitAt, altitude, azimuth, airmass, rise, set, columns };
+    // The number a column sorts by (hours, seconds, degrees); rows without one sort last.
+    static constexpr int sortRole = Qt::UserRole;
+
+    // The list is read from and written to `preferences` under TargetList's key, and read again
+    // whenever the preferences change (another window edited it). `preferences` must outlive it.
+    explicit TargetsTable(Preferences& preferences, QObject* parent = nullptr);
+
+    // Where the sky is seen from; none shows names only.
+    void setObserver(std::optional<Sky::Observer> observer);
+    const std::optional<Sky::Observer>& observer() const { return m_observer; }
+    // Recomputes for the instant (Unix seconds, UTC).
+    void refresh(double now);
+
+    const QList<NamedTarget>& targets() const { return m_targets; }
+    // Edits of the stored list (by its own order); false when it could not be stored.
+    bool add(const NamedTarget& target);
+    bool replace(int row, const NamedTarget& target);
+    bool remove(int row);
+    // Moves the row one place up (-1) or down (+1) in the stored order.
+    bool move(int row, int by);
+
+    // One line of the night's events in local time, or empty without an observer.
+    QString tonightText() const { return m_tonightText; }
+    // The table as plain text: a header line and a line per target, columns aligned with spaces.
+    QString plainText() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    void tonightTextChanged();
+
+private:
+    struct Row {
+        std::optional<Sky::ObservedPosition> position;
+        std::optional<SkyEvents::Events> events;
+        // Events are found again from this instant on (the earliest of them, or in six hours).
+        double eventsUntil = 0;
+    };
+
+    void reload();
+    bool store(const QList<NamedTarget>& list);
+    void invalidateEvents();
+    QString text(int row, int column) const;
+    QVariant sortValue(int row, int column) const;
+
+    Preferences& m_preferences;
+    TargetList m_list;
+    QList<NamedTarget> m_targets;
+    QList<Row> m_rows;
+    std::optional<Sky::Observer> m_observer;
+    double m_now = 0;
+    std::optional<Tonight::Night> m_night;
+    QString m_tonightText;
+};

@@ -1,0 +1,192 @@
+#include "targets/TargetsWindow.h"
+
+#include "ClockViewModel.h"
+#include "targets/SesameResolver.h"
+#include "targets/TargetEditor.h"
+#include "targets/TargetsTable.h"
+#include "windows/WindowSetup.h"
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const QString autosaveName = QStringLiteral("targets");
+
+} // namespace
+
+TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QWidget* parent)
+    : QMainWindow(parent)
+    , m_model(model)
+    , m_preferences(preferences)
+    , m_table(new TargetsTable(preferences, this))
+    , m_sorted(new QSortFilterProxyModel(this))
+    , m_resolver(new SesameResolver(SesameResolver::endpoint(preferences), this))
+    , m_runEditor([](QDialog& dialog) { dialog.exec(); })
+{
+    setObjectName(QStringLiteral("targets"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Targets"));
+
+    m_sorted->setSourceModel(m_table);
+    m_sorted->setSortRole(TargetsTable::sortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_view = new QTableView(this);
+    m_view->setModel(m_sorted);
+    m_view->setAccessibleName(tr("Targets"));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSortingEnabled(true);
+    m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->hide();
+    // Columns are fitted to their texts when the list changes, not on every refresh: fitting
+    // measures every cell, which would cost more than the refresh itself.
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setSectionResizeMode(TargetsTable::name, QHeaderView::Stretch);
+    m_view->sortByColumn(TargetsTable::transitIn, Qt::AscendingOrder);
+
+    m_tonight = new QLabel(this);
+    m_tonight->setWordWrap(true);
+    m_tonight->setAccessibleName(tr("Tonight"));
+    m_tonight->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_tonight->setFocusPolicy(Qt::StrongFocus);
+    connect(m_table, &TargetsTable::tonightTextChanged, this, [this] { m_tonight->setText(m_table->tonightText()); });
+
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_tonight);
+    setCentralWidget(content);
+
+    const auto command = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        QWidget::addAction(action);
+        return action;
+    };
+    m_add = command(tr("Add Target…"), {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                    [this] { edit(std::nullopt); });
+    m_edit = command(tr("Edit Target…"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)},
+                     [this] { edit(selectedRow()); });
+    m_remove =
+        command(tr("Remove Target"), {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)}, [this] {
+            if (const auto row = selectedRow())
+                m_table->remove(*row);
+        });
+    m_moveUp = command(tr("Move Up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}, [this] {
+        if (const auto row = selectedRow(); row && m_table->move(*row, -1))
+            selectRow(*row - 1);
+    });
+    m_moveDown = command(tr("Move Down"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] {
+        if (const auto row = selectedRow(); row && m_table->move(*row, 1))
+            selectRow(*row + 1);
+    });
+    m_copy = command(tr("Copy Targets"), QKeySequence::keyBindings(QKeySequence::Copy),
+                     [this] { QGuiApplication::clipboard()->setText(m_table->plainText()); });
+
+    auto* toolbar = addToolBar(tr("Targets"));
+    toolbar->setObjectName(QStringLiteral("targetsToolbar"));
+    toolbar->setMovable(false);
+    toolbar->addActions({m_add, m_edit, m_remove, m_moveUp, m_moveDown, m_copy});
+
+    connect(m_view, &QTableView::doubleClicked, this, [this] { edit(selectedRow()); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TargetsWindow::updateActions);
+    connect(m_sorted, &QAbstractItemModel::modelReset, this, &TargetsWindow::updateActions);
+    connect(m_table, &QAbstractItemModel::modelReset, this, [this] { m_fitColumns = true; });
+    connect(&m_timer, &QTimer::timeout, this, &TargetsWindow::refresh);
+    m_timer.setInterval(refreshIntervalMs);
+    updateActions();
+
+    resize(defaultSize);
+    new WindowSetup(this, autosaveName, preferences);
+    m_view->setFocus();
+}
+
+TargetsWindow::~TargetsWindow() = default;
+
+void TargetsWindow::refresh()
+{
+    std::optional<Sky::Observer> observer;
+    if (const auto place = m_model.shownPlace())
+        observer = Sky::Observer{place->latitude, place->longitude, 0, Sky::ut1MinusUtcSeconds(m_preferences)};
+    const auto& shown = m_table->observer();
+    if (observer.has_value() != shown.has_value()
+        || (observer
+            && (observer->latitudeDegrees != shown->latitudeDegrees
+                || observer->eastLongitudeDegrees != shown->eastLongitudeDegrees)))
+        m_fitColumns = true;
+    m_table->setObserver(observer);
+    m_table->refresh(m_model.now() + m_model.timeCheck().correction());
+    if (m_fitColumns && observer) {
+        m_view->resizeColumnsToContents();
+        m_fitColumns = false;
+    }
+    if (!observer)
+        m_tonight->setText(tr("The clock shows no place yet."));
+}
+
+void TargetsWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    refresh();
+    m_timer.start();
+}
+
+void TargetsWindow::hideEvent(QHideEvent* event)
+{
+    m_timer.stop();
+    QMainWindow::hideEvent(event);
+}
+
+std::optional<int> TargetsWindow::selectedRow() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return m_sorted->mapToSource(rows.first()).row();
+}
+
+void TargetsWindow::selectRow(int row)
+{
+    const QModelIndex index = m_sorted->mapFromSource(m_table->index(row, 0));
+    m_view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->setCurrentIndex(index);
+}
+
+void TargetsWindow::edit(std::optional<int> row)
+{
+    std::optional<NamedTarget> existing;
+    if (row)
+        existing = m_table->targets().value(*row);
+    TargetEditor editor(*m_resolver, existing, this);
+    connect(&editor, &QDialog::accepted, this, [this, &editor, row] {
+        const auto target = editor.target();
+        if (!target)
+            return;
+        if (row)
+            m_table->replace(*row, *target);
+        else if (m_table->add(*target))
+            selectRow(int(m_table->targets().size()) - 1);
+        refresh();
+    });
+    m_runEditor(editor);
+}
+
+void TargetsWindow::updateActions()
+{
+    const auto row = selectedRow();
+    m_edit->setEnabled(row.has_value());
+    m_remove->setEnabled(row.has_value());
+    m_moveUp->setEnabled(row && *row > 0);
+    m_moveDown->setEnabled(row && *row + 1 < m_table->targets().size());
+}

@@ -1,0 +1,78 @@
+// The Targets window: the user's targets with their live hour angle, transit, altitude,
+// azimuth, airmass, rise and set for the place the clock shows, and a Tonight line. Refreshed once
+// a second while it is shown, not at all while hidden.
+#pragma once
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+#include <optional>
+
+class ClockViewModel;
+class Preferences;
+class QAction;
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+class SesameResolver;
+class TargetsTable;
+
+class TargetsWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize defaultSize{820, 360};
+    static constexpr int refreshIntervalMs = 1000;
+
+    // The frame, the list and the resolver's URL come from `preferences`; both must outlive the
+    // window.
+    TargetsWindow(ClockViewModel& model, Preferences& preferences, QWidget* parent = nullptr);
+    ~TargetsWindow() override;
+
+    TargetsTable* table() const { return m_table; }
+    QTableView* view() const { return m_view; }
+    QLabel* tonight() const { return m_tonight; }
+    QAction* addAction() const { return m_add; }
+    QAction* editAction() const { return m_edit; }
+    QAction* removeAction() const { return m_remove; }
+    QAction* moveUpAction() const { return m_moveUp; }
+    QAction* moveDownAction() const { return m_moveDown; }
+    QAction* copyAction() const { return m_copy; }
+    bool isRefreshing() const { return m_timer.isActive(); }
+
+    // Reads the clock's place and instant and recomputes the table.
+    void refresh();
+    // Opens the editor; tests replace how it is run (the default runs it modally).
+    using EditorRunner = std::function<void(QDialog&)>;
+    void setEditorRunner(EditorRunner runner) { m_runEditor = std::move(runner); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The selected row in the list's own order; none without a selection.
+    std::optional<int> selectedRow() const;
+    void selectRow(int row);
+    void edit(std::optional<int> row);
+    void updateActions();
+
+    ClockViewModel& m_model;
+    Preferences& m_preferences;
+    TargetsTable* m_table;
+    QSortFilterProxyModel* m_sorted;
+    QTableView* m_view;
+    QLabel* m_tonight;
+    SesameResolver* m_resolver;
+    QAction* m_add;
+    QAction* m_edit;
+    QAction* m_remove;
+    QAction* m_moveUp;
+    QAction* m_moveDown;
+    QAction* m_copy;
+    QTimer m_timer;
+    EditorRunner m_runEditor;
+    // The columns are fitted to their texts on the next refresh (the list or the place changed).
+    bool m_fitColumns = true;
+};

@@ -170,16 +170,15 @@ void RecentsRowView::applySelectionLook()
         setAutoFillBackground(false);
         return;
     }
-    // Selected: the highlight behind, the highlighted text colour for both lines.
+    // Selected: the highlight behind, the highlighted text colour for both lines, the second one
+    // too at full strength: dimmed, it falls under 4.5:1 on the highlight in every appearance.
     QPalette look = QApplication::palette(this);
     // Both background roles and both text roles: the list's page paints on Base with Text.
     for (const QPalette::ColorRole background : {QPalette::Window, QPalette::Base})
         look.setColor(background, look.color(QPalette::Highlight));
     for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
         look.setColor(text, look.color(QPalette::HighlightedText));
-    QColor secondary = look.color(QPalette::HighlightedText);
-    secondary.setAlphaF(0.75f);
-    look.setColor(QPalette::PlaceholderText, secondary);
+    look.setColor(QPalette::PlaceholderText, look.color(QPalette::HighlightedText));
     setPalette(look);
     setAutoFillBackground(true);
 }

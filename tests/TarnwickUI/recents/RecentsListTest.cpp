@@ -1,6 +1,9 @@
 #include "recents/RecentsList.h"
+#include "ContrastRatio.h"
 #include "MenuProbe.h"
+#include "PaletteGuard.h"
 #include "TestSupport.h"
+#include "appearance/AppearancePalettes.h"
 #include "recents/CurrentLocationRow.h"
 #include "recents/RecentsRowView.h"
 
@@ -300,15 +303,26 @@ TEST(RecentsList, openInNewWindowRowsSayTheyOpenANewWindow)
 
 TEST(RecentsList, aSelectedRowIsHighlightedAndItsTextStaysReadable)
 {
-    Owner owner(threeRows());
-    QTest::mouseClick(owner.rowView(QStringLiteral("b")), Qt::LeftButton);
-    RecentsRowView* row = owner.rowView(QStringLiteral("b"));
-    const QColor background = row->palette().color(row->backgroundRole());
-    EXPECT_EQ(background, row->palette().color(QPalette::Highlight));
-    for (const char* name : {"title", "subtitle"}) {
-        SCOPED_TRACE(name);
-        const QLabel* label = row->findChild<QLabel*>(QString::fromLatin1(name));
-        EXPECT_NE(label->palette().color(label->foregroundRole()).rgb(), background.rgb());
+    TestSupport::PaletteGuard guard;
+    const std::pair<const char*, QPalette> looks[] = {
+        {"light", AppearancePalettes::light()},
+        {"dark", AppearancePalettes::dark()},
+        {"night vision", AppearancePalettes::nightVision()},
+    };
+    for (const auto& [look, palette] : looks) {
+        SCOPED_TRACE(look);
+        QApplication::setPalette(palette);
+        Owner owner(threeRows());
+        QTest::mouseClick(owner.rowView(QStringLiteral("b")), Qt::LeftButton);
+        RecentsRowView* row = owner.rowView(QStringLiteral("b"));
+        const QColor background = row->palette().color(row->backgroundRole());
+        EXPECT_EQ(background, row->palette().color(QPalette::Highlight));
+        for (const char* name : {"title", "subtitle"}) {
+            SCOPED_TRACE(name);
+            const QLabel* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_GE(TestSupport::contrast(label->palette().color(label->foregroundRole()), background),
+                      TestSupport::textContrastMinimum);
+        }
     }
 }
 

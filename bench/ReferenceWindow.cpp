@@ -1,11 +1,13 @@
-// The yardstick for the clock window's costs: a bare Qt window that sets a label's text from a
-// 20 Hz timer whenever the second changes and, with --animate, slides squares across it in four
-// frames drawn on that timer's next ticks, as the clock draws a roll. The clock's readouts change
-// on three beats (local time and UTC each civil second, sidereal time each sidereal second, the
-// Julian date's fifth decimal every 0.864 s), so a square slides, on a row of its own, at each
-// readout's change: as many four-frame changes a second as the clock shows. measure-window.sh runs
-// it beside the clock, at the clock window's size (--size WIDTHxHEIGHT), so both are measured on
-// the same machine at the same moment.
+// The yardstick for the clock window's costs: the least a Qt window can do to show a ticking time.
+// It sets a label's text from a 20 Hz timer whenever the second changes and, with --animate,
+// slides squares across it in four frames drawn on that timer's next ticks, as the clock draws a
+// roll. Like the clock's readouts, the label is the size of its text: a label across the whole
+// window sent the X server an image of about 100 kB at each change, and the program slept once
+// more each second while sending it. The clock's readouts change on three beats (local time and
+// UTC each civil second, sidereal time each sidereal second, the Julian date's fifth decimal every
+// 0.864 s), so a square slides, on a row of its own, at each readout's change: as many four-frame
+// changes a second as the clock shows. measure-window.sh runs it beside the clock, at the clock
+// window's size (--size WIDTHxHEIGHT), so both are measured on the same machine at the same moment.
 #include "FirstFrame.h"
 
 #include <QtCore/QDateTime>
@@ -60,8 +62,9 @@ int main(int argc, char* argv[])
 
     QWidget window;
     window.resize(requestedSize(arguments));
-    auto* label = new QLabel(&window);
-    label->setGeometry(10, 10, window.width() - 20, 40);
+    auto* label = new QLabel(QStringLiteral("00:00:00"), &window);
+    label->move(10, 10);
+    label->adjustSize();
     const int slideWidth = window.width() - 20 - squareSide;
     // Still, it shows one square, as it always did.
     std::vector<Slide> slides(animate ? readoutStepsMs.size() : 1);

@@ -54,20 +54,22 @@ class ClockSession:
         self.processes = []
         # What every clock run starts from; after record_first_launch it also holds what that
         # launch stored (the version whose splash was shown), so later launches are ordinary ones.
-        self.stored = {
+        self.first_start = {
             "savedLocations": _data([{"id": RECENT, "name": "Home", "latitude": 44.9778, "longitude": -93.265}]),
             "defaultLocation": _data({"recent": {"_0": RECENT}}),
             "checkTimeServer": False,
             "geocoderURL": "http://127.0.0.1:9/",
         }
+        self.stored = dict(self.first_start)
 
-    def home(self, animate):
-        """A fresh HOME with the clock's preferences; returns its path."""
+    def home(self, animate, first_start=False):
+        """A fresh HOME with the clock's preferences (without what a first launch stores, when
+        `first_start`); returns its path."""
         path = tempfile.mkdtemp(dir=self.work)
         os.makedirs(os.path.join(path, "runtime"), mode=0o700)
         os.makedirs(os.path.dirname(preferences_file(path)))
         with open(preferences_file(path), "w") as out:
-            values = {**self.stored, "animateDigits": animate}
+            values = {**(self.first_start if first_start else self.stored), "animateDigits": animate}
             json.dump({"format": "tarnwick-preferences", "version": 1, "values": values}, out)
         return path
 

@@ -94,6 +94,7 @@ void SplashScreen::present()
     m_view->setGeometry(m_content->rect());
     m_view->raise();
     m_view->show();
+    repaintWholeWindow();
     connect(m_view, &SplashScreenView::dismissRequested, this, &SplashScreen::dismiss);
     if (!reducesMotion()) {
         auto* effect = new QGraphicsOpacityEffect(m_view);
@@ -115,11 +116,12 @@ void SplashScreen::dismiss()
     if (!m_view)
         return;
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const auto retire = [view = m_view] {
+    const auto retire = [this, view = m_view] {
         if (view) {
             // Later, not now: the request may come from inside the view's own event handler.
             view->hide();
             view->deleteLater();
+            repaintWholeWindow();
         }
     };
     if (reducesMotion() || !m_content->isVisible()) {
@@ -144,9 +146,20 @@ void SplashScreen::fade(double to, std::function<void()> finished)
     animation->setStartValue(effect->opacity());
     animation->setEndValue(to);
     animation->setEasingCurve(to > 0 ? QEasingCurve::InOutQuad : QEasingCurve::OutCubic);
+    connect(animation, &QPropertyAnimation::valueChanged, this, &SplashScreen::repaintWholeWindow);
     connect(animation, &QPropertyAnimation::finished, this, std::move(finished));
     m_fade = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SplashScreen::repaintWholeWindow()
+{
+    // Sending the X server a part of a window narrower than the whole (as the splash over the
+    // content below the toolbar is) copies that part into a buffer that Qt's X11 backing store
+    // keeps at its largest for the window's life when it does not share memory with the server,
+    // (QT_XCB_NO_MITSHM, which the clock sets): about 1 MiB once the splash had gone. A frame of the
+    // whole window is sent from the window's own image, with no copy.
+    m_content->window()->update();
 }
 
 bool SplashScreen::reducesMotion() const

@@ -57,6 +57,7 @@ private:
     void contentFirstShown();
     void present();
     void fade(double to, std::function<void()> finished);
+    void repaintWholeWindow();
     bool reducesMotion() const;
     void publish();
 

@@ -63,6 +63,10 @@ for program in (app, cli, reference_window, reference_cli):
     if not os.access(program, os.X_OK):
         sys.exit(f"no program at {program} (build BUILD_DIR with the benchmarks first)")
 
+# A program written moments ago (a fresh build, an extracted package) has page-cache pages that
+# are not yet written back, and smaps counts them as the private dirty memory of the one process
+# that maps them: written out first, they are the shared clean pages they are.
+os.sync()
 session = ClockSession("velmora-measure-")
 home, xvfb, cleanup = session.home, session.xvfb, session.cleanup
 

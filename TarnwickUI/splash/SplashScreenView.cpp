@@ -61,8 +61,8 @@ SplashScreenView::SplashScreenView(const QString& appName, const std::optional<Q
     , m_appName(appName)
     , m_versionLine(AppVersion::display(locale))
     , m_byline(UIStrings::text(QStringLiteral("splash.byline"), locale))
-    // Through Qt's SVG icon plugin, loaded only when a splash is shown: the clock itself draws no SVG
-    // that needs it.
+    // Drawn straight from the SVG at each paint: an icon would keep its picture in Qt's pixmap cache
+    // for the rest of the run, long after the splash has gone.
     , m_logo(QStringLiteral(":/TarnwickUI/logos/TarnwickLogoVector.svg"))
 {
     static const bool factoryInstalled = [] {
@@ -119,13 +119,19 @@ void SplashScreenView::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QSize logoSize(qCeil(pieces.logo.width()), qCeil(pieces.logo.height()));
-    const QPixmap logo = m_logo.pixmap(logoSize, devicePixelRatioF());
-    if (NamedColors::isNightVision(palette()))
+    if (NamedColors::isNightVision(palette())) {
         // The logo's colours would glare on night vision's black: it shows in red.
-        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo.toImage()));
-    else
-        painter.drawPixmap(pieces.logo, logo, QRectF(logo.rect()));
+        const qreal ratio = devicePixelRatioF();
+        QImage logo(QSize(qCeil(pieces.logo.width() * ratio), qCeil(pieces.logo.height() * ratio)),
+                    QImage::Format_ARGB32_Premultiplied);
+        logo.fill(Qt::transparent);
+        QPainter logoPainter(&logo);
+        m_logo.render(&logoPainter);
+        logoPainter.end();
+        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo));
+    } else {
+        m_logo.render(&painter, pieces.logo);
+    }
     const QColor secondary = NamedColors::secondaryText(palette());
     drawLine(painter, pieces.name, pieces.nameFont, NamedColors::splashName(palette()), m_appName);
     drawLine(painter, pieces.version, pieces.versionFont, secondary, m_versionLine);

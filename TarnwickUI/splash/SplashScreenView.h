@@ -5,7 +5,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRectF>
 #include <QtGui/QFont>
-#include <QtGui/QIcon>
+#include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QWidget>
 
 #include <optional>
@@ -57,5 +57,5 @@ private:
     QString m_appName;
     QString m_versionLine;
     QString m_byline;
-    QIcon m_logo;
+    QSvgRenderer m_logo;
 };

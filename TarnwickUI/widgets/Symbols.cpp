@@ -1,6 +1,6 @@
 #include "widgets/Symbols.h"
 
-#include "widgets/TintedSymbolEngine.h"
+#include "widgets/SymbolIconEngine.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
@@ -48,7 +48,7 @@ QIcon ownIcon(const QString& name)
     const QString path = ownPath(name);
     if (name.isEmpty() || !QFile::exists(path))
         return {};
-    return QIcon(new TintedSymbolEngine(path));
+    return QIcon(new SymbolIconEngine(path));
 }
 
 QIcon icon(const QString& name)
@@ -60,7 +60,7 @@ QIcon icon(const QString& name)
     const QIcon themed = QIcon::fromTheme(*theme);
     if (themed.isNull() || themed.availableSizes().isEmpty())
         return own;
-    return QIcon(new TintedSymbolEngine(ownPath(name), themed));
+    return QIcon(new SymbolIconEngine(ownPath(name), themed));
 }
 
 } // namespace Symbols

@@ -134,3 +134,20 @@ TEST(Symbols, withNoIconThemeChosenTheFallbackThemesIconsAreNotUsed)
     const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
     EXPECT_EQ(ink(icon).rgb(), ink(Symbols::ownIcon(QStringLiteral("clock.arrow.circlepath"))).rgb());
 }
+
+TEST(Symbols, eachSizeAndScaleIsDrawnForItself)
+{
+    // Drawings are kept between paints: one kept for another size must not be handed out.
+    const QIcon icon = Symbols::ownIcon(QStringLiteral("trash"));
+    const struct {
+        QSize size;
+        qreal scale;
+    } cases[] = {{{16, 16}, 1}, {{32, 32}, 1}, {{16, 16}, 2}, {{24, 18}, 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const QPixmap pixmap = icon.pixmap(c.size, c.scale);
+        EXPECT_EQ(pixmap.size(), c.size * c.scale);
+        EXPECT_EQ(pixmap.devicePixelRatio(), c.scale);
+        EXPECT_EQ(ink(QIcon(pixmap)).alpha(), 255);
+    }
+}

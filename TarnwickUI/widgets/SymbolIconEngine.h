@@ -3,21 +3,15 @@
 // or the desktop theme's icon for it, except in night vision, where a theme's colours would glare.
 #pragma once
 
-#include "widgets/SymbolDrawing.h"
-
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPalette>
 
-#include <optional>
-#include <variant>
-
-class TintedSymbolEngine : public QIconEngine {
+class SymbolIconEngine : public QIconEngine {
 public:
     // `svgPath`: a single-colour SVG (any colour; only its shape is used). `themed`: the theme's
     // icon to show instead outside night vision; none draws the SVG always.
-    explicit TintedSymbolEngine(QString svgPath, QIcon themed = {});
-    ~TintedSymbolEngine() override;
+    explicit SymbolIconEngine(QString svgPath, QIcon themed = {});
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -27,15 +21,10 @@ public:
     QString key() const override;
     bool isNull() override;
 
-    // The colour a symbol is drawn in for `mode`, taken from the application's current palette.
+    // The colour a symbol is drawn in for `mode`, taken from `palette`.
     static QColor tint(QIcon::Mode mode, const QPalette& palette);
 
 private:
-    // The symbol read on first use and kept: every repaint of a button draws its icon afresh. A
-    // symbol that cannot be read draws as nothing, logged once.
-    const SymbolDrawing* drawing();
-
     QString m_svgPath;
     QIcon m_themed;
-    std::optional<std::variant<SymbolDrawing, QString>> m_drawing;
 };

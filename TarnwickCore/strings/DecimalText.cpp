@@ -4,12 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-
-#include <locale.h>
-#ifdef Q_OS_MACOS
-#include <xlocale.h>
-#endif
+#include <charconv>
 
 namespace DecimalText {
 
@@ -20,29 +15,16 @@ constexpr int maximumDecimals = 17;
 // Large enough for the longest double in fixed notation (309 integer digits) and its decimals.
 using Buffer = std::array<char, 400>;
 
-// The C locale's numbers: Qt takes the environment's locale at start, whose decimal separator may
-// be a comma. Null when it cannot be made (out of memory), and then the process's is used.
-locale_t cNumbers()
-{
-    static const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-    return numbers;
-}
-
 } // namespace
 
 QString fixed(double value, int decimals)
 {
-    // printf itself, in C's numbers: the C library every process has already does the exact
-    // rounding (libstdc++'s std::to_chars would add code and tables of its own to the pages the
-    // clock keeps).
+    // std::to_chars with a precision writes what printf("%.*f") writes in the C locale, whatever
+    // the process's locale is.
     Buffer buffer;
-    const locale_t numbers = cNumbers();
-    const locale_t previous = numbers ? uselocale(numbers) : locale_t(nullptr);
-    const int written =
-        std::snprintf(buffer.data(), buffer.size(), "%.*f", std::clamp(decimals, 0, maximumDecimals), value);
-    if (numbers)
-        uselocale(previous);
-    return QString::fromLatin1(buffer.data(), std::clamp(written, 0, int(buffer.size()) - 1));
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                       std::clamp(decimals, 0, maximumDecimals));
+    return QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
 }
 
 QString fixedSigned(double value, int decimals)

@@ -6,7 +6,6 @@
 #include "platform/QtPositioningLocationManager.h"
 #include "platform/WallClock.h"
 #include "preferences/Preferences.h"
-#include "readouts/FloorToInteger.h"
 #include "readouts/TickPulse.h"
 #include "sidereal/SiderealMath.h"
 #include "strings/CopyText.h"
@@ -14,6 +13,9 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<ClockViewModel::PlaceNamer> placeNamerOf(ClockViewModel::Dependenc
 QString reportDateTime(double instant, const QTimeZone& requestedZone)
 {
     const QTimeZone zone = requestedZone.isValid() ? requestedZone : QTimeZone::utc();
-    const auto milliseconds = floorToInteger(instant) * 1000;
+    const auto milliseconds = static_cast<std::int64_t>(std::floor(instant)) * 1000;
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
     QString text = QLocale::c().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString abbreviation = zone.abbreviation(moment);
@@ -61,7 +63,7 @@ QString reportDateTime(double instant, const QTimeZone& requestedZone)
 
 QString reportUtcDateTime(double instant)
 {
-    const auto milliseconds = floorToInteger(instant) * 1000;
+    const auto milliseconds = static_cast<std::int64_t>(std::floor(instant)) * 1000;
     return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC),
                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

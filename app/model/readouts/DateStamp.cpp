@@ -1,11 +1,10 @@
 #include "readouts/DateStamp.h"
 
-#include "readouts/FloorToInteger.h"
-
 #include <QtCore/QDateTime>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -29,7 +28,7 @@ std::optional<DateStamp> DateStamp::make(double instant, const QTimeZone& zone)
 {
     if (!(std::abs(instant) < instantLimit))
         return std::nullopt;
-    const auto seconds = floorToInteger(instant);
+    const auto seconds = static_cast<std::int64_t>(std::floor(instant));
     const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds, zone);
     if (!moment.isValid())
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "readouts/ReadoutFormatter.h"
 
 #include "readouts/ClockDigits.h"
-#include "readouts/FloorToInteger.h"
 #include "readouts/SystemZoneWatch.h"
 #include "strings/DecimalText.h"
 
@@ -19,7 +18,7 @@ bool wholeSeconds(double instant, std::time_t& seconds)
 {
     if (!(std::abs(instant) < DateStamp::instantLimit))
         return false;
-    seconds = static_cast<std::time_t>(floorToInteger(instant));
+    seconds = static_cast<std::time_t>(std::floor(instant));
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "sidereal/SiderealMath.h"
 
 #include "readouts/ClockDigits.h"
-#include "readouts/FloorToInteger.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,8 +34,8 @@ double centuriesSinceJ2000(double julianDate)
 double wrapped(double value, double period)
 {
     constexpr double exactBelow = 4503599627370496.0; // 2^52
-    double result = std::fabs(value) < exactBelow ? value - period * static_cast<double>(floorToInteger(value / period))
-                                                  : std::fmod(value, period);
+    double result =
+        std::fabs(value) < exactBelow ? value - period * std::floor(value / period) : std::fmod(value, period);
     if (result < 0)
         result = result + period;
     return result;

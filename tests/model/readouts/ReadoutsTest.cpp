@@ -1,6 +1,5 @@
 #include "readouts/ClockReadouts.h"
 #include "readouts/DateStamp.h"
-#include "readouts/FloorToInteger.h"
 #include "readouts/ReadoutFormatter.h"
 #include "sidereal/SiderealTimeKind.h"
 
@@ -95,18 +94,6 @@ TEST(DateStamp, anInstantWithoutADateHasNoStamp)
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300})
         EXPECT_EQ(DateStamp::make(instant, QTimeZone::utc()), std::nullopt);
     EXPECT_EQ(DateStamp::make(0, QTimeZone()), std::nullopt); // an invalid zone
-}
-
-TEST(FloorToInteger, isFloorOnBothSidesOfZeroAndAtTheEdgesOfExactFractions)
-{
-    const double justBelowTwoTo52 = 4503599627370495.5; // the largest magnitude with a half
-    for (const double value :
-         {0.0, -0.0, 0.25, -0.25, 1.0, -1.0, 1.5, -1.5, std::nextafter(1.0, 0.0), std::nextafter(-1.0, 0.0),
-          -std::numeric_limits<double>::denorm_min(), may30th2024Noon + 0.999, -may30th2024Noon - 0.001,
-          justBelowTwoTo52, -justBelowTwoTo52, 9.2e18, -9.2e18}) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(static_cast<double>(floorToInteger(value)), std::floor(value));
-    }
 }
 
 TEST(ReadoutFormatter, utcReadingDropsTheFractionAndHasNoAbbreviation)

@@ -35,11 +35,11 @@ QString symbol(AppearanceSetting setting)
 {
     switch (setting) {
     case AppearanceSetting::system:
-        return QStringLiteral("circle.lefthalf.filled");
+        return QStringLiteral("appearance-auto");
     case AppearanceSetting::light:
-        return QStringLiteral("sun.max.fill");
+        return QStringLiteral("appearance-light");
     case AppearanceSetting::dark:
-        return QStringLiteral("moon.fill");
+        return QStringLiteral("appearance-dark");
     }
     return {};
 }

@@ -30,7 +30,7 @@ QString rawValue(AppearanceSetting setting);
 std::optional<AppearanceSetting> fromRawValue(const QString& raw);
 // The key of the option's title in TarnwickUI's table ("appearance.dark").
 QString titleKey(AppearanceSetting setting);
-// The name of the option's symbol ("moon.fill").
+// The name of the option's symbol ("appearance-dark").
 QString symbol(AppearanceSetting setting);
 
 // The stored setting; system when nothing, or anything but a raw value, is stored.

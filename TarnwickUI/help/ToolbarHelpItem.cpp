@@ -22,28 +22,27 @@ ToolbarHelpItem::ToolbarHelpItem(QString symbol, QString title, QString detail, 
 ToolbarHelpItem ToolbarHelpItem::locationArrow(const QString& title, const std::optional<QString>& detail,
                                                const std::optional<QLocale>& locale)
 {
-    return {QStringLiteral("location"), title, detail.value_or(text("help.item.locationArrow", locale))};
+    return {QStringLiteral("device-location"), title, detail.value_or(text("help.item.locationArrow", locale))};
 }
 
 ToolbarHelpItem ToolbarHelpItem::locationPin(const QString& title, const std::optional<QString>& detail,
                                              const std::optional<QLocale>& locale)
 {
-    return {QStringLiteral("mappin.and.ellipse"), title, detail.value_or(text("help.item.locationPin", locale))};
+    return {QStringLiteral("place"), title, detail.value_or(text("help.item.locationPin", locale))};
 }
 
 ToolbarHelpItem ToolbarHelpItem::recents(const std::optional<QString>& detail, const std::optional<QLocale>& locale)
 {
-    return {QStringLiteral("clock.arrow.circlepath"), text("recents.title", locale),
+    return {QStringLiteral("recents"), text("recents.title", locale),
             detail.value_or(text("help.item.recents", locale))};
 }
 
 ToolbarHelpItem ToolbarHelpItem::appearance(const std::optional<QLocale>& locale)
 {
-    return {QStringLiteral("circle.lefthalf.filled"), text("appearance.title", locale),
-            text("help.item.appearance", locale)};
+    return {QStringLiteral("appearance-auto"), text("appearance.title", locale), text("help.item.appearance", locale)};
 }
 
 ToolbarHelpItem ToolbarHelpItem::help(const std::optional<QLocale>& locale)
 {
-    return {QStringLiteral("info.circle"), text("help.button", locale), text("help.item.help", locale)};
+    return {QStringLiteral("info"), text("help.button", locale), text("help.item.help", locale)};
 }

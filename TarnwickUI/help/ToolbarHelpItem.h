@@ -16,14 +16,14 @@ struct ToolbarHelpItem {
 
     ToolbarHelpItem(QString symbol, QString title, QString detail, std::optional<QString> id = std::nullopt);
 
-    // The location arrow ("location") and pin ("mappin.and.ellipse"): titled by the application,
+    // The location arrow ("device-location") and pin ("place"): titled by the application,
     // with the library's explanation unless `detail` is given.
     static ToolbarHelpItem locationArrow(const QString& title, const std::optional<QString>& detail = std::nullopt,
                                          const std::optional<QLocale>& locale = std::nullopt);
     static ToolbarHelpItem locationPin(const QString& title, const std::optional<QString>& detail = std::nullopt,
                                        const std::optional<QLocale>& locale = std::nullopt);
-    // The recents menu ("clock.arrow.circlepath"), the appearance menu ("circle.lefthalf.filled")
-    // and the help button ("info.circle"), with the library's titles.
+    // The recents menu ("recents"), the appearance menu ("appearance-auto") and the help button
+    // ("info"), with the library's titles.
     static ToolbarHelpItem recents(const std::optional<QString>& detail = std::nullopt,
                                    const std::optional<QLocale>& locale = std::nullopt);
     static ToolbarHelpItem appearance(const std::optional<QLocale>& locale = std::nullopt);

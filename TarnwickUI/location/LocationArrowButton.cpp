@@ -6,7 +6,7 @@ namespace {
 
 QString arrowSymbol(bool active)
 {
-    return active ? QStringLiteral("location.fill") : QStringLiteral("location");
+    return active ? QStringLiteral("device-location-active") : QStringLiteral("device-location");
 }
 
 } // namespace

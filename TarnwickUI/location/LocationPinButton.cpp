@@ -7,5 +7,5 @@ LocationPinButton::LocationPinButton(const QString& title, const std::optional<Q
 {
     setText(title);
     setToolTip(help.value_or(title));
-    setIcon(Symbols::icon(QStringLiteral("mappin.and.ellipse")));
+    setIcon(Symbols::icon(QStringLiteral("place")));
 }

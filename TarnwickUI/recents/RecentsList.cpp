@@ -134,12 +134,12 @@ RecentsList::RecentsList(QList<RecentsRow> rows, RecentsPrimaryAction primaryAct
     m_pages->addWidget(scroll);
 
     if (m_offers.add) {
-        m_addAction = makeToolbarAction(QStringLiteral("plus"), m_wording.addTitle(), m_wording.addHelp(), this);
+        m_addAction = makeToolbarAction(QStringLiteral("add"), m_wording.addTitle(), m_wording.addHelp(), this);
         connect(m_addAction, &QAction::triggered, this, &RecentsList::addRequested);
     }
-    m_removeAction = makeToolbarAction(QStringLiteral("minus"), m_wording.removeTitle(), m_wording.removeHelp(), this);
+    m_removeAction = makeToolbarAction(QStringLiteral("remove"), m_wording.removeTitle(), m_wording.removeHelp(), this);
     connect(m_removeAction, &QAction::triggered, this, &RecentsList::removeSelected);
-    m_clearAction = makeToolbarAction(QStringLiteral("trash"), m_wording.clearTitle(), m_wording.clearHelp(), this);
+    m_clearAction = makeToolbarAction(QStringLiteral("delete"), m_wording.clearTitle(), m_wording.clearHelp(), this);
     connect(m_clearAction, &QAction::triggered, this, &RecentsList::confirmClear);
 
     rebuild();
@@ -284,7 +284,7 @@ QMenu* RecentsList::contextMenu(const QString& id)
         menu->addAction(m_wording.makeDefault(), this, [this, id] { Q_EMIT makeDefaultRequested(id); });
     menu->addSeparator();
     QAction* remove = menu->addAction(m_wording.removeTitle(), this, [this, id] { removeRow(id); });
-    remove->setIcon(Symbols::icon(QStringLiteral("trash")));
+    remove->setIcon(Symbols::icon(QStringLiteral("delete")));
     return menu;
 }
 

@@ -13,7 +13,7 @@ RecentsMenu::RecentsMenu(std::function<RecentsMenuContent()> content, const QStr
     : MenuToolButton(parent)
 {
     setText(UIStrings::text(QStringLiteral("recents.title"), locale));
-    setIcon(Symbols::icon(QStringLiteral("clock.arrow.circlepath")));
+    setIcon(Symbols::icon(QStringLiteral("recents")));
     setToolTip(help);
     auto* menu = new QMenu(this);
     RecentsMenuContent::attach(menu, [content = std::move(content), locale] {

@@ -12,6 +12,5 @@ enum class RecentsPrimaryAction {
 // The symbol of the row's main button.
 inline QString primaryActionSymbol(RecentsPrimaryAction action)
 {
-    return action == RecentsPrimaryAction::openInNewWindow ? QStringLiteral("macwindow.badge.plus")
-                                                           : QStringLiteral("checkmark.circle");
+    return action == RecentsPrimaryAction::openInNewWindow ? QStringLiteral("add-window") : QStringLiteral("select");
 }

@@ -75,8 +75,8 @@ RecentsRowView::RecentsRowView(const RecentsRow& row, RecentsSubtitleStyle style
     };
     addButton(primaryActionSymbol(wording.action), wording.rowPrimaryHelp(), &RecentsRowView::useRequested);
     if (canEdit)
-        addButton(QStringLiteral("pencil"), wording.rowEditHelp(), &RecentsRowView::editRequested);
-    addButton(QStringLiteral("minus.circle"), wording.removeTitle(), &RecentsRowView::removeRequested);
+        addButton(QStringLiteral("edit"), wording.rowEditHelp(), &RecentsRowView::editRequested);
+    addButton(QStringLiteral("remove-circled"), wording.removeTitle(), &RecentsRowView::removeRequested);
 }
 
 int RecentsRowView::controlsWidth() const

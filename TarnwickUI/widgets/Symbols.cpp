@@ -13,13 +13,13 @@ namespace {
 const QHash<QString, QString>& themeNames()
 {
     static const QHash<QString, QString> names{
-        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
-        {QStringLiteral("pencil"), QStringLiteral("document-edit")},
-        {QStringLiteral("plus"), QStringLiteral("list-add")},
-        {QStringLiteral("minus"), QStringLiteral("list-remove")},
-        {QStringLiteral("trash"), QStringLiteral("edit-delete")},
-        {QStringLiteral("macwindow.badge.plus"), QStringLiteral("window-new")},
-        {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
+        {QStringLiteral("recents"), QStringLiteral("document-open-recent")},
+        {QStringLiteral("edit"), QStringLiteral("document-edit")},
+        {QStringLiteral("add"), QStringLiteral("list-add")},
+        {QStringLiteral("remove"), QStringLiteral("list-remove")},
+        {QStringLiteral("delete"), QStringLiteral("edit-delete")},
+        {QStringLiteral("add-window"), QStringLiteral("window-new")},
+        {QStringLiteral("search"), QStringLiteral("edit-find")},
     };
     return names;
 }

@@ -1,5 +1,5 @@
-// Icons for the system symbol names the interface speaks in ("location.fill", "trash", ...): the
-// desktop's icon theme where it has a matching icon, else the library's own tinted SVG.
+// Icons for the symbols the interface names by what they show ("place", "delete", "recents", ...):
+// the desktop's icon theme where it has a matching icon, else the library's own tinted SVG.
 #pragma once
 
 #include <QtCore/QString>

@@ -212,12 +212,12 @@ QWidget* LocationEditorView::makeFindSection()
     connect(m_searchField, &QLineEdit::textChanged, this, [this] { showState(); });
     row->addWidget(m_searchField, 1, Qt::AlignVCenter);
 
-    m_searchButtonStack = buttonOrBusy(m_searchButton, QStringLiteral("searchButton"),
-                                       QStringLiteral("magnifyingglass"), tr("Search"), section);
+    m_searchButtonStack =
+        buttonOrBusy(m_searchButton, QStringLiteral("searchButton"), QStringLiteral("search"), tr("Search"), section);
     connect(m_searchButton, &QToolButton::clicked, this, &LocationEditorView::search);
     row->addWidget(m_searchButtonStack, 0, Qt::AlignVCenter);
     m_locationButtonStack = buttonOrBusy(m_locationButton, QStringLiteral("locationButton"),
-                                         QStringLiteral("location.fill"), tr("Use Current Location"), section);
+                                         QStringLiteral("device-location-active"), tr("Use Current Location"), section);
     connect(m_locationButton, &QToolButton::clicked, this, &LocationEditorView::useCurrentLocation);
     row->addWidget(m_locationButtonStack, 0, Qt::AlignVCenter);
     lines->addLayout(row);

@@ -98,7 +98,7 @@ SettingsView::SettingsView(Preferences& preferences, ReduceMotion* reduceMotion,
     auto* apparentRow = new QHBoxLayout;
     apparentRow->setSpacing(rowSpacing);
     m_apparent = new QCheckBox(tr("Show apparent sidereal time"), sidereal);
-    m_info = new SymbolButton(QStringLiteral("info.circle"),
+    m_info = new SymbolButton(QStringLiteral("info"),
                               tr("What is the difference between mean and apparent sidereal time?"), sidereal);
     connect(m_info, &QToolButton::clicked, this, &SettingsView::showSiderealInfo);
     // Keyboard users reach the explanation too.

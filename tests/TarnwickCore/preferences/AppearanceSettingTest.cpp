@@ -13,7 +13,7 @@ TEST(AppearanceSetting, casesRawValuesKeysAndSymbols)
     using AppearanceSettings::allCases;
     ASSERT_EQ(allCases.size(), 3u);
     const char* raws[] = {"system", "light", "dark"};
-    const char* symbols[] = {"circle.lefthalf.filled", "sun.max.fill", "moon.fill"};
+    const char* symbols[] = {"appearance-auto", "appearance-light", "appearance-dark"};
     for (std::size_t i = 0; i < allCases.size(); ++i) {
         EXPECT_EQ(AppearanceSettings::rawValue(allCases[i]), QString::fromLatin1(raws[i]));
         EXPECT_EQ(AppearanceSettings::fromRawValue(QString::fromLatin1(raws[i])), allCases[i]);

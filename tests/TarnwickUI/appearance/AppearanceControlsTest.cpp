@@ -65,17 +65,17 @@ TEST(AppearanceMenu, showsTheCurrentChoiceAndReportsANewOne)
     EXPECT_EQ(menu.toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(menu.text(), QStringLiteral("Appearance"));
     EXPECT_EQ(menu.toolTip(), QStringLiteral("Appearance: Dark"));
-    EXPECT_EQ(look(menu.icon()), look(Symbols::icon(QStringLiteral("moon.fill"))));
+    EXPECT_EQ(look(menu.icon()), look(Symbols::icon(QStringLiteral("appearance-dark"))));
     EXPECT_EQ(MenuProbe::texts(menu.menu()),
               (QStringList{QStringLiteral("System"), QStringLiteral("Light"), QStringLiteral("Dark")}));
     EXPECT_EQ(look(MenuProbe::action(menu.menu(), QStringLiteral("Light"))->icon()),
-              look(Symbols::icon(QStringLiteral("sun.max.fill"))));
+              look(Symbols::icon(QStringLiteral("appearance-light"))));
     EXPECT_EQ(checkedOption(menu.menu()), QStringLiteral("Dark"));
 
     MenuProbe::action(menu.menu(), QStringLiteral("System"))->trigger();
     EXPECT_EQ(chosen, AppearanceSetting::system);
     EXPECT_EQ(menu.toolTip(), QStringLiteral("Appearance: System"));
-    EXPECT_EQ(look(menu.icon()), look(Symbols::icon(QStringLiteral("circle.lefthalf.filled"))));
+    EXPECT_EQ(look(menu.icon()), look(Symbols::icon(QStringLiteral("appearance-auto"))));
 
     AppearanceMenu spanish(AppearanceSetting::light, QLocale(QLocale::Spanish));
     EXPECT_EQ(spanish.toolTip(), QStringLiteral("Apariencia: Claro"));

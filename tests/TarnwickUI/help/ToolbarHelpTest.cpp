@@ -21,26 +21,27 @@ const std::optional<QLocale> english = QLocale(QLocale::English);
 TEST(ToolbarHelpItem, anItemWithoutAnIdIsKnownBySymbolAndTitle)
 {
     const ToolbarHelpItem here = ToolbarHelpItem::locationArrow(QStringLiteral("Use Device Location"));
-    const ToolbarHelpItem there(QStringLiteral("location"), QStringLiteral("Go There"), QStringLiteral("…"));
-    EXPECT_EQ(here.id, QStringLiteral("location|Use Device Location"));
+    const ToolbarHelpItem there(QStringLiteral("device-location"), QStringLiteral("Go There"), QStringLiteral("…"));
+    EXPECT_EQ(here.id, QStringLiteral("device-location|Use Device Location"));
     EXPECT_NE(here.id, there.id);
-    EXPECT_EQ(ToolbarHelpItem(QStringLiteral("location"), QStringLiteral("A"), QString(), QStringLiteral("mine")).id,
-              QStringLiteral("mine"));
+    EXPECT_EQ(
+        ToolbarHelpItem(QStringLiteral("device-location"), QStringLiteral("A"), QString(), QStringLiteral("mine")).id,
+        QStringLiteral("mine"));
 
     const std::pair<ToolbarHelpItem, ToolbarHelpItem> factories[] = {
         {ToolbarHelpItem::locationArrow(QStringLiteral("Here"), std::nullopt, english),
-         {QStringLiteral("location"), QStringLiteral("Here"),
+         {QStringLiteral("device-location"), QStringLiteral("Here"),
           QStringLiteral("Use where you are now, as the system’s location service tells it.")}},
         {ToolbarHelpItem::locationPin(QStringLiteral("Add"), QStringLiteral("Mine"), english),
-         {QStringLiteral("mappin.and.ellipse"), QStringLiteral("Add"), QStringLiteral("Mine")}},
+         {QStringLiteral("place"), QStringLiteral("Add"), QStringLiteral("Mine")}},
         {ToolbarHelpItem::recents(std::nullopt, english),
-         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Recents"),
+         {QStringLiteral("recents"), QStringLiteral("Recents"),
           QStringLiteral("Pick one of your recent places, or manage the list.")}},
         {ToolbarHelpItem::appearance(english),
-         {QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Appearance"),
+         {QStringLiteral("appearance-auto"), QStringLiteral("Appearance"),
           QStringLiteral("Choose a light or dark look, or follow the system’s.")}},
         {ToolbarHelpItem::help(english),
-         {QStringLiteral("info.circle"), QStringLiteral("Help"), QStringLiteral("Open this window.")}},
+         {QStringLiteral("info"), QStringLiteral("Help"), QStringLiteral("Open this window.")}},
     };
     for (const auto& [made, expected] : factories)
         EXPECT_EQ(made, expected) << expected.id.toStdString();
@@ -88,21 +89,18 @@ TEST_F(ToolbarHelpTest, rowsStackFromTheFirstAccessibilityTextSizeOnAndFollowACh
     view.show();
     EXPECT_NEAR(TextSize::scale(), 1.0, 0.01);
     EXPECT_FALSE(view.rowsStack());
-    EXPECT_FALSE(stacked(view, QStringLiteral("location|Use Device Location")));
+    EXPECT_FALSE(stacked(view, QStringLiteral("device-location|Use Device Location")));
 
     setTextScale(1.7);
     QApplication::processEvents(); // the font changes reach the labels
     view.resize(ToolbarHelpWindow::windowWidth, view.heightForWidth(ToolbarHelpWindow::windowWidth));
     QApplication::processEvents();
     EXPECT_TRUE(view.rowsStack());
-    EXPECT_TRUE(stacked(view, QStringLiteral("location|Use Device Location")));
-    EXPECT_TRUE(stacked(view, QStringLiteral("clock.arrow.circlepath|Recents")));
-    EXPECT_GT(view.findChild<QWidget*>(QStringLiteral("clock.arrow.circlepath|Recents"))
-                  ->findChildren<QLabel*>()
-                  .at(1)
-                  ->font()
-                  .pointSizeF(),
-              QFont(original).pointSizeF())
+    EXPECT_TRUE(stacked(view, QStringLiteral("device-location|Use Device Location")));
+    EXPECT_TRUE(stacked(view, QStringLiteral("recents|Recents")));
+    EXPECT_GT(
+        view.findChild<QWidget*>(QStringLiteral("recents|Recents"))->findChildren<QLabel*>().at(1)->font().pointSizeF(),
+        QFont(original).pointSizeF())
         << "the text grew with the text size";
 }
 
@@ -118,7 +116,7 @@ TEST_F(ToolbarHelpTest, theWindowIsFixedWideAndAsTallAsItsContentWithinItsLimits
 
     QList<ToolbarHelpItem> many;
     for (int i = 0; i < 20; ++i)
-        many.append(ToolbarHelpItem(QStringLiteral("location"), QStringLiteral("Item %1").arg(i),
+        many.append(ToolbarHelpItem(QStringLiteral("device-location"), QStringLiteral("Item %1").arg(i),
                                     QStringLiteral("A line of explanation that takes some room.")));
     ToolbarHelpWindow tall(QStringLiteral("Velmora"), many, {}, english);
     tall.show();

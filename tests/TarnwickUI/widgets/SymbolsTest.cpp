@@ -15,23 +15,23 @@ namespace {
 
 const QStringList allSymbols{
     QStringLiteral("clock"),
-    QStringLiteral("clock.arrow.circlepath"),
+    QStringLiteral("recents"),
     QStringLiteral("checkmark"),
-    QStringLiteral("checkmark.circle"),
-    QStringLiteral("pencil"),
-    QStringLiteral("minus.circle"),
-    QStringLiteral("plus"),
-    QStringLiteral("minus"),
-    QStringLiteral("trash"),
-    QStringLiteral("macwindow.badge.plus"),
-    QStringLiteral("location"),
-    QStringLiteral("location.fill"),
-    QStringLiteral("mappin.and.ellipse"),
-    QStringLiteral("circle.lefthalf.filled"),
-    QStringLiteral("sun.max.fill"),
-    QStringLiteral("moon.fill"),
-    QStringLiteral("magnifyingglass"),
-    QStringLiteral("info.circle"),
+    QStringLiteral("select"),
+    QStringLiteral("edit"),
+    QStringLiteral("remove-circled"),
+    QStringLiteral("add"),
+    QStringLiteral("remove"),
+    QStringLiteral("delete"),
+    QStringLiteral("add-window"),
+    QStringLiteral("device-location"),
+    QStringLiteral("device-location-active"),
+    QStringLiteral("place"),
+    QStringLiteral("appearance-auto"),
+    QStringLiteral("appearance-light"),
+    QStringLiteral("appearance-dark"),
+    QStringLiteral("search"),
+    QStringLiteral("info"),
 };
 
 // The colour of the most opaque pixel: the symbol's ink without antialiasing blend.
@@ -68,7 +68,7 @@ TEST(Symbols, anUnknownNameGivesNoIcon)
 TEST(Symbols, ourDrawingsFollowThePaletteSoTheyRecolourForDarkMode)
 {
     TestSupport::PaletteGuard guard;
-    const QIcon icon = Symbols::ownIcon(QStringLiteral("location.fill"));
+    const QIcon icon = Symbols::ownIcon(QStringLiteral("device-location-active"));
 
     QPalette light;
     light.setColor(QPalette::Active, QPalette::WindowText, QColor(20, 20, 20));
@@ -118,7 +118,7 @@ TEST(Symbols, aThemesIconGivesWayToOurRedDrawingInNightVision)
     TestSupport::PaletteGuard guard;
     const GreenTheme theme(QStringLiteral("green"));
 
-    const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
+    const QIcon icon = Symbols::icon(QStringLiteral("recents"));
     QGuiApplication::setPalette(AppearancePalettes::light());
     EXPECT_EQ(ink(icon).rgb(), QColor(0, 220, 0).rgb());
     QGuiApplication::setPalette(AppearancePalettes::nightVision());
@@ -131,14 +131,14 @@ TEST(Symbols, withNoIconThemeChosenTheFallbackThemesIconsAreNotUsed)
     const GreenTheme theme(QStringLiteral("hicolor"));
     QGuiApplication::setPalette(AppearancePalettes::light());
 
-    const QIcon icon = Symbols::icon(QStringLiteral("clock.arrow.circlepath"));
-    EXPECT_EQ(ink(icon).rgb(), ink(Symbols::ownIcon(QStringLiteral("clock.arrow.circlepath"))).rgb());
+    const QIcon icon = Symbols::icon(QStringLiteral("recents"));
+    EXPECT_EQ(ink(icon).rgb(), ink(Symbols::ownIcon(QStringLiteral("recents"))).rgb());
 }
 
 TEST(Symbols, eachSizeAndScaleIsDrawnForItself)
 {
     // Drawings are kept between paints: one kept for another size must not be handed out.
-    const QIcon icon = Symbols::ownIcon(QStringLiteral("trash"));
+    const QIcon icon = Symbols::ownIcon(QStringLiteral("delete"));
     const struct {
         QSize size;
         qreal scale;

@@ -73,11 +73,9 @@ TEST(HelpScene, theToolbarHelpExplainsTheFourControlsAndTheClockCheckOnce)
     for (const QWidget* child : window->view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->objectName().contains(QLatin1Char('|')))
             rows.append(child->objectName());
-    EXPECT_EQ(
-        rows,
-        (QStringList{QStringLiteral("location|Use Device Location"), QStringLiteral("mappin.and.ellipse|Add Location"),
-                     QStringLiteral("clock.arrow.circlepath|Recents"),
-                     QStringLiteral("circle.lefthalf.filled|Appearance")}));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("device-location|Use Device Location"), QStringLiteral("place|Add Location"),
+                           QStringLiteral("recents|Recents"), QStringLiteral("appearance-auto|Appearance")}));
     const QStringList texts = WindowProbe::labels(window->view());
     EXPECT_TRUE(texts.contains(QStringLiteral("Clock check")));
     EXPECT_TRUE(texts.last().startsWith(QStringLiteral("The dot beside Local Time shows whether")));

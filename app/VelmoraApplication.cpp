@@ -109,8 +109,8 @@ void VelmoraApplication::returnStartupMemory()
 {
 #if defined(__GLIBC__)
     // Starting reads the font configuration, the icon theme and the string tables into memory that
-    // is freed again, and the C library keeps such pages: give them back once, when the window has
-    // settled (about 0.4 MiB of the clock's resident memory).
+    // is freed again, and the C library keeps such pages as the process's private memory: give
+    // them back once, when the window has settled.
     QTimer::singleShot(startupSettleMs, this, [] { malloc_trim(0); });
 #endif
 }

@@ -18,7 +18,7 @@
 
 #include <chrono>
 #include <fstream>
-#include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -200,13 +200,18 @@ void BM_TickAllocationsAwaitingDevicePosition(benchmark::State& state)
     tickAllocations(state, bench);
 }
 
-// Resident set size in kibibytes.
-double residentKiB()
+// The process's private dirty memory in kibibytes (what it holds of its own: heap, stacks,
+// written data), from /proc/self/smaps_rollup.
+double privateDirtyKiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string field;
+    while (rollup >> field) {
+        double kib = 0;
+        if (field == "Private_Dirty:" && rollup >> kib)
+            return kib;
+    }
+    return 0;
 }
 
 // Fifteen hours of ticks at twenty a second.
@@ -216,15 +221,15 @@ void BM_MillionTicksMemory(benchmark::State& state)
     double instant = startInstant;
     for (int i = 0; i < 10000; ++i, instant += tickSeconds) // warm up: caches, string tables
         bench.model->tick(instant);
-    const double before = residentKiB();
+    const double before = privateDirtyKiB();
     for (auto _ : state) {
         for (int i = 0; i < 1000000; ++i, instant += tickSeconds)
             bench.model->tick(instant);
     }
-    const double after = residentKiB();
-    state.counters["rss_before_KiB"] = before;
-    state.counters["rss_after_KiB"] = after;
-    state.counters["rss_growth_KiB"] = after - before;
+    const double after = privateDirtyKiB();
+    state.counters["private_dirty_before_KiB"] = before;
+    state.counters["private_dirty_after_KiB"] = after;
+    state.counters["private_dirty_growth_KiB"] = after - before;
 }
 
 BENCHMARK(BM_TickSavedLocation);

@@ -62,8 +62,8 @@ void TimeCheckDot::paint(QPainter& painter, const QPointF& topLeft, double size,
     const QRectF square(topLeft, QSizeF(size, size));
     if (look == Look::outline) {
         // The ring a pen of this width would paint along the circle half a width inside the square,
-        // filled rather than stroked: Qt's stroker offsets curves through libm's hypot, whose page
-        // the running window would otherwise keep for this alone.
+        // filled rather than stroked: a stroked ellipse strays from the true ring by up to a
+        // quarter of a pixel's shade at these sizes (TimeCheckViewsTest), the filled one does not.
         const double width = outlineWidth(size);
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);

@@ -68,6 +68,45 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Targets…</source>
+        <translation>Ziele…</translation>
+    </message>
+</context>
+<context>
+    <name>CelestialNotation</name>
+    <message>
+        <source>Enter a right ascension, e.g. 05 35 17.3 or 83.82.</source>
+        <translation>Geben Sie eine Rektaszension ein, z. B. 05 35 17.3 oder 83.82.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be hours, minutes and seconds (05 35 17.3, 5h35m17.3s) or degrees (83.82).</source>
+        <translation>Die Rektaszension muss in Stunden, Minuten und Sekunden (05 35 17.3, 5h35m17.3s) oder in Grad (83.82) angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Right ascension in degrees must be from 0 to less than 360.</source>
+        <translation>Die Rektaszension in Grad muss von 0 bis unter 360 reichen.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be from 0 h to less than 24 h, with minutes and seconds below 60.</source>
+        <translation>Die Rektaszension muss von 0 h bis unter 24 h reichen, mit Minuten und Sekunden unter 60.</translation>
+    </message>
+    <message>
+        <source>Enter a declination, e.g. -05 23 28 or -5.39.</source>
+        <translation>Geben Sie eine Deklination ein, z. B. -05 23 28 oder -5.39.</translation>
+    </message>
+    <message>
+        <source>Declination must be degrees, minutes and seconds (-05 23 28, -5°23′28″) or degrees (-5.39).</source>
+        <translation>Die Deklination muss in Grad, Minuten und Sekunden (-05 23 28, -5°23′28″) oder in Grad (-5.39) angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Declination must be from -90° to 90°, with minutes and seconds below 60.</source>
+        <translation>Die Deklination muss von -90° bis 90° reichen, mit Minuten und Sekunden unter 60.</translation>
+    </message>
+    <message>
+        <source>Enter a right ascension and a declination, e.g. 05 35 17.3 -05 23 28.</source>
+        <translation>Geben Sie eine Rektaszension und eine Deklination ein, z. B. 05 35 17.3 -05 23 28.</translation>
+    </message>
 </context>
 <context>
     <name>ClockCommands</name>
@@ -89,17 +128,15 @@
     </message>
 </context>
 <context>
+    <name>ClockScene</name>
+    <message>
+        <source>Copy Times waits for a place: the report gives the place and its sidereal time. Choose a location, or allow access to this %1&apos;s position.</source>
+        <extracomment>Tooltip of the disabled Copy Times command; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>„Zeiten kopieren“ wartet auf einen Ort: Der Bericht nennt den Ort und seine Sternzeit. Wählen Sie einen Ort oder erlauben Sie den Zugriff auf die Position dieses %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClockViewModel</name>
-    <message>
-        <source>Device Location</source>
-        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
-        <translation>Gerätestandort</translation>
-    </message>
-    <message>
-        <source>Current Location</source>
-        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
-        <translation>Aktueller Standort</translation>
-    </message>
     <message>
         <source>verified</source>
         <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
@@ -183,6 +220,43 @@
     <message>
         <source>Switch to a recent location, or manage your recents</source>
         <translation>Zu einem letzten Ort wechseln oder die letzten Orte verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>DMSEntryNotes</name>
+    <message>
+        <source>The latitude&apos;s degrees can&apos;t be read: enter a whole number, such as 46.</source>
+        <translation>Die Grad der Breite sind nicht lesbar: Geben Sie eine ganze Zahl ein, z. B. 46.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s minutes can&apos;t be read: enter a whole number, such as 52.</source>
+        <translation>Die Minuten der Breite sind nicht lesbar: Geben Sie eine ganze Zahl ein, z. B. 52.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s seconds can&apos;t be read: enter a number, such as 19.56.</source>
+        <translation>Die Sekunden der Breite sind nicht lesbar: Geben Sie eine Zahl ein, z. B. 19.56.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s degrees can&apos;t be read: enter a whole number, such as 96.</source>
+        <translation>Die Grad der Länge sind nicht lesbar: Geben Sie eine ganze Zahl ein, z. B. 96.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s minutes can&apos;t be read: enter a whole number, such as 47.</source>
+        <translation>Die Minuten der Länge sind nicht lesbar: Geben Sie eine ganze Zahl ein, z. B. 47.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s seconds can&apos;t be read: enter a number, such as 23.28.</source>
+        <translation>Die Sekunden der Länge sind nicht lesbar: Geben Sie eine Zahl ein, z. B. 23.28.</translation>
+    </message>
+    <message>
+        <source>Latitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 45° 15′ 40.08″ N</extracomment>
+        <translation>Die Breite wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Longitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 93° 15′ 54.00″ W</extracomment>
+        <translation>Die Länge wird als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -275,10 +349,6 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Couldn&apos;t look up that place -- check the spelling or your network connection.</source>
-        <translation>Dieser Ort ließ sich nicht nachschlagen – prüfen Sie die Schreibweise oder Ihre Netzwerkverbindung.</translation>
-    </message>
-    <message>
         <source>No matching location found.</source>
         <translation>Kein passender Ort gefunden.</translation>
     </message>
@@ -293,6 +363,59 @@
     <message>
         <source>Couldn&apos;t determine your current location.</source>
         <translation>Ihr aktueller Standort ließ sich nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds of 60 or more carry over into the next minute or degree.</source>
+        <translation>Minuten und Sekunden ab 60 werden in die nächste Minute oder den nächsten Grad übertragen.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Breite, Minuten</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Breite, Sekunden</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Breite, Hemisphäre</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Länge, Minuten</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Länge, Sekunden</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Länge, Hemisphäre</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t look up that place — check the spelling or your network connection.</source>
+        <translation>Dieser Ort ließ sich nicht nachschlagen – prüfen Sie die Schreibweise oder Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The place search service failed to answer. Try again later.</source>
+        <translation>Der Ortssuchdienst hat nicht geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”: another location is already named “%2”.</source>
+        <extracomment>%1 is the name the place was saved under, %2 the name typed, which another place has</extracomment>
+        <translation>Gespeichert als „%1“: Ein anderer Ort heißt bereits „%2“.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +450,14 @@
     </message>
 </context>
 <context>
+    <name>ReadoutsView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A readout as a screen reader says it: its value, then its date (&quot;13:30:21, January 4, 2027&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>RecentsView</name>
     <message>
         <source>This empties the Recents list. If one was in use, the clock goes back to this %1&apos;s location.</source>
@@ -340,6 +471,15 @@
     <message>
         <source>Edit Location</source>
         <translation>Ort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <extracomment>Notice after a recent was removed; %1 is its name</extracomment>
+        <translation>„%1“ entfernt.</translation>
     </message>
 </context>
 <context>
@@ -434,12 +574,44 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>“%1” is not a time server address. Write a host name or an IP address, then :port if its port is not 123 (1 to 65535); put an IPv6 address in brackets, as in [2001:db8::1]:123.</source>
+        <extracomment>%1 is what the user typed as their own time server</extracomment>
+        <translation>„%1“ ist keine Zeitserveradresse. Geben Sie einen Hostnamen oder eine IP-Adresse ein, dann :Port, wenn der Port nicht 123 ist (1 bis 65535); setzen Sie eine IPv6-Adresse in eckige Klammern, wie in [2001:db8::1]:123.</translation>
+    </message>
+    <message>
+        <source>Your own server:</source>
+        <extracomment>Label of the field for a time server of the user&apos;s own</extracomment>
+        <translation>Eigener Server:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Placeholder of the own time server&apos;s field, which is empty when there is none</extracomment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Optional: a time server of your own, such as a GPS-disciplined one on your network, written as host, host:port or [IPv6 address]:port. It is asked along with the servers chosen above, under the same rules, or alone when none of them is chosen.</source>
+        <translation>Optional: ein eigener Zeitserver, etwa ein GPS-gestützter in Ihrem Netzwerk, geschrieben als Host, Host:Port oder [IPv6-Adresse]:Port. Er wird zusammen mit den oben gewählten Servern nach denselben Regeln gefragt, oder allein, wenn keiner davon gewählt ist.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLocation</name>
+    <message>
+        <source>Device Location</source>
+        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
+        <translation>Gerätestandort</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
+        <translation>Aktueller Standort</translation>
     </message>
 </context>
 <context>
@@ -484,6 +656,195 @@
         <source>APPARENT LOCAL SIDEREAL TIME</source>
         <extracomment>Readout label for apparent local sidereal time</extracomment>
         <translation>WAHRE ORTSSTERNZEIT</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptun</translation>
+    </message>
+</context>
+<context>
+    <name>TargetEditor</name>
+    <message>
+        <source>Edit Target</source>
+        <translation>Ziel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Target</source>
+        <translation>Ziel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Look Up</source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
+        <translation>Die Koordinaten zum Namen mit dem Namensauflöser Sesame des CDS finden</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;Right ascension:</source>
+        <translation>&amp;Rektaszension:</translation>
+    </message>
+    <message>
+        <source>&amp;Declination:</source>
+        <translation>&amp;Deklination:</translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation>Geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Looking up “%1”…</source>
+        <translation>„%1“ wird nachgeschlagen…</translation>
+    </message>
+    <message>
+        <source>Found “%1”.</source>
+        <translation>„%1“ gefunden.</translation>
+    </message>
+    <message>
+        <source>The name resolver knows no object “%1”.</source>
+        <translation>Der Namensauflöser kennt kein Objekt „%1“.</translation>
+    </message>
+    <message>
+        <source>The name could not be looked up: %1</source>
+        <translation>Der Name ließ sich nicht nachschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsTable</name>
+    <message>
+        <source>Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, %6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit</source>
+        <extracomment>The Targets window&apos;s line for the night ahead; times are local (HH:mm), %12 is the Moon&apos;s lit percentage</extracomment>
+        <translation>Heute Nacht: Sonnenuntergang %1 · Dämmerungsende %2 bürgerlich, %3 nautisch, %4 astronomisch · Dämmerungsbeginn %5 astronomisch, %6 nautisch, %7 bürgerlich · Sonnenaufgang %8 · Mond geht auf %9, kulminiert %10, geht unter %11, %12 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>circumpolar</source>
+        <translation>zirkumpolar</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>geht nie auf</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hour Angle</source>
+        <translation>Stundenwinkel</translation>
+    </message>
+    <message>
+        <source>Transit In</source>
+        <translation>Kulmination in</translation>
+    </message>
+    <message>
+        <source>Transit</source>
+        <translation>Kulmination</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Airmass</source>
+        <translation>Luftmasse</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Aufgang</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Untergang</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsWindow</name>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Tonight</source>
+        <translation>Heute Nacht</translation>
+    </message>
+    <message>
+        <source>Add Target…</source>
+        <translation>Ziel hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Edit Target…</source>
+        <translation>Ziel bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Remove Target</source>
+        <translation>Ziel entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Copy Targets</source>
+        <translation>Ziele kopieren</translation>
+    </message>
+    <message>
+        <source>The clock shows no place yet.</source>
+        <translation>Die Uhr zeigt noch keinen Ort.</translation>
     </message>
 </context>
 </TS>

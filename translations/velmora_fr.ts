@@ -68,6 +68,45 @@
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>
+    <message>
+        <source>Targets…</source>
+        <translation>Cibles…</translation>
+    </message>
+</context>
+<context>
+    <name>CelestialNotation</name>
+    <message>
+        <source>Enter a right ascension, e.g. 05 35 17.3 or 83.82.</source>
+        <translation>Saisissez une ascension droite, p. ex. 05 35 17.3 ou 83.82.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be hours, minutes and seconds (05 35 17.3, 5h35m17.3s) or degrees (83.82).</source>
+        <translation>L’ascension droite doit être en heures, minutes et secondes (05 35 17.3, 5h35m17.3s) ou en degrés (83.82).</translation>
+    </message>
+    <message>
+        <source>Right ascension in degrees must be from 0 to less than 360.</source>
+        <translation>L’ascension droite en degrés doit aller de 0 à moins de 360.</translation>
+    </message>
+    <message>
+        <source>Right ascension must be from 0 h to less than 24 h, with minutes and seconds below 60.</source>
+        <translation>L’ascension droite doit aller de 0 h à moins de 24 h, avec des minutes et des secondes inférieures à 60.</translation>
+    </message>
+    <message>
+        <source>Enter a declination, e.g. -05 23 28 or -5.39.</source>
+        <translation>Saisissez une déclinaison, p. ex. -05 23 28 ou -5.39.</translation>
+    </message>
+    <message>
+        <source>Declination must be degrees, minutes and seconds (-05 23 28, -5°23′28″) or degrees (-5.39).</source>
+        <translation>La déclinaison doit être en degrés, minutes et secondes (-05 23 28, -5°23′28″) ou en degrés (-5.39).</translation>
+    </message>
+    <message>
+        <source>Declination must be from -90° to 90°, with minutes and seconds below 60.</source>
+        <translation>La déclinaison doit aller de -90° à 90°, avec des minutes et des secondes inférieures à 60.</translation>
+    </message>
+    <message>
+        <source>Enter a right ascension and a declination, e.g. 05 35 17.3 -05 23 28.</source>
+        <translation>Saisissez une ascension droite et une déclinaison, p. ex. 05 35 17.3 -05 23 28.</translation>
+    </message>
 </context>
 <context>
     <name>ClockCommands</name>
@@ -89,17 +128,15 @@
     </message>
 </context>
 <context>
+    <name>ClockScene</name>
+    <message>
+        <source>Copy Times waits for a place: the report gives the place and its sidereal time. Choose a location, or allow access to this %1&apos;s position.</source>
+        <extracomment>Tooltip of the disabled Copy Times command; %1 is the word for the computer (Mac, computer)</extracomment>
+        <translation>«&#xa0;Copier les heures&#xa0;» attend un lieu&#xa0;: le rapport donne le lieu et son temps sidéral. Choisissez un lieu, ou autorisez l’accès à la position de ce %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClockViewModel</name>
-    <message>
-        <source>Device Location</source>
-        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
-        <translation>Position de l’appareil</translation>
-    </message>
-    <message>
-        <source>Current Location</source>
-        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
-        <translation>Position actuelle</translation>
-    </message>
     <message>
         <source>verified</source>
         <extracomment>Copy Times report: the clock agrees with the time servers</extracomment>
@@ -183,6 +220,43 @@
     <message>
         <source>Switch to a recent location, or manage your recents</source>
         <translation>Passer à un lieu récent, ou gérer vos lieux récents</translation>
+    </message>
+</context>
+<context>
+    <name>DMSEntryNotes</name>
+    <message>
+        <source>The latitude&apos;s degrees can&apos;t be read: enter a whole number, such as 46.</source>
+        <translation>Les degrés de la latitude sont illisibles&#xa0;: saisissez un nombre entier, comme 46.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s minutes can&apos;t be read: enter a whole number, such as 52.</source>
+        <translation>Les minutes de la latitude sont illisibles&#xa0;: saisissez un nombre entier, comme 52.</translation>
+    </message>
+    <message>
+        <source>The latitude&apos;s seconds can&apos;t be read: enter a number, such as 19.56.</source>
+        <translation>Les secondes de la latitude sont illisibles&#xa0;: saisissez un nombre, comme 19.56.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s degrees can&apos;t be read: enter a whole number, such as 96.</source>
+        <translation>Les degrés de la longitude sont illisibles&#xa0;: saisissez un nombre entier, comme 96.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s minutes can&apos;t be read: enter a whole number, such as 47.</source>
+        <translation>Les minutes de la longitude sont illisibles&#xa0;: saisissez un nombre entier, comme 47.</translation>
+    </message>
+    <message>
+        <source>The longitude&apos;s seconds can&apos;t be read: enter a number, such as 23.28.</source>
+        <translation>Les secondes de la longitude sont illisibles&#xa0;: saisissez un nombre, comme 23.28.</translation>
+    </message>
+    <message>
+        <source>Latitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 45° 15′ 40.08″ N</extracomment>
+        <translation>La latitude sera enregistrée comme %1.</translation>
+    </message>
+    <message>
+        <source>Longitude will be saved as %1.</source>
+        <extracomment>%1 is a reading such as 93° 15′ 54.00″ W</extracomment>
+        <translation>La longitude sera enregistrée comme %1.</translation>
     </message>
 </context>
 <context>
@@ -275,10 +349,6 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Couldn&apos;t look up that place -- check the spelling or your network connection.</source>
-        <translation>Impossible de trouver ce lieu — vérifiez l’orthographe ou votre connexion réseau.</translation>
-    </message>
-    <message>
         <source>No matching location found.</source>
         <translation>Aucun lieu correspondant trouvé.</translation>
     </message>
@@ -293,6 +363,59 @@
     <message>
         <source>Couldn&apos;t determine your current location.</source>
         <translation>Impossible de déterminer votre position actuelle.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds of 60 or more carry over into the next minute or degree.</source>
+        <translation>Les minutes et secondes de 60 ou plus sont reportées sur la minute ou le degré suivant.</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Degrés de latitude</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Minutes de latitude</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Secondes de latitude</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Hémisphère de latitude</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Degrés de longitude</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Minutes de longitude</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Secondes de longitude</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Hémisphère de longitude</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t look up that place — check the spelling or your network connection.</source>
+        <translation>Impossible de trouver ce lieu — vérifiez l’orthographe ou votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The place search service failed to answer. Try again later.</source>
+        <translation>Le service de recherche de lieux n’a pas répondu. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”: another location is already named “%2”.</source>
+        <extracomment>%1 is the name the place was saved under, %2 the name typed, which another place has</extracomment>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;»&#xa0;: un autre lieu s’appelle déjà «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -327,6 +450,14 @@
     </message>
 </context>
 <context>
+    <name>ReadoutsView</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A readout as a screen reader says it: its value, then its date (&quot;13:30:21, January 4, 2027&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>RecentsView</name>
     <message>
         <source>This empties the Recents list. If one was in use, the clock goes back to this %1&apos;s location.</source>
@@ -340,6 +471,15 @@
     <message>
         <source>Edit Location</source>
         <translation>Modifier le lieu</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <extracomment>Notice after a recent was removed; %1 is its name</extracomment>
+        <translation>«&#xa0;%1&#xa0;» retiré.</translation>
     </message>
 </context>
 <context>
@@ -434,12 +574,44 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>“%1” is not a time server address. Write a host name or an IP address, then :port if its port is not 123 (1 to 65535); put an IPv6 address in brackets, as in [2001:db8::1]:123.</source>
+        <extracomment>%1 is what the user typed as their own time server</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse de serveur de temps. Saisissez un nom d’hôte ou une adresse IP, puis :port si son port n’est pas 123 (1 à 65535)&#xa0;; mettez une adresse IPv6 entre crochets, comme dans [2001:db8::1]:123.</translation>
+    </message>
+    <message>
+        <source>Your own server:</source>
+        <extracomment>Label of the field for a time server of the user&apos;s own</extracomment>
+        <translation>Votre serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Placeholder of the own time server&apos;s field, which is empty when there is none</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Optional: a time server of your own, such as a GPS-disciplined one on your network, written as host, host:port or [IPv6 address]:port. It is asked along with the servers chosen above, under the same rules, or alone when none of them is chosen.</source>
+        <translation>Facultatif&#xa0;: un serveur de temps à vous, par exemple un serveur asservi au GPS sur votre réseau, écrit sous la forme hôte, hôte:port ou [adresse IPv6]:port. Il est interrogé avec les serveurs choisis ci-dessus, selon les mêmes règles, ou seul quand aucun d’eux n’est choisi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLocation</name>
+    <message>
+        <source>Device Location</source>
+        <extracomment>Window title when the computer&apos;s own location is in use and has no name yet</extracomment>
+        <translation>Position de l’appareil</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <extracomment>Name given to the device location in Recents when it could not be looked up</extracomment>
+        <translation>Position actuelle</translation>
     </message>
 </context>
 <context>
@@ -484,6 +656,195 @@
         <source>APPARENT LOCAL SIDEREAL TIME</source>
         <extracomment>Readout label for apparent local sidereal time</extracomment>
         <translation>TEMPS SIDÉRAL LOCAL VRAI</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturne</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
+    </message>
+</context>
+<context>
+    <name>TargetEditor</name>
+    <message>
+        <source>Edit Target</source>
+        <translation>Modifier la cible</translation>
+    </message>
+    <message>
+        <source>Add Target</source>
+        <translation>Ajouter une cible</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Look Up</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
+        <translation>Trouver les coordonnées de ce nom avec le résolveur de noms Sesame du CDS</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right ascension:</source>
+        <translation>&amp;Ascension droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Declination:</source>
+        <translation>&amp;Déclinaison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation>Saisissez un nom.</translation>
+    </message>
+    <message>
+        <source>Looking up “%1”…</source>
+        <translation>Recherche de «&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>Found “%1”.</source>
+        <translation>«&#xa0;%1&#xa0;» trouvé.</translation>
+    </message>
+    <message>
+        <source>The name resolver knows no object “%1”.</source>
+        <translation>Le résolveur de noms ne connaît aucun objet «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The name could not be looked up: %1</source>
+        <translation>Le nom n’a pas pu être cherché&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsTable</name>
+    <message>
+        <source>Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, %6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit</source>
+        <extracomment>The Targets window&apos;s line for the night ahead; times are local (HH:mm), %12 is the Moon&apos;s lit percentage</extracomment>
+        <translation>Cette nuit&#xa0;: coucher du Soleil %1 · crépuscule %2 civil, %3 nautique, %4 astronomique · aube %5 astronomique, %6 nautique, %7 civile · lever du Soleil %8 · la Lune se lève %9, passe au méridien %10, se couche %11, éclairée à %12&#xa0;%</translation>
+    </message>
+    <message>
+        <source>circumpolar</source>
+        <translation>circumpolaire</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>ne se lève jamais</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hour Angle</source>
+        <translation>Angle horaire</translation>
+    </message>
+    <message>
+        <source>Transit In</source>
+        <translation>Passage dans</translation>
+    </message>
+    <message>
+        <source>Transit</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Airmass</source>
+        <translation>Masse d’air</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Coucher</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsWindow</name>
+    <message>
+        <source>Targets</source>
+        <translation>Cibles</translation>
+    </message>
+    <message>
+        <source>Tonight</source>
+        <translation>Cette nuit</translation>
+    </message>
+    <message>
+        <source>Add Target…</source>
+        <translation>Ajouter une cible…</translation>
+    </message>
+    <message>
+        <source>Edit Target…</source>
+        <translation>Modifier la cible…</translation>
+    </message>
+    <message>
+        <source>Remove Target</source>
+        <translation>Retirer la cible</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Copy Targets</source>
+        <translation>Copier les cibles</translation>
+    </message>
+    <message>
+        <source>The clock shows no place yet.</source>
+        <translation>L’horloge n’affiche encore aucun lieu.</translation>
     </message>
 </context>
 </TS>

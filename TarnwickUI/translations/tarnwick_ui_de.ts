@@ -174,23 +174,6 @@
         <translation>Was Quenfield wann über das Internet sendet, steht in der vollständigen Datenschutzerklärung.</translation>
     </message>
     <message>
-        <source>**Velmora keeps your places and settings on this computer.** Only these requests go out over the internet:
-
-- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes, after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
-- **Place names:** when you look a place up by name, the text you typed; when the clock names the computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless you have set another), with your preferred languages and the application’s name and version.
-- **Update check:** only when you choose Check for Updates…, one request for the version file on the Tarnwick website.
-
-Nothing else leaves your computer: no analytics, no crash reports, no tracking. Each service sees your internet address, as every service you reach does. Your position itself comes from the system’s location service, which follows the system’s own settings.</source>
-        <comment>privacy.short.velmora</comment>
-        <translation>**Velmora speichert Ihre Orte und Einstellungen auf diesem Computer.** Nur diese Anfragen gehen über das Internet hinaus:
-
-- **Uhrprüfungen:** NTP-Anfragen an die Zeitdienste von Apple, NIST und Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) beim Start, alle 15 Minuten, nach dem Aufwachen des Computers und wenn Sie die Uhr prüfen, sofern Sie die Prüfung nicht ausschalten. Sie enthalten den Uhrenstand des Computers und nichts über Sie.
-- **Ortsnamen:** wenn Sie einen Ort nach Namen suchen, der eingegebene Text; wenn die Uhr die eigene Position des Computers benennt, diese Position. Beides geht an den Geokodierungsdienst (Nominatim von OpenStreetMap, sofern Sie keinen anderen eingestellt haben), zusammen mit Ihren bevorzugten Sprachen sowie dem Namen und der Version der Anwendung.
-- **Suche nach Aktualisierungen:** nur wenn Sie „Nach Aktualisierungen suchen…“ wählen, eine Anfrage nach der Versionsdatei auf der Tarnwick-Website.
-
-Sonst verlässt nichts Ihren Computer: keine Analysen, keine Absturzberichte, kein Tracking. Jeder Dienst sieht Ihre Internetadresse, wie jeder Dienst, den Sie erreichen. Ihre Position selbst kommt vom Standortdienst des Systems, der den eigenen Einstellungen des Systems folgt.</translation>
-    </message>
-    <message>
         <source>Add a new location</source>
         <comment>recents.add.help</comment>
         <translation>Einen neuen Ort hinzufügen</translation>
@@ -374,6 +357,23 @@ Sonst verlässt nichts Ihren Computer: keine Analysen, keine Absturzberichte, ke
         <source>OK</source>
         <comment>update.ok</comment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>**Velmora keeps your places and settings on this computer.** Only these requests go out over the internet:
+
+- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes (every minute while the time services cannot be reached), after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
+- **Place names:** when you look a place up by name, the text you typed; when the clock names the computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless you have set another), with your preferred languages and the application’s name and version.
+- **Update check:** only when you choose Check for Updates…, one request for the version file on the Tarnwick website.
+
+Nothing else leaves your computer: no analytics, no crash reports, no tracking. Each service sees your internet address, as every service you reach does. Your position itself comes from the system’s location service, which follows the system’s own settings.</source>
+        <comment>privacy.short.velmora</comment>
+        <translation>**Velmora speichert Ihre Orte und Einstellungen auf diesem Computer.** Nur diese Anfragen gehen über das Internet hinaus:
+
+- **Uhrprüfungen:** NTP-Anfragen an die Zeitdienste von Apple, NIST und Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) beim Start, alle 15 Minuten (jede Minute, solange die Zeitdienste nicht erreichbar sind), nach dem Aufwachen des Computers und wenn Sie die Uhr prüfen, sofern Sie die Prüfung nicht ausschalten. Sie enthalten den Uhrenstand des Computers und nichts über Sie.
+- **Ortsnamen:** wenn Sie einen Ort nach Namen suchen, der eingegebene Text; wenn die Uhr die eigene Position des Computers benennt, diese Position. Beides geht an den Geokodierungsdienst (Nominatim von OpenStreetMap, sofern Sie keinen anderen eingestellt haben), zusammen mit Ihren bevorzugten Sprachen sowie dem Namen und der Version der Anwendung.
+- **Suche nach Aktualisierungen:** nur wenn Sie „Nach Aktualisierungen suchen…“ wählen, eine Anfrage nach der Versionsdatei auf der Tarnwick-Website.
+
+Sonst verlässt nichts Ihren Computer: keine Analysen, keine Absturzberichte, kein Tracking. Jeder Dienst sieht Ihre Internetadresse, wie jeder Dienst, den Sie erreichen. Ihre Position selbst kommt vom Standortdienst des Systems, der den eigenen Einstellungen des Systems folgt.</translation>
     </message>
 </context>
 </TS>

@@ -174,23 +174,6 @@
         <translation>Ce que Quenfield envoie sur Internet, et quand, est décrit dans la politique de confidentialité complète.</translation>
     </message>
     <message>
-        <source>**Velmora keeps your places and settings on this computer.** Only these requests go out over the internet:
-
-- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes, after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
-- **Place names:** when you look a place up by name, the text you typed; when the clock names the computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless you have set another), with your preferred languages and the application’s name and version.
-- **Update check:** only when you choose Check for Updates…, one request for the version file on the Tarnwick website.
-
-Nothing else leaves your computer: no analytics, no crash reports, no tracking. Each service sees your internet address, as every service you reach does. Your position itself comes from the system’s location service, which follows the system’s own settings.</source>
-        <comment>privacy.short.velmora</comment>
-        <translation>**Velmora conserve vos lieux et vos réglages sur cet ordinateur.** Seules ces requêtes partent sur Internet&#xa0;:
-
-- **Vérifications de l’horloge&#xa0;:** des requêtes NTP aux services de temps d’Apple, du NIST et de Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) au démarrage, toutes les 15 minutes, au réveil de l’ordinateur et quand vous vérifiez l’horloge, sauf si vous désactivez la vérification. Elles portent la lecture de l’horloge de l’ordinateur et rien sur vous.
-- **Noms de lieux&#xa0;:** quand vous cherchez un lieu par son nom, le texte saisi&#xa0;; quand l’horloge nomme la position de l’ordinateur, cette position. Les deux vont au service de géocodage (Nominatim d’OpenStreetMap, sauf si vous en avez choisi un autre), avec vos langues préférées ainsi que le nom et la version de l’application.
-- **Recherche de mises à jour&#xa0;:** seulement quand vous choisissez Rechercher des mises à jour…, une requête pour le fichier de version sur le site web de Tarnwick.
-
-Rien d’autre ne quitte votre ordinateur&#xa0;: ni statistiques, ni rapports de plantage, ni pistage. Chaque service voit votre adresse Internet, comme tout service que vous joignez. Votre position elle-même vient du service de localisation du système, qui suit les réglages propres au système.</translation>
-    </message>
-    <message>
         <source>Add a new location</source>
         <comment>recents.add.help</comment>
         <translation>Ajouter un nouveau lieu</translation>
@@ -374,6 +357,23 @@ Rien d’autre ne quitte votre ordinateur&#xa0;: ni statistiques, ni rapports de
         <source>OK</source>
         <comment>update.ok</comment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>**Velmora keeps your places and settings on this computer.** Only these requests go out over the internet:
+
+- **Clock checks:** NTP requests to the time services of Apple, NIST and Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) at start, every 15 minutes (every minute while the time services cannot be reached), after the computer wakes and when you check the clock, unless you turn checking off. They carry the computer’s clock reading and nothing about you.
+- **Place names:** when you look a place up by name, the text you typed; when the clock names the computer’s own position, that position. Both go to the geocoding service (OpenStreetMap’s Nominatim unless you have set another), with your preferred languages and the application’s name and version.
+- **Update check:** only when you choose Check for Updates…, one request for the version file on the Tarnwick website.
+
+Nothing else leaves your computer: no analytics, no crash reports, no tracking. Each service sees your internet address, as every service you reach does. Your position itself comes from the system’s location service, which follows the system’s own settings.</source>
+        <comment>privacy.short.velmora</comment>
+        <translation>**Velmora conserve vos lieux et vos réglages sur cet ordinateur.** Seules ces requêtes partent sur Internet&#xa0;:
+
+- **Vérifications de l’horloge&#xa0;:** des requêtes NTP aux services de temps d’Apple, du NIST et de Cloudflare (time.apple.com, time.nist.gov, time.cloudflare.com) au démarrage, toutes les 15 minutes (toutes les minutes tant que les services de temps sont injoignables), au réveil de l’ordinateur et quand vous vérifiez l’horloge, sauf si vous désactivez la vérification. Elles portent la lecture de l’horloge de l’ordinateur et rien sur vous.
+- **Noms de lieux&#xa0;:** quand vous cherchez un lieu par son nom, le texte saisi&#xa0;; quand l’horloge nomme la position de l’ordinateur, cette position. Les deux vont au service de géocodage (Nominatim d’OpenStreetMap, sauf si vous en avez choisi un autre), avec vos langues préférées ainsi que le nom et la version de l’application.
+- **Recherche de mises à jour&#xa0;:** seulement quand vous choisissez Rechercher des mises à jour…, une requête pour le fichier de version sur le site web de Tarnwick.
+
+Rien d’autre ne quitte votre ordinateur&#xa0;: ni statistiques, ni rapports de plantage, ni pistage. Chaque service voit votre adresse Internet, comme tout service que vous joignez. Votre position elle-même vient du service de localisation du système, qui suit les réglages propres au système.</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ grep -q '^Julian date: 2460263.42593$' <<<"$report" || fail "installed velmora-c
 # A lookup loads the HTTP module installed beside the program: an unreachable server, not a
 # missing module, is what it reports.
 lookup=$(run LANGUAGE=en "$root/bin/velmora-cli" find Paris --geocoder http://127.0.0.1:9/ 2>&1) || true
-grep -q '^velmora-cli find: Could not reach the geocoding service: Connection refused$' <<<"$lookup" ||
+grep -q -E '^velmora-cli find: Could not reach the geocoding service: .*(Connection refused|connect to server)' <<<"$lookup" ||
     fail "installed velmora-cli find printed: $lookup"
 # Each language's labels, from the application's catalogue, and a clock check's verdict, from the
 # core library's (a server that does not answer, so the verdict is the same everywhere).

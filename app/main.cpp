@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     DisplayRequirement::started();
     ApplicationIdentity::apply(app);
+    ApplicationIdentity::installQtCatalogue(app);
     // Wayland compositors match the window to its desktop entry (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(VelmoraBuildInfo::bundleIdentifier));
 

@@ -34,7 +34,8 @@ void printUsage(QTextStream& stream, QTextStream& err)
     stream << "usage: velmora-cli COMMAND [OPTIONS]\n\ncommands:\n";
     for (const CliCommand* command : commands)
         stream << "  " << command->name.leftJustified(14) << command->summary << '\n';
-    stream << "\n'velmora-cli COMMAND --help' describes a command's options.\n";
+    stream << "\n'velmora-cli COMMAND --help' describes a command's options; 'velmora-cli --version' prints the\n"
+              "version.\n";
     if (!error.isEmpty())
         err << "velmora-cli: the other commands cannot be loaded from " << CommandModule::path() << ": " << error
             << '\n';
@@ -55,6 +56,10 @@ int main(int argc, char** argv)
         return CliExit::badArguments;
     }
     const QString name = arguments.takeFirst();
+    if (name == QLatin1String("--version")) {
+        out << "velmora-cli " << QCoreApplication::applicationVersion() << '\n';
+        return CliCommands::written(out, err, QString(), CliExit::ok);
+    }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printUsage(out, err);
         return CliCommands::written(out, err, QString(), CliExit::ok);

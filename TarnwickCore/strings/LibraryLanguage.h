@@ -9,7 +9,8 @@
 namespace LibraryLanguage {
 
 // The languages the library's catalogues exist for, in this order.
-inline const QStringList shipped{QStringLiteral("en"), QStringLiteral("es")};
+inline const QStringList shipped{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de"),
+                                 QStringLiteral("fr")};
 
 // The application's preferred localizations, most preferred first (the user's UI languages).
 QStringList hostLocalizations();

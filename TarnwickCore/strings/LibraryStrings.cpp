@@ -42,11 +42,19 @@ namespace LibraryStrings {
 QString string(const QString& key, const LibraryBundle& bundle, const std::optional<QLocale>& forcing,
                const QStringList& hostLocalizations, std::optional<int> count)
 {
-    const QTranslator* translator = catalogue(bundle, LibraryLanguage::resolve(forcing, hostLocalizations));
+    const QString language = LibraryLanguage::resolve(forcing, hostLocalizations);
+    const QTranslator* translator = catalogue(bundle, language);
     const LibraryText* text = translator ? find(bundle, key) : nullptr;
     if (!text)
         return key;
-    QString translated = translator->translate(bundle.context, text->source, text->key, count.value_or(-1));
+    const int n = count.value_or(-1);
+    QString translated = translator->translate(bundle.context, text->source, text->key, n);
+    // A text the language has not translated yet reads in English, with English's plural forms.
+    const QString english = QStringLiteral("en");
+    if (translated.isEmpty() && count && language != english) {
+        if (const QTranslator* plurals = catalogue(bundle, english))
+            translated = plurals->translate(bundle.context, text->source, text->key, n);
+    }
     if (translated.isEmpty())
         translated = QString::fromUtf8(text->source);
     if (count)

@@ -1,9 +1,11 @@
 #include "ApplicationIdentity.h"
 
 #include "VelmoraBuildInfo.h"
+#include "strings/LibraryLanguage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 
@@ -73,6 +75,20 @@ void apply(QCoreApplication& app)
     installCatalogue(app, QLocale(QLocale::English));
     if (QLocale().language() != QLocale::English)
         installCatalogue(app, QLocale());
+}
+
+bool installQtCatalogue(QCoreApplication& app)
+{
+    const QString language = LibraryLanguage::resolve(std::nullopt, QLocale().uiLanguages());
+    if (language == QStringLiteral("en"))
+        return false;
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QString translationsFolder()

@@ -94,6 +94,23 @@ TEST_F(ReportCommand, findsTheUsersRecentByNameWhateverItsCase)
     EXPECT_TRUE(run.out.contains("Mean local sidereal time: 12:38:18\n"));
 }
 
+// What the shells' completion offers after --recent.
+TEST_F(ReportCommand, recentsListsTheNamesThatRecentTakesOneALine)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_CLI_PATH), {QStringLiteral("recents")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray()); // none saved yet
+
+    saveUserRecents({SavedLocation::create(QStringLiteral("Cabin"), 47.5, -94.9),
+                     SavedLocation::create(QStringLiteral("Mirelow\nObservatory"), 44.9778, -93.265)});
+    process.start(QStringLiteral(VELMORA_CLI_PATH), {QStringLiteral("recents")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Cabin\nMirelowObservatory\n"));
+}
+
 TEST_F(ReportCommand, missingOrAmbiguousRecentIsABadArgument)
 {
     saveUserRecents({SavedLocation::create(QStringLiteral("Home"), 44.9778, -93.265),

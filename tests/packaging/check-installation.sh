@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts on a machine, checked in a scratch folder (never the machine's own
-# /usr): the files, that the installed programs run from there and find their Spanish catalogue,
-# and that the desktop entry and the AppStream metadata pass their validators.
+# /usr): the files, that the installed programs run from there and find their catalogues in every
+# language, that the desktop entry and the AppStream metadata pass their validators without a hint,
+# and that the installed shell completion offers what it should.
 set -euo pipefail
 build=${1:?usage: check-installation.sh BUILD_DIR}
 stage=$(mktemp -d)
@@ -14,7 +15,8 @@ bundle_id=$(sed -n 's/^bundle_id=.\(.*\).$/\1/p' "$build/packaging/package-setti
 
 expected=(
     bin/velmora bin/velmora-cli
-    share/velmora/translations/velmora_es.qm
+    share/velmora/translations/velmora_es.qm share/velmora/translations/velmora_de.qm
+    share/velmora/translations/velmora_fr.qm
     "share/applications/$bundle_id.desktop" "share/dbus-1/services/$bundle_id.service"
     "share/metainfo/$bundle_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$bundle_id.svg"
@@ -46,14 +48,28 @@ grep -q '^Julian date: 2460263.42593$' <<<"$report" || fail "installed velmora-c
 # A lookup loads the HTTP module installed beside the program: an unreachable server, not a
 # missing module, is what it reports.
 lookup=$(run LANGUAGE=en "$root/bin/velmora-cli" find Paris --geocoder http://127.0.0.1:9/ 2>&1) || true
-grep -q '^velmora-cli find: Could not reach the geocoding service: Connection refused$' <<<"$lookup" ||
+grep -q -E '^velmora-cli find: Could not reach the geocoding service: .*(Connection refused|connect to server)' <<<"$lookup" ||
     fail "installed velmora-cli find printed: $lookup"
-spanish=$(run LANGUAGE=es LANG=es_ES.UTF-8 "$root/bin/velmora-cli" now --longitude -96.7 --at 2023-11-14T22:13:20Z)
-grep -q '^HORA LOCAL' <<<"$spanish" || fail "the installed velmora-cli did not find its Spanish catalogue: $spanish"
+# Each language's labels, from the application's catalogue, and a clock check's verdict, from the
+# core library's (a server that does not answer, so the verdict is the same everywhere).
+for expected in "es HORA LOCAL|Reloj sin verificar" "de ORTSZEIT|Uhr nicht bestätigt" \
+    "fr HEURE LOCALE|Horloge non vérifiée"; do
+    language=${expected%% *} labels=${expected#* }
+    readouts=$(run LANGUAGE="$language" LANG="${language}_${language^^}.UTF-8" "$root/bin/velmora-cli" now \
+        --longitude -96.7 --at 2023-11-14T22:13:20Z)
+    grep -q "^${labels%%|*}" <<<"$readouts" ||
+        fail "the installed velmora-cli did not find its catalogue for $language: $readouts"
+    verdict=$(run LANGUAGE="$language" LANG="${language}_${language^^}.UTF-8" "$root/bin/velmora-cli" check-clock \
+        --server 127.0.0.1:9 --samples 1 2>&1) || true
+    grep -q "^${labels#*|}" <<<"$verdict" ||
+        fail "the installed velmora-cli did not find the library's catalogue for $language: $verdict"
+done
 # No display is needed to ask the version.
+project_version=$(sed -n 's/^version=.\(.*\).$/\1/p' "$build/packaging/package-settings.sh")
 version=$(run "$root/bin/velmora" --version)
-[[ $version == "Velmora $(sed -n 's/^version=.\(.*\).$/\1/p' "$build/packaging/package-settings.sh")" ]] ||
-    fail "installed velmora --version printed: $version"
+[[ $version == "Velmora $project_version" ]] || fail "installed velmora --version printed: $version"
+version=$(run "$root/bin/velmora-cli" --version)
+[[ $version == "velmora-cli $project_version" ]] || fail "installed velmora-cli --version printed: $version"
 
 # desktop-file-validate here implements the desktop entry format 1.4; SingleMainWindow is 1.5, so
 # it is checked to be there and the rest is validated without it.
@@ -67,7 +83,20 @@ service="$root/share/dbus-1/services/$bundle_id.service"
 [[ $(cat "$service") == $'[D-BUS Service]\nName='"$bundle_id"$'\nExec=/usr/bin/velmora' ]] ||
     fail "the session bus's service file does not start /usr/bin/velmora as $bundle_id: $(cat "$service")"
 grep -vx 'SingleMainWindow=true' "$desktop" >"$private/$bundle_id.desktop"
-desktop-file-validate --no-hints "$private/$bundle_id.desktop"
-appstreamcli validate --no-net "$root/share/metainfo/$bundle_id.metainfo.xml" >/dev/null ||
-    fail "$(appstreamcli validate --no-net "$root/share/metainfo/$bundle_id.metainfo.xml")"
+verdict=$(desktop-file-validate "$private/$bundle_id.desktop") || fail "$verdict"
+[[ -z $verdict ]] || fail "desktop-file-validate has something to say: $verdict"
+for language in es de fr; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key in $language"
+    done
+done
+metainfo="$root/share/metainfo/$bundle_id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+    fail "$(appstreamcli validate --pedantic --no-net "$metainfo")"
+for language in es de fr; do
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream summary is not in $language"
+    grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the AppStream description is not in $language"
+done
+"$(dirname "${BASH_SOURCE[0]}")/check-completion.sh" "$root/share/bash-completion/completions/velmora-cli" \
+    "$root/share/zsh/vendor-completions"
 echo "check-installation: the installation is complete and valid"

@@ -52,6 +52,14 @@ with open(os.path.join(completions_dir, "_velmora-cli"), encoding="utf-8") as fi
     zsh = file.read()
 compare("bash completion commands", set(re.search(r'commands="([^"]*)"', bash).group(1).split()), commands)
 compare("zsh completion commands", set(re.findall(r"^    '([a-z-]+):", zsh, re.M)), commands)
+# The zsh completion names option specifications several commands share (`local at='--at[...]...'`).
+zsh_shared = dict(re.findall(r"^local (\w+)=(.*)$", zsh, re.M))
+
+
+def zsh_expanded(text):
+    return re.sub(r"\$(\w+)", lambda use: zsh_shared.get(use.group(1), use.group(0)), text)
+
+
 
 for command in sorted(commands):
     # Every command takes --help (it printed this), whether or not its text lists it.
@@ -61,7 +69,7 @@ for command in sorted(commands):
                           bash, re.M)
     compare(f"bash completion {command}", set(bash_case.group(1).split()) if bash_case else set(), actual)
     zsh_case = re.search(r"^    (?:[a-z-]+\|)*" + re.escape(command) + r"(?:\|[a-z-]+)*\) (.*?);;", zsh, re.M | re.S)
-    compare(f"zsh completion {command}", options(zsh_case.group(1)) if zsh_case else set(), actual)
+    compare(f"zsh completion {command}", options(zsh_expanded(zsh_case.group(1))) if zsh_case else set(), actual)
 
 with open(os.path.join(man_dir, "velmora.1"), encoding="utf-8") as file:
     page = file.read()

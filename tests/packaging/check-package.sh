@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # What the Debian package holds: the programs, catalogues, icons in every size, the desktop files
-# and manual pages, and nothing of the tests or benchmarks; and the update check is off in it.
+# and manual pages, and nothing of the tests or benchmarks; the update check is off in it, Qt's own
+# catalogues come with it, and its copyright file is machine-readable.
 set -euo pipefail
 deb=${1:?usage: check-package.sh PACKAGE.deb}
 fail() { echo "check-package: $*" >&2; exit 1; }
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 expected=(/usr/bin/velmora /usr/bin/velmora-cli /usr/share/velmora/translations/velmora_es.qm
+          /usr/share/velmora/translations/velmora_de.qm /usr/share/velmora/translations/velmora_fr.qm
           /usr/share/man/man1/velmora.1.gz /usr/share/man/man1/velmora-cli.1.gz /usr/share/doc/velmora/copyright
           /usr/share/bash-completion/completions/velmora-cli)
 for size in 16 22 24 32 48 64 128 256 512 scalable; do
@@ -22,6 +24,9 @@ grep -q '^/usr/share/dbus-1/services/.*\.service$' <<<"$files" || fail "the pack
 if grep -i -E 'test|bench' <<<"$files"; then
     fail "the package holds test or benchmark files"
 fi
+# Qt's standard buttons and menus speak the user's language only with Qt's catalogues installed.
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -qx ' *qt6-translations-l10n' ||
+    fail "the package does not depend on qt6-translations-l10n: $(dpkg-deb -f "$deb" Depends)"
 programs=$(grep '^/usr/bin/.' <<<"$files")
 [[ $programs == $'/usr/bin/velmora\n/usr/bin/velmora-cli' ]] || fail "unexpected programs: $programs"
 
@@ -30,6 +35,10 @@ programs=$(grep '^/usr/bin/.' <<<"$files")
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
+copyright="$unpacked/usr/share/doc/velmora/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no stanza for the project's own files"
 status=0
 answer=$(env -i PATH=/usr/bin:/bin HOME="$unpacked" "$unpacked/usr/bin/velmora-cli" check-update \
     --site-base http://127.0.0.1:9/ 2>&1) || status=$?

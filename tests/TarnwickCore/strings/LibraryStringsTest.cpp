@@ -10,7 +10,7 @@
 
 namespace {
 
-const QLocale french(QLocale::French, QLocale::France);
+const QLocale italian(QLocale::Italian, QLocale::Italy); // a language the library does not ship
 const QLocale mexicanSpanish(QLocale::Spanish, QLocale::Mexico);
 
 } // namespace
@@ -22,8 +22,10 @@ TEST(LibraryLanguage, hostLocalizationsChooseTheFirstShippedLanguage)
         const char* language;
     };
     const std::vector<Case> cases{
-        {{QStringLiteral("fr"), QStringLiteral("es-MX"), QStringLiteral("en")}, "es"},
-        {{QStringLiteral("de"), QStringLiteral("it")}, "en"},
+        {{QStringLiteral("it"), QStringLiteral("es-MX"), QStringLiteral("en")}, "es"},
+        {{QStringLiteral("it"), QStringLiteral("nl")}, "en"},
+        {{QStringLiteral("de-AT"), QStringLiteral("fr")}, "de"},
+        {{QStringLiteral("fr_CA"), QStringLiteral("de")}, "fr"},
         {{}, "en"},
         {{QStringLiteral("pt-BR"), QStringLiteral("es_419")}, "es"},
         {{QStringLiteral("ES")}, "es"},
@@ -37,8 +39,9 @@ TEST(LibraryLanguage, hostLocalizationsChooseTheFirstShippedLanguage)
 TEST(LibraryLanguage, aForcedLocaleWinsOverTheHostLocalizations)
 {
     const QStringList spanishHost{QStringLiteral("es")};
-    EXPECT_EQ(LibraryLanguage::resolve(french, spanishHost), QStringLiteral("en"));
+    EXPECT_EQ(LibraryLanguage::resolve(italian, spanishHost), QStringLiteral("en"));
     EXPECT_EQ(LibraryLanguage::resolve(mexicanSpanish, {QStringLiteral("fr")}), QStringLiteral("es"));
+    EXPECT_EQ(LibraryLanguage::resolve(QLocale(QLocale::French, QLocale::Belgium), spanishHost), QStringLiteral("fr"));
     EXPECT_EQ(LibraryLanguage::resolve(QLocale::c(), spanishHost), QStringLiteral("en")); // no language at all
 }
 
@@ -47,9 +50,9 @@ TEST(LibraryStrings, findsTheTextInTheResolvedLanguageAndElseGivesTheKey)
     const LibraryBundle core = LibraryBundle::core();
     const QString versionLine = QStringLiteral("about.versionLine");
     EXPECT_EQ(LibraryStrings::string(versionLine, core, mexicanSpanish), QStringLiteral("Versión %1 (%2)"));
-    EXPECT_EQ(LibraryStrings::string(versionLine, core, std::nullopt, {QStringLiteral("fr"), QStringLiteral("es-MX")}),
+    EXPECT_EQ(LibraryStrings::string(versionLine, core, std::nullopt, {QStringLiteral("it"), QStringLiteral("es-MX")}),
               QStringLiteral("Versión %1 (%2)"));
-    EXPECT_EQ(LibraryStrings::string(versionLine, core, french), QStringLiteral("Version %1 (%2)"));
+    EXPECT_EQ(LibraryStrings::string(versionLine, core, italian), QStringLiteral("Version %1 (%2)"));
     EXPECT_EQ(LibraryStrings::string(QStringLiteral("no.such.key"), core, mexicanSpanish),
               QStringLiteral("no.such.key"));
 }

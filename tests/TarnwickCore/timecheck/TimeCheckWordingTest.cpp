@@ -206,8 +206,8 @@ TEST(TimeCheckWording, legendAndSettingsTextsWithTheToleranceAndTheServerNames)
 
 TEST(TimeCheckWording, aForcedLanguageThatIsNotShippedSpeaksEnglish)
 {
-    const TimeCheckWording french = wording(QLocale::French);
-    EXPECT_EQ(french.language(), QStringLiteral("en"));
-    EXPECT_EQ(french.title(TimeCheckState::verified(sample(0), checkedAt), false), QStringLiteral("Clock verified"));
-    EXPECT_EQ(french.amount(2.5), QStringLiteral("2.5 s"));
+    const TimeCheckWording italian = wording(QLocale::Italian);
+    EXPECT_EQ(italian.language(), QStringLiteral("en"));
+    EXPECT_EQ(italian.title(TimeCheckState::verified(sample(0), checkedAt), false), QStringLiteral("Clock verified"));
+    EXPECT_EQ(italian.amount(2.5), QStringLiteral("2.5 s"));
 }

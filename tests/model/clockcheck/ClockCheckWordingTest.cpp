@@ -194,3 +194,40 @@ TEST(ClockCheckWording, speaksSpanishFromTheShippedCatalogueWithADecimalComma)
     EXPECT_EQ(device, QStringLiteral("ordenador"));
 #endif
 }
+
+TEST(ClockCheckWording, speaksGermanAndFrenchWithEachLanguagesPluralForms)
+{
+    struct Case {
+        QLocale locale;
+        double offset;
+        const char* corrected;
+        const char* legend;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), 0.001,
+         "Die Uhr auf Ihrem Mac geht gegenüber den Zeitservern 1 Millisekunde nach. Velmora hat die angezeigten "
+         "Zeiten um diesen Betrag korrigiert, sie sind also genau.",
+         "Innerhalb von 50 Millisekunden zu den Zeitservern"},
+        {QLocale(QLocale::German, QLocale::Germany), -1.34,
+         "Die Uhr auf Ihrem Mac geht gegenüber den Zeitservern 1,3 Sekunden vor. Velmora hat die angezeigten Zeiten "
+         "um diesen Betrag korrigiert, sie sind also genau.",
+         "Innerhalb von 50 Millisekunden zu den Zeitservern"},
+        // French counts zero as singular.
+        {QLocale(QLocale::French, QLocale::France), 0,
+         "L’horloge de votre Mac retarde de 0 milliseconde sur les serveurs de temps. Velmora a corrigé d’autant les "
+         "heures qu’il affiche, elles sont donc exactes.",
+         "À moins de 50 millisecondes des serveurs de temps"},
+        {QLocale(QLocale::French, QLocale::Canada), -0.012,
+         "L’horloge de votre Mac avance de 12 millisecondes sur les serveurs de temps. Velmora a corrigé d’autant les "
+         "heures qu’il affiche, elles sont donc exactes.",
+         "À moins de 50 millisecondes des serveurs de temps"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        const QString corrected = ClockCheckWording::message(TimeCheckState::corrected(sample(c.offset), 0), mac);
+        const QString legend = ClockCheckWording::legendVerified();
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(corrected, QString::fromUtf8(c.corrected)) << c.locale.name().toStdString();
+        EXPECT_EQ(legend, QString::fromUtf8(c.legend)) << c.locale.name().toStdString();
+    }
+}

@@ -58,10 +58,7 @@ SingleInstance::SingleInstance(const QString& identifier, const QDBusConnection&
 
 SingleInstance::~SingleInstance()
 {
-    if (m_ownsName) {
-        m_bus.unregisterService(m_identifier);
-        m_bus.unregisterObject(objectPath(m_identifier));
-    }
+    releaseName();
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -100,10 +97,14 @@ QString SingleInstance::privateRuntimeFolder(const QString& identifier)
     }
     const QString folder = QDir(cache).filePath(identifier + QStringLiteral("-runtime"));
     const QByteArray native = QFile::encodeName(folder);
-    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        qCWarning(lcSingleInstance).noquote()
-            << "single instance is unavailable: cannot make" << folder << "-" << errorText(errno);
-        return {};
+    if (mkdir(native.constData(), 0700) != 0) {
+        // Building the log message may change errno.
+        const int error = errno;
+        if (error != EEXIST) {
+            qCWarning(lcSingleInstance).noquote()
+                << "single instance is unavailable: cannot make" << folder << "-" << errorText(error);
+            return {};
+        }
     }
     // A folder of ours that others may enter is closed; one that is not ours is never used.
     struct stat status {};
@@ -121,13 +122,19 @@ QString SingleInstance::privateRuntimeFolder(const QString& identifier)
 SingleInstance::Start SingleInstance::start(const QVariantMap& platformData, int answerTimeout)
 {
     if (!m_bus.isConnected())
-        return holdLock();
+        return runAlone();
     for (int attempt = 0; attempt < claimAttempts; ++attempt) {
         const Claim claim = claimName();
-        if (claim == Claim::owned)
-            return Start::running;
+        if (claim == Claim::owned) {
+            // A copy started without the bus (over ssh, from cron) knows only the lock: the owner
+            // of the name holds it too, and gives the name back to one that already holds it.
+            if (takeLock() != Lock::heldByAnother)
+                return Start::running;
+            releaseName();
+            return Start::alreadyRunning;
+        }
         if (claim == Claim::failed)
-            return holdLock();
+            return runAlone();
         QDBusMessage call = QDBusMessage::createMethodCall(m_identifier, objectPath(m_identifier), applicationInterface,
                                                            QStringLiteral("Activate"));
         call << platformData;
@@ -175,43 +182,62 @@ SingleInstance::Claim SingleInstance::claimName()
     return Claim::failed;
 }
 
-SingleInstance::Start SingleInstance::holdLock()
+void SingleInstance::releaseName()
+{
+    if (!m_ownsName)
+        return;
+    m_bus.unregisterService(m_identifier);
+    m_bus.unregisterObject(objectPath(m_identifier));
+    m_ownsName = false;
+}
+
+SingleInstance::Start SingleInstance::runAlone()
+{
+    switch (takeLock()) {
+    case Lock::held:
+        return Start::runningAlone;
+    case Lock::heldByAnother:
+        return Start::alreadyRunning;
+    case Lock::failed:
+        break;
+    }
+    return Start::unavailable;
+}
+
+SingleInstance::Lock SingleInstance::takeLock()
 {
     const QString folder = privateRuntimeFolder(m_identifier);
     if (folder.isEmpty())
-        return Start::unavailable;
+        return Lock::failed;
     const QString path = QDir(folder).filePath(m_identifier + QStringLiteral(".lock"));
     const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0) {
+        const int error = errno;
         qCWarning(lcSingleInstance).noquote()
-            << "single instance is unavailable: cannot open" << path << "-" << errorText(errno);
-        return Start::unavailable;
+            << "single instance is unavailable: cannot open" << path << "-" << errorText(error);
+        return Lock::failed;
     }
     // The kernel drops the lock when its holder ends, crashed or not: there is no stale lock.
     int locked;
     while ((locked = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
     if (locked == 0) {
         m_lock = file;
-        return Start::runningAlone;
+        return Lock::held;
     }
     const int error = errno;
     ::close(file);
     if (error == EWOULDBLOCK)
-        return Start::alreadyRunning;
+        return Lock::heldByAnother;
     qCWarning(lcSingleInstance).noquote()
         << "single instance is unavailable: cannot lock" << path << "-" << errorText(error);
-    return Start::unavailable;
+    return Lock::failed;
 }
 
 void SingleInstance::Activate(const QVariantMap& platformData)
 {
-    // A compositor lets a window come forward at another program's asking only with its token.
-    // Qt's Wayland plugin takes it from here with the window's next activation request
-    // (QWaylandXdgSurface::requestActivate) in releases after 6.4; 6.4's has no public way in.
-    if (const QString token = platformData.value(QStringLiteral("activation-token")).toString(); !token.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     qCDebug(lcSingleInstance) << "asked to come forward";
-    Q_EMIT activationRequested(platformData.value(QStringLiteral("desktop-startup-id")).toString());
+    Q_EMIT activationRequested(platformData.value(QStringLiteral("desktop-startup-id")).toString(),
+                               platformData.value(QStringLiteral("activation-token")).toString());
 }
 
 void SingleInstance::ActivateAction(const QString& action, const QVariantList&, const QVariantMap&)

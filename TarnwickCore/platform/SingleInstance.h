@@ -13,9 +13,9 @@
 // The name is the application's identifier (its desktop entry's id) and the object sits on the
 // path derived from it ("net.example.clock" → "/net/example/clock"), so desktops and launchers can
 // activate the running copy themselves (DBusActivatable). Owning a name is one step on the bus, so of starts at
-// the same moment exactly one becomes the running copy. Without a session bus the running copy
-// holds a lock of its own in a folder of the user's alone; later starts then learn that it runs
-// but cannot reach it.
+// the same moment exactly one becomes the running copy. The running copy also holds a lock of its
+// own in a folder of the user's alone, which is all a start without a session bus can see: such
+// starts learn that a copy runs but cannot reach it.
 class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
@@ -25,7 +25,7 @@ public:
         running,        // this start owns the name; later starts reach it (activationRequested)
         runningAlone,   // no session bus: this start holds the lock; later starts cannot reach it
         activated,      // the running copy was asked to come forward and answered
-        alreadyRunning, // no session bus, and another copy holds the lock
+        alreadyRunning, // another copy holds the lock, and one of the two has no session bus
         unanswered,     // the name's owner did not answer in time (logged)
         unavailable,    // neither the bus nor the lock could be used (logged): runs on its own
     };
@@ -62,13 +62,17 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // A later start, a launcher or the desktop asked this copy to come forward; `startupId` is
-    // the launcher's X11 startup id (empty when none), whose feedback the copy then ends.
-    void activationRequested(const QString& startupId);
+    // the launcher's X11 startup id, whose feedback the copy then ends, and `activationToken` its
+    // Wayland activation token (each empty when none).
+    void activationRequested(const QString& startupId, const QString& activationToken);
 
 private:
     enum class Claim { owned, taken, failed };
+    enum class Lock { held, heldByAnother, failed };
     Claim claimName();
-    Start holdLock();
+    void releaseName();
+    Lock takeLock();
+    Start runAlone();
 
     QString m_identifier;
     QDBusConnection m_bus;

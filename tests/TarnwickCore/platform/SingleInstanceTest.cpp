@@ -109,8 +109,9 @@ TEST_F(SingleInstanceOnTheBus, aLaterStartBringsTheRunningCopyForwardWithItsLaun
     EXPECT_EQ(startAnother(launcher), SingleInstance::Start::activated);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return activations.size() == 1; }));
     EXPECT_EQ(activations.at(0).at(0), QStringLiteral("launcher-42_TIME1234"));
-    // Where Qt's Wayland plugin looks for it when the window asks to come forward.
-    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-later-start");
+    EXPECT_EQ(activations.at(0).at(1), QStringLiteral("token-of-the-later-start"));
+    // Other threads read the environment meanwhile: the running copy leaves it alone.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
 }
 
 TEST_F(SingleInstanceOnTheBus, answersTheDesktopsApplicationInterfaceOnThePathItsNameGives)
@@ -170,6 +171,28 @@ TEST_F(SingleInstanceOnTheBus, theNameIsFreeAgainOnceTheRunningCopyHasGone)
     }
     SingleInstance next(identifier, connectToPrivateBus(bus, QStringLiteral("next")));
     EXPECT_EQ(next.start(), SingleInstance::Start::running);
+}
+
+// A copy started over ssh or from cron has no session bus and sees only the lock.
+TEST_F(SingleInstanceOnTheBus, copiesWithAndWithoutTheBusSeeEachOther)
+{
+    const QDBusConnection observer = connectToPrivateBus(bus, QStringLiteral("observer"));
+    {
+        SingleInstance running(identifier, connectToPrivateBus(bus, QStringLiteral("running")));
+        ASSERT_EQ(running.start(), SingleInstance::Start::running);
+        EXPECT_EQ(SingleInstance(identifier, noBus()).start(), SingleInstance::Start::alreadyRunning);
+    }
+    {
+        SingleInstance alone(identifier, noBus());
+        ASSERT_EQ(alone.start(), SingleInstance::Start::runningAlone);
+        EXPECT_EQ(SingleInstance(identifier, connectToPrivateBus(bus, QStringLiteral("later start"))).start(),
+                  SingleInstance::Start::alreadyRunning);
+        // The name was given back, so a launcher cannot mistake the later start for the clock.
+        EXPECT_FALSE(observer.interface()->isServiceRegistered(identifier).value());
+    }
+    // Both kinds let go of the lock when they end.
+    EXPECT_EQ(SingleInstance(identifier, connectToPrivateBus(bus, QStringLiteral("next"))).start(),
+              SingleInstance::Start::running);
 }
 
 TEST(SingleInstance, withoutASessionBusALockKeepsOneCopyUntilItEndsEvenByACrash)

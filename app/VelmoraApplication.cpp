@@ -14,6 +14,7 @@
 #include "preferences/Preferences.h"
 #include "shell/ApplicationScenes.h"
 #include "splash/SplashTurn.h"
+#include "windows/StartupNotification.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -98,6 +99,13 @@ void VelmoraApplication::openClockWindow()
     });
     QTimer::singleShot(iconAtTheLatestMs, this, giveWindowsTheirIcon);
     returnStartupMemory();
+}
+
+void VelmoraApplication::answerLaunch(const QString& startupId)
+{
+    openClockWindow();
+    StartupNotification::activate(m_scenes->clock().window()->windowHandle(), startupId);
+    StartupNotification::finish(startupId);
 }
 
 void VelmoraApplication::openSettings()

@@ -29,6 +29,9 @@ public:
 public Q_SLOTS:
     // Shows the clock window (again) and brings it forward.
     void openClockWindow();
+    // The same for a later launch that this copy answered: as of the click in the launcher whose
+    // X11 startup id (may be empty) it passed on, and ending the launcher's startup feedback.
+    void answerLaunch(const QString& startupId);
     // Shows the settings window, or brings it forward when it is open.
     void openSettings();
 

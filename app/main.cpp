@@ -8,7 +8,6 @@
 #include "VelmoraBuildInfo.h"
 #include "platform/SingleInstance.h"
 #include "preferences/Preferences.h"
-#include "windows/StartupNotification.h"
 
 #include <QtDBus/QDBusConnection>
 #include <QtWidgets/QApplication>
@@ -23,6 +22,16 @@ QStringList commandLine(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// How long a later launch waits for the running copy's answer. Tests that start many copies at
+// once on a slow machine lengthen it through VELMORA_ANSWER_TIMEOUT_MS (milliseconds); users need
+// not: the bus still hands the request to a copy that answers late, and it comes forward then.
+int answerTimeoutMs()
+{
+    bool valid = false;
+    const int milliseconds = qEnvironmentVariableIntValue("VELMORA_ANSWER_TIMEOUT_MS", &valid);
+    return valid && milliseconds > 0 ? milliseconds : SingleInstance::answerTimeoutMs;
 }
 
 } // namespace
@@ -55,7 +64,7 @@ int main(int argc, char** argv)
     // The system keeps one copy of an application bundle and brings it forward itself.
     const SingleInstance::Start start = SingleInstance::Start::unavailable;
 #else
-    const SingleInstance::Start start = instance.start(launcher);
+    const SingleInstance::Start start = instance.start(launcher, answerTimeoutMs());
 #endif
     if (start == SingleInstance::Start::activated)
         return 0;
@@ -64,7 +73,8 @@ int main(int argc, char** argv)
         return LaunchOptions::Status::runningCopyUnreachable;
     }
     if (start == SingleInstance::Start::alreadyRunning) {
-        std::fputs("velmora: the clock is already running; without a session bus it cannot be brought forward\n",
+        std::fputs("velmora: the clock is already running, but not on this session bus, so it cannot be brought "
+                   "forward\n",
                    stderr);
         return LaunchOptions::Status::runningCopyUnreachable;
     }
@@ -73,11 +83,11 @@ int main(int argc, char** argv)
     // Closing the clock window keeps the clock running only when a later launch can reopen it.
     if (start == SingleInstance::Start::running) {
         QApplication::setQuitOnLastWindowClosed(false);
+        // The Wayland activation token goes unused: Qt 6.4's Wayland plugin takes none, and later
+        // ones only through their private API or from XDG_ACTIVATION_TOKEN in the environment,
+        // which must not change while the network threads read it (getaddrinfo).
         QObject::connect(&instance, &SingleInstance::activationRequested, &velmora,
-                         [&velmora](const QString& startupId) {
-                             velmora.openClockWindow();
-                             StartupNotification::finish(startupId);
-                         });
+                         [&velmora](const QString& startupId) { velmora.answerLaunch(startupId); });
     }
     velmora.openClockWindow();
     return QApplication::exec();

@@ -99,6 +99,9 @@ TEST(Launch, simultaneousLaunchesLeaveExactlyOneRunningCopy)
     withBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     // The running copy says each time it is asked to come forward.
     withBus.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarnwick.singleinstance.debug=true"));
+    // Eight copies starting at once on a slow or instrumented build: the first may take long to
+    // reach its event loop, and the others wait for it as long as this test does.
+    withBus.insert(QStringLiteral("VELMORA_ANSWER_TIMEOUT_MS"), QStringLiteral("120000"));
 
     const struct {
         const char* session;

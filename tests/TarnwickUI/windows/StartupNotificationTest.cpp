@@ -2,6 +2,30 @@
 
 #include <gtest/gtest.h>
 
+TEST(StartupNotification, theLaunchTimeIsTheDigitsThatEndTheId)
+{
+    const struct {
+        QString id;
+        std::optional<quint32> time;
+    } cases[] = {
+        {QStringLiteral("launcher-42_TIME1234"), 1234},
+        {QStringLiteral("panel/velmora/1-2-host_TIME4294967295"), 4294967295u},
+        // The last marker counts: an earlier one may be part of the launcher's own name.
+        {QStringLiteral("x_TIME9_TIME77"), 77},
+        {QStringLiteral("launcher-42"), std::nullopt},
+        {QString(), std::nullopt},
+        {QStringLiteral("launcher-42_TIME"), std::nullopt},
+        {QStringLiteral("launcher-42_TIME12ab"), std::nullopt},
+        {QStringLiteral("launcher-42_TIME12 "), std::nullopt},
+        {QStringLiteral("launcher-42_TIME+12"), std::nullopt},
+        {QStringLiteral("launcher-42_TIME4294967296"), std::nullopt},
+        // X's "current time" is no time of a click.
+        {QStringLiteral("launcher-1_TIME0"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartupNotification::launchTime(c.id), c.time) << c.id.toStdString();
+}
+
 TEST(StartupNotification, theRemoveMessageQuotesAnIdOnlyWhereItMust)
 {
     const struct {

@@ -100,11 +100,13 @@ public:
         ++m_current;
         m_socket.reset();
     }
-    // Past a silent address, unless it is the last one (that one is asked again).
-    void moveOnIfAnother()
+    // Past a silent address, unless it is the last one (that one is asked again); whether it moved.
+    bool moveOnIfAnother()
     {
-        if (m_current + 1 < m_addresses.size())
-            moveOn();
+        if (m_current + 1 >= m_addresses.size())
+            return false;
+        moveOn();
+        return true;
     }
 
     // The socket of the address in use, opened and connected on first use (so sends go to it and
@@ -180,13 +182,16 @@ Exchanged awaitReply(const Socket& socket, const QByteArray& request, Deadline d
 }
 
 // One request and its reply, within one reply time-out from the first send. An address that
-// cannot be reached hands the rest of that time to the next one.
+// cannot be reached hands the rest of that time to the next one; when none is left, the next
+// address waits for the next exchange rather than being asked with no time to answer.
 Exchanged exchange(Route& route, const Settings& settings, const QString& host)
 {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(settings.replyTimeoutMilliseconds, 0));
     QString lastReason;
     while (!route.isExhausted()) {
+        if (!lastReason.isEmpty() && std::chrono::steady_clock::now() >= deadline)
+            return Failure{lastReason, true};
         auto opened = route.socket();
         if (const auto* reason = std::get_if<QString>(&opened)) {
             lastReason = *reason;
@@ -272,12 +277,18 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
                 best = std::move(*sample);
             previousFailed = false;
         } else {
-            lastFailure = std::get<Failure>(std::move(exchanged)).reason;
+            const Failure& failure = std::get<Failure>(exchanged);
+            lastFailure = failure.reason;
             qCDebug(lcNtp).noquote()
                 << QStringLiteral("%1: exchange %2 failed: %3").arg(host).arg(attempt + 1).arg(lastFailure);
-            // A silent address may be the wrong one of several: the next exchange tries the next.
-            if (!route.hasAnswered() && !route.isExhausted())
-                route.moveOnIfAnother();
+            // A silent address may be the wrong one of several: the next exchange tries the next,
+            // and only the last address's silence counts toward giving up. An unreachable one is
+            // already behind the route.
+            if (!failure.addressUnreachable && !route.hasAnswered() && !route.isExhausted()
+                && route.moveOnIfAnother()) {
+                previousFailed = false;
+                continue;
+            }
             if (previousFailed)
                 break; // two failures in a row: the server is not answering usefully
             previousFailed = true;

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "timecheck/NTP.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QThreadPool>
 
 #include <gtest/gtest.h>
@@ -388,6 +389,37 @@ TEST(UDPTimeSource, measuresAcrossAndBeyondTheEndOfTheFirstEra)
         UDPTimeSource source = sourceFor(server, 1);
         source.wallClock = steppingClock(instant);
         expectMeasured(measure(source), 0.25, 0.015);
+    }
+}
+
+// A program that ends while its measurement waits for a reply, or pauses between exchanges, ends
+// then, not after the measurement's ten-minute waits.
+TEST(UDPTimeSource, aProgramThatEndsMidMeasurementDoesNotWaitForIt)
+{
+    struct Case {
+        const char* what;
+        QList<Reply> script;
+        const char* spacing;
+    };
+    const Case cases[] = {
+        {"waiting for a reply", {}, "0.01"},
+        {"pausing between exchanges", {measuringAs(0, 0.01)}, "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackNtpResponder server(c.script);
+        QProcess program;
+        program.start(QStringLiteral(ENDING_MID_MEASUREMENT_PATH), {server.port(), QString::fromLatin1(c.spacing)});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 1; }, 30000));
+        program.closeWriteChannel();
+        // A tenth of one reply time-out: only a stalled machine comes near it.
+        EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << "the measurement had ended before the program";
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
     }
 }
 

@@ -185,7 +185,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
                         << "' is not HOST, HOST:PORT or [ADDRESS]:PORT\n";
                     return CliExit::badArguments;
                 }
-                if (!servers.contains(value))
+                if (!TimeCheck::containsServer(servers, value))
                     servers.append(value);
             } else if (argument == QLatin1String("--own-server")) {
                 if (!value.isEmpty() && !ServerAddress::parse(value, defaultPort)) {
@@ -212,7 +212,7 @@ int checkClock(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (servers.isEmpty()) {
         const Preferences& settings = Preferences::standard();
         servers = TimeCheck::chosenServers(settings, ownServer ? *ownServer : TimeCheck::ownServer(settings));
-    } else if (ownServer && *ownServer && !servers.contains(**ownServer)) {
+    } else if (ownServer && *ownServer && !TimeCheck::containsServer(servers, **ownServer)) {
         servers.append(**ownServer);
     }
 

@@ -45,6 +45,16 @@ bool isHostName(const QString& text)
     return true;
 }
 
+// The host as one server is named whatever the spelling: an IPv6 address as its 16 bytes, a
+// name in lower case without a final dot.
+QByteArray canonicalHost(const QString& host)
+{
+    in6_addr parsed{};
+    if (host.contains(u':') && inet_pton(AF_INET6, host.toLatin1().constData(), &parsed) == 1)
+        return QByteArray(reinterpret_cast<const char*>(&parsed), sizeof parsed);
+    return (host.endsWith(u'.') ? host.chopped(1) : host).toLower().toUtf8();
+}
+
 } // namespace
 
 std::optional<ServerAddress> ServerAddress::parse(const QString& text, const QString& defaultPort)
@@ -75,4 +85,9 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& text, const QSt
     if (!hostIsValid)
         return std::nullopt;
     return address;
+}
+
+bool ServerAddress::isSameServerAs(const ServerAddress& other) const
+{
+    return port.toInt() == other.port.toInt() && canonicalHost(host) == canonicalHost(other.host);
 }

@@ -15,4 +15,8 @@ struct ServerAddress {
     // outside 1 to 65535, brackets or colons around what is no IPv6 address, or a host that is
     // not a DNS name or an address.
     static std::optional<ServerAddress> parse(const QString& text, const QString& defaultPort);
+
+    // Whether both name one server however they are written: host names alike but for case and a
+    // final dot, IPv6 addresses equal as addresses, ports equal as numbers.
+    bool isSameServerAs(const ServerAddress& other) const;
 };

@@ -37,6 +37,18 @@ std::optional<QString> ownServer(const Preferences& preferences)
     return text;
 }
 
+bool containsServer(const QStringList& hosts, const QString& server)
+{
+    const QString defaultPort = QStringLiteral("123");
+    const auto address = ServerAddress::parse(server, defaultPort);
+    if (!address)
+        return hosts.contains(server);
+    return std::any_of(hosts.cbegin(), hosts.cend(), [&](const QString& host) {
+        const auto other = ServerAddress::parse(host, defaultPort);
+        return other ? other->isSameServerAs(*address) : host == server;
+    });
+}
+
 QStringList chosenServers(const Preferences& preferences)
 {
     return chosenServers(preferences, ownServer(preferences));
@@ -50,8 +62,9 @@ QStringList chosenServers(const Preferences& preferences, const std::optional<QS
         if (preferences.boolean(serverKey(host)) != false)
             chosen.append(host);
     }
-    // The own server may stand alone (a network without the internet); it is asked once.
-    if (own && !chosen.contains(*own))
+    // The own server may stand alone (a network without the internet); it is asked once, or it
+    // would have two votes.
+    if (own && !containsServer(chosen, *own))
         chosen.append(*own);
     return chosen.isEmpty() ? servers : chosen;
 }

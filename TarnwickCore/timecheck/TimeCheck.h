@@ -32,8 +32,13 @@ inline const QString ownServerKey = QStringLiteral("ownTimeServer");
 // not text, or not an address that ServerAddress reads.
 std::optional<QString> ownServer(const Preferences& preferences);
 
-// The chosen public servers in the order of `servers`, then the own server; all three public
-// ones when nothing is chosen. A stored value that is not a Boolean counts as chosen.
+// Whether `hosts` holds `server` under any spelling (case, a final dot, port 123 written or not);
+// a text that is no server address only as it is written.
+bool containsServer(const QStringList& hosts, const QString& server);
+
+// The chosen public servers in the order of `servers`, then the own server unless it is one of
+// them; all three public ones when nothing is chosen. A stored value that is not a Boolean counts
+// as chosen.
 QStringList chosenServers(const Preferences& preferences);
 // The same with `own` in place of the stored own server.
 QStringList chosenServers(const Preferences& preferences, const std::optional<QString>& own);

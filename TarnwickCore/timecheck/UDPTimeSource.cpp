@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -24,18 +24,44 @@ namespace {
 constexpr int ntpWorkers = 12; // a few concurrent checks of three servers each
 constexpr size_t receiveBufferLength = 128;
 
-// Measurements are background work: below the priority of whatever the user is doing.
+// Measurements are background work: below the priority of whatever the user is doing. A program
+// that ends does not wait out a silent server: as the pool goes, its measurements are told to
+// stop (the write end of a pipe closes, which every waiting poll sees) and end at once.
 class NtpPool : public QThreadPool {
 public:
     NtpPool()
     {
         setMaxThreadCount(ntpWorkers);
         setThreadPriority(QThread::LowPriority);
+        if (pipe(m_stop) != 0) {
+            m_stop[0] = m_stop[1] = -1; // poll ignores the descriptor: measurements run their course
+            return;
+        }
+        for (const int end : m_stop)
+            fcntl(end, F_SETFD, FD_CLOEXEC);
     }
+    ~NtpPool() override
+    {
+        if (m_stop[1] >= 0)
+            close(m_stop[1]);
+        waitForDone();
+        if (m_stop[0] >= 0)
+            close(m_stop[0]);
+    }
+    NtpPool(const NtpPool&) = delete;
+    NtpPool& operator=(const NtpPool&) = delete;
+
+    // Readable (at its end) once the measurements are to stop.
+    int stopSignal() const { return m_stop[0]; }
+
+private:
+    int m_stop[2] = {-1, -1};
 };
 
-QThreadPool& ntpPool()
+NtpPool& ntpPool()
 {
+    // The log the measurements write to is made first, so it outlasts the pool that waits for them.
+    lcNtp();
     static NtpPool pool;
     return pool;
 }
@@ -68,6 +94,7 @@ struct Settings {
     QByteArray port;
     std::function<double()> wallClock;
     std::function<QStringList(const QString&)> addressesOf;
+    int stopSignal;
 };
 
 QString systemError(int error)
@@ -100,11 +127,13 @@ public:
         ++m_current;
         m_socket.reset();
     }
-    // Past a silent address, unless it is the last one (that one is asked again).
-    void moveOnIfAnother()
+    // Past a silent address, unless it is the last one (that one is asked again); whether it moved.
+    bool moveOnIfAnother()
     {
-        if (m_current + 1 < m_addresses.size())
-            moveOn();
+        if (m_current + 1 >= m_addresses.size())
+            return false;
+        moveOn();
+        return true;
     }
 
     // The socket of the address in use, opened and connected on first use (so sends go to it and
@@ -133,6 +162,22 @@ private:
 
 using Deadline = std::chrono::steady_clock::time_point;
 
+// Waits `duration` unless the measurements are told to stop first; whether they are.
+bool stopsWithin(const Settings& settings, std::chrono::milliseconds duration)
+{
+    const Deadline until = std::chrono::steady_clock::now() + duration;
+    for (;;) {
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd stop{settings.stopSignal, POLLIN, 0};
+        const int ready =
+            poll(&stop, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(remaining.count(), 0)));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
 // Reads datagrams on `socket` until the reply to `request` comes or `deadline` passes. A reply
 // to another request (a late one to an exchange that gave up) says nothing about this one: it is
 // skipped and the reading goes on.
@@ -145,8 +190,8 @@ Exchanged awaitReply(const Socket& socket, const QByteArray& request, Deadline d
             std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (remaining.count() <= 0)
             return timedOut;
-        pollfd waiting{socket.descriptor(), POLLIN, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(remaining.count()));
+        pollfd waiting[] = {{socket.descriptor(), POLLIN, 0}, {settings.stopSignal, POLLIN, 0}};
+        const int ready = poll(waiting, 2, static_cast<int>(remaining.count()));
         if (ready == 0)
             return timedOut;
         if (ready < 0) {
@@ -154,6 +199,8 @@ Exchanged awaitReply(const Socket& socket, const QByteArray& request, Deadline d
                 continue;
             return Failure{QStringLiteral("cannot wait for a reply: ") + systemError(errno)};
         }
+        if (waiting[1].revents != 0)
+            return Failure{QStringLiteral("the program is ending")};
 
         char buffer[receiveBufferLength] = {};
         const ssize_t received = recv(socket.descriptor(), buffer, sizeof buffer, MSG_DONTWAIT);
@@ -180,13 +227,16 @@ Exchanged awaitReply(const Socket& socket, const QByteArray& request, Deadline d
 }
 
 // One request and its reply, within one reply time-out from the first send. An address that
-// cannot be reached hands the rest of that time to the next one.
+// cannot be reached hands the rest of that time to the next one; when none is left, the next
+// address waits for the next exchange rather than being asked with no time to answer.
 Exchanged exchange(Route& route, const Settings& settings, const QString& host)
 {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(settings.replyTimeoutMilliseconds, 0));
     QString lastReason;
     while (!route.isExhausted()) {
+        if (!lastReason.isEmpty() && std::chrono::steady_clock::now() >= deadline)
+            return Failure{lastReason, true};
         auto opened = route.socket();
         if (const auto* reason = std::get_if<QString>(&opened)) {
             lastReason = *reason;
@@ -262,9 +312,15 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
     QString lastFailure = QStringLiteral("no exchange was asked for");
     bool previousFailed = false;
     for (int attempt = 0; attempt < settings.sampleCount && !route.isExhausted(); ++attempt) {
-        if (attempt > 0 && settings.spacing > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(settings.spacing));
+        const auto pause = attempt > 0 && settings.spacing > 0
+            ? std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(settings.spacing))
+            : std::chrono::milliseconds(0);
+        // The program is ending: nobody waits for the sample or a word on it.
+        if (stopsWithin(settings, pause))
+            return std::nullopt;
         Exchanged exchanged = exchange(route, settings, host);
+        if (stopsWithin(settings, std::chrono::milliseconds(0)))
+            return std::nullopt;
         if (auto* sample = std::get_if<TimeSample>(&exchanged)) {
             route.answered();
             // Strictly shorter only: on a tie the earlier sample stays.
@@ -272,12 +328,18 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
                 best = std::move(*sample);
             previousFailed = false;
         } else {
-            lastFailure = std::get<Failure>(std::move(exchanged)).reason;
+            const Failure& failure = std::get<Failure>(exchanged);
+            lastFailure = failure.reason;
             qCDebug(lcNtp).noquote()
                 << QStringLiteral("%1: exchange %2 failed: %3").arg(host).arg(attempt + 1).arg(lastFailure);
-            // A silent address may be the wrong one of several: the next exchange tries the next.
-            if (!route.hasAnswered() && !route.isExhausted())
-                route.moveOnIfAnother();
+            // A silent address may be the wrong one of several: the next exchange tries the next,
+            // and only the last address's silence counts toward giving up. An unreachable one is
+            // already behind the route.
+            if (!failure.addressUnreachable && !route.hasAnswered() && !route.isExhausted()
+                && route.moveOnIfAnother()) {
+                previousFailed = false;
+                continue;
+            }
             if (previousFailed)
                 break; // two failures in a row: the server is not answering usefully
             previousFailed = true;
@@ -292,8 +354,10 @@ std::optional<TimeSample> measure(const Settings& settings, const QString& host)
 
 QFuture<std::optional<TimeSample>> UDPTimeSource::sample(const QString& host) const
 {
+    NtpPool& pool = ntpPool();
     Settings settings{
-        sampleCount, spacing, replyTimeoutMilliseconds, port.toUtf8(), wallClock ? wallClock : WallClock::now,
-        addressesOf};
-    return QtConcurrent::run(&ntpPool(), [settings = std::move(settings), host] { return measure(settings, host); });
+        sampleCount, spacing,          replyTimeoutMilliseconds, port.toUtf8(), wallClock ? wallClock : WallClock::now,
+        addressesOf, pool.stopSignal()};
+    return QtConcurrent::run(static_cast<QThreadPool*>(&pool),
+                             [settings = std::move(settings), host] { return measure(settings, host); });
 }

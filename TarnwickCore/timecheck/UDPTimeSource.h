@@ -32,5 +32,7 @@ public:
 
     // The blocking socket work runs on a pool of its own, so a silent server holding a worker for
     // seconds never starves other users of the global pool. The future may finish on any thread.
+    // A program that ends while a server is being waited for ends at once (a name lookup under
+    // way is waited for), and the measurement gives no sample.
     QFuture<std::optional<TimeSample>> sample(const QString& host) const override;
 };

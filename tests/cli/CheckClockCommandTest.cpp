@@ -106,11 +106,12 @@ TEST(CheckClockCommand, noReplyAtAllIsExitStatusOne)
 }
 
 // The server of one's own in the settings joins the chosen public ones (here alone: none of them
-// is chosen); --own-server names another in its place for the run, without storing it.
+// is chosen); --own-server names another in its place for the run, without storing it. A server
+// named twice, however it is written, is asked once.
 TEST(CheckClockCommand, asksTheServerOfOnesOwnFromTheSettingsOrTheOneNamed)
 {
     LoopbackNtpResponder stored(ahead(2.0, 1));
-    LoopbackNtpResponder named(ahead(2.0, 1));
+    LoopbackNtpResponder named(ahead(2.0, 3));
     const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                              .filePath(QStringLiteral("Tarnwick/Velmora/preferences.json"));
     QDir().mkpath(QFileInfo(path).path());
@@ -124,7 +125,14 @@ TEST(CheckClockCommand, asksTheServerOfOnesOwnFromTheSettingsOrTheOneNamed)
         QStringList arguments;
         QString asked;
     };
-    for (const Case& c : {Case{{}, on(stored)}, Case{{QStringLiteral("--own-server"), on(named)}, on(named)}}) {
+    const QString namedAgain = QStringLiteral("127.0.0.1:0") + named.port();
+    const Case cases[] = {
+        {{}, on(stored)},
+        {{QStringLiteral("--own-server"), on(named)}, on(named)},
+        {{QStringLiteral("--server"), on(named), QStringLiteral("--own-server"), namedAgain}, on(named)},
+        {{QStringLiteral("--server"), on(named), QStringLiteral("--server"), namedAgain}, on(named)},
+    };
+    for (const Case& c : cases) {
         const CliRun run = checkClock(c.arguments + QStringList{QStringLiteral("--samples"), QStringLiteral("1")});
         EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
         const QStringList lines = run.out.split(u'\n');

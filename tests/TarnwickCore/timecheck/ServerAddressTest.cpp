@@ -56,3 +56,28 @@ TEST(ServerAddress, readsHostsPortsAndBracketedAddressesAndRefusesWhatIsNoServer
     QStringList labels(64, QStringLiteral("abc"));
     EXPECT_EQ(ServerAddress::parse(labels.join(u'.'), standard), std::nullopt); // 255 characters
 }
+
+TEST(ServerAddress, isTheSameServerHoweverItIsWritten)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"time.example.org", "TIME.Example.org.:123", true},
+        {"time.example.org:0123", "time.example.org", true},
+        {"[2001:DB8:0::12]:4123", "[2001:db8::12]:4123", true},
+        {"time.example.org:124", "time.example.org", false},
+        {"time.example.org", "time.example.net", false},
+        {"127.0.0.1", "[::ffff:127.0.0.1]", false}, // another route to it, not the same address
+    };
+    const QString standard = QStringLiteral("123");
+    for (const Case& c : cases) {
+        const auto a = ServerAddress::parse(QString::fromLatin1(c.a), standard);
+        const auto b = ServerAddress::parse(QString::fromLatin1(c.b), standard);
+        ASSERT_TRUE(a && b) << c.a << " " << c.b;
+        EXPECT_EQ(a->isSameServerAs(*b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(b->isSameServerAs(*a), c.same) << c.b << " " << c.a;
+    }
+}

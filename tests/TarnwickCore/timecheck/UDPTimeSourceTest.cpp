@@ -5,13 +5,19 @@
 #include "TestSupport.h"
 #include "timecheck/NTP.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -128,37 +134,124 @@ TEST(UDPTimeSource, aLateReplyToAnEarlierExchangeIsSkippedAndReadingGoesOn)
     EXPECT_EQ(server.requestCount(), 4);
 }
 
-// A name with an IPv6 address first and the responder's IPv4 one second. With nothing on the IPv6
-// port the network says so at once, and the same exchange goes on to IPv4; an IPv6 socket that
-// reads nothing costs its exchange, and the next one goes to IPv4.
+// A bound socket that reads requests and never answers; invalid where the address cannot be bound
+// (no IPv6, or a loopback network of one address).
+class SilentListener {
+public:
+    SilentListener(const QString& address, quint16 port)
+    {
+        sockaddr_storage storage{};
+        socklen_t length = 0;
+        if (address.contains(u':')) {
+            auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
+            v6->sin6_family = AF_INET6;
+            v6->sin6_port = htons(port);
+            inet_pton(AF_INET6, address.toLatin1().constData(), &v6->sin6_addr);
+            length = sizeof *v6;
+        } else {
+            auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
+            v4->sin_family = AF_INET;
+            v4->sin_port = htons(port);
+            inet_pton(AF_INET, address.toLatin1().constData(), &v4->sin_addr);
+            length = sizeof *v4;
+        }
+        m_socket = socket(storage.ss_family, SOCK_DGRAM, 0);
+        if (m_socket >= 0 && bind(m_socket, reinterpret_cast<sockaddr*>(&storage), length) != 0) {
+            close(m_socket);
+            m_socket = -1;
+        }
+    }
+    ~SilentListener()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    bool isValid() const { return m_socket >= 0; }
+    int requestsRead() const
+    {
+        int count = 0;
+        char request[NTP::packetLength];
+        while (recv(m_socket, request, sizeof request, MSG_DONTWAIT) == NTP::packetLength)
+            ++count;
+        return count;
+    }
+
+private:
+    int m_socket = -1;
+};
+
+// A name whose addresses come before the responder's (127.0.0.1, always last). Where nothing
+// listens the network says so at once, and the same exchange goes on to the next address; an
+// address that reads but stays silent costs its exchange, the next exchange goes to the next
+// address, and only the last address's silence counts toward giving up.
 TEST(UDPTimeSource, triesTheAddressesOfANameInTurn)
 {
-    for (const bool silentIPv6 : {false, true}) {
-        SCOPED_TRACE(silentIPv6 ? "a silent IPv6 address" : "an unreachable IPv6 address");
+    struct Case {
+        const char* what;
+        QStringList unreachable; // nothing listens on them
+        QStringList silent;      // a socket reads and never answers
+        int sampleCount;
+        int timeoutMilliseconds;
+    };
+    const Case cases[] = {
+        {"an unreachable IPv6 address", {QStringLiteral("::1")}, {}, 1, 5000},
+        {"a silent IPv6 address", {}, {QStringLiteral("::1")}, 2, 100},
+        {"two silent addresses", {}, {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 3, 100},
+    };
+    QStringList notRun;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
-        const int silent = socket(AF_INET6, SOCK_DGRAM, 0);
-        ASSERT_GE(silent, 0);
-        sockaddr_in6 address{};
-        address.sin6_family = AF_INET6;
-        address.sin6_addr = in6addr_loopback;
-        address.sin6_port = htons(server.port().toUShort());
-        if (silentIPv6 && bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            close(silent);
-            GTEST_SKIP() << "no IPv6 loopback to listen on";
+        std::vector<std::unique_ptr<SilentListener>> listeners;
+        for (const QString& address : c.silent)
+            listeners.push_back(std::make_unique<SilentListener>(address, server.port().toUShort()));
+        if (!std::all_of(listeners.cbegin(), listeners.cend(), [](const auto& l) { return l->isValid(); })) {
+            notRun.append(QString::fromLatin1(c.what));
+            continue;
         }
-        UDPTimeSource source = sourceFor(server, silentIPv6 ? 2 : 1, silentIPv6 ? 100 : 5000);
-        source.addressesOf = [](const QString&) {
-            return QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")};
-        };
+        UDPTimeSource source = sourceFor(server, c.sampleCount, c.timeoutMilliseconds);
+        const QStringList addresses = c.unreachable + c.silent + QStringList{QStringLiteral("127.0.0.1")};
+        source.addressesOf = [addresses](const QString&) { return addresses; };
 
         const QString name = QStringLiteral("time.example");
         expectMeasured(measure(source, name), 0.25, 0.015, name);
         EXPECT_EQ(server.requestCount(), 1);
-        char request[NTP::packetLength];
-        EXPECT_EQ(recv(silent, request, sizeof request, MSG_DONTWAIT), silentIPv6 ? NTP::packetLength : -1)
-            << "the IPv6 address is asked first";
-        close(silent);
+        for (qsizetype i = 0; i < c.silent.size(); ++i)
+            EXPECT_EQ(listeners[i]->requestsRead(), 1) << c.silent[i].toStdString() << " is asked once, before";
     }
+    if (!notRun.isEmpty())
+        GTEST_SKIP() << "cannot listen for: " << notRun.join(QStringLiteral(", ")).toStdString();
+}
+
+// The unreachable address's refusal comes only as its exchange runs out of time (the clock read
+// after the refusal holds the exchange past its time-out). The next address is then asked in the
+// next exchange, with a whole time-out to answer, and not written off as silent in this one.
+TEST(UDPTimeSource, anAddressFoundUnreachableLateLeavesTheNextItsOwnExchange)
+{
+    constexpr int timeoutMilliseconds = 100;
+    LoopbackNtpResponder server({measuringAs(0.25, 0.015)});
+    SilentListener last(QStringLiteral("127.0.0.2"), server.port().toUShort());
+    if (!last.isValid())
+        GTEST_SKIP() << "cannot listen on 127.0.0.2";
+    UDPTimeSource source = sourceFor(server, 2, timeoutMilliseconds);
+    // The second reading follows the refused receive (the first stamps the request).
+    source.wallClock = [readings = std::make_shared<std::atomic<int>>(0)] {
+        const int reading = (*readings)++;
+        if (reading == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMilliseconds + 1));
+        return clockStart + reading;
+    };
+    source.addressesOf = [](const QString&) {
+        return QStringList{QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")};
+    };
+
+    const QString name = QStringLiteral("time.example");
+    expectMeasured(measure(source, name), 0.25, 0.015, name);
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(last.requestsRead(), 0);
 }
 
 // One exchange per case: what the server sends decides whether the host is measured.
@@ -296,6 +389,37 @@ TEST(UDPTimeSource, measuresAcrossAndBeyondTheEndOfTheFirstEra)
         UDPTimeSource source = sourceFor(server, 1);
         source.wallClock = steppingClock(instant);
         expectMeasured(measure(source), 0.25, 0.015);
+    }
+}
+
+// A program that ends while its measurement waits for a reply, or pauses between exchanges, ends
+// then, not after the measurement's ten-minute waits.
+TEST(UDPTimeSource, aProgramThatEndsMidMeasurementDoesNotWaitForIt)
+{
+    struct Case {
+        const char* what;
+        QList<Reply> script;
+        const char* spacing;
+    };
+    const Case cases[] = {
+        {"waiting for a reply", {}, "0.01"},
+        {"pausing between exchanges", {measuringAs(0, 0.01)}, "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackNtpResponder server(c.script);
+        QProcess program;
+        program.start(QStringLiteral(ENDING_MID_MEASUREMENT_PATH), {server.port(), QString::fromLatin1(c.spacing)});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return server.requestCount() >= 1; }, 30000));
+        program.closeWriteChannel();
+        // A tenth of one reply time-out: only a stalled machine comes near it.
+        EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << "the measurement had ended before the program";
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
     }
 }
 

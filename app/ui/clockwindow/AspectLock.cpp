@@ -21,6 +21,8 @@ AspectLock::AspectLock(QWidget* window, QWidget* content, const QSizeF& shape)
 {
     m_content->setMinimumSize(int(std::ceil(shape.width())), int(std::ceil(shape.height())));
     m_content->installEventFilter(this);
+    // A drag on the window manager's stand-in hints ends a step out of shape.
+    connect(m_hints, &WindowAspectHints::dragEnded, this, &AspectLock::correct);
     updateHints();
 }
 
@@ -65,7 +67,8 @@ bool AspectLock::eventFilter(QObject* watched, QEvent* event)
 
 void AspectLock::correct()
 {
-    if (!m_content || m_window->isFullScreen() || m_window->isMaximized())
+    // Mid-drag the window manager sizes the window again at the next step.
+    if (!m_content || m_window->isFullScreen() || m_window->isMaximized() || m_hints->isFollowingDrag())
         return;
     const QSize content = m_content->size();
     const double ratio = m_shape.width() / m_shape.height();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Asks the window manager for full screen, which the clock window refuses, keeping its frame;
-# then drags the clock window's right edge, then its bottom-right corner, with the mouse under a real
-# window manager (openbox on a private Xvfb) and checks the size the window keeps after release:
-# the dragged side stays where the pointer left it and the other follows the content's shape.
+# then drags the clock window's edges and its bottom-right corner with the mouse under a real window
+# manager (openbox on a private Xvfb) and checks the size the window keeps after release: the dragged
+# side stays where the pointer left it and the other follows the content's shape.
 # At a scale factor the window must open whole (its minimum size, inside the screen) and the size
 # hints must be in the screen's pixels.
 #
@@ -160,7 +160,7 @@ check() {
     fi
 }
 
-# A side edge stays under the pointer, within the window manager's resize step.
+# A dragged edge stays under the pointer, within the window manager's resize step.
 follows() {
     local what=$1 edge=$2 pointer=$3
     if (( edge < pointer - scale - 1 || edge > pointer + scale + 1 )); then
@@ -176,7 +176,7 @@ sleep 1
 read -r width height < <(client_size)
 read -r fl ft fr fb < <(frame_rect)
 # The right edge at its middle; the left edge; the bottom-right corner, mostly sideways; the
-# bottom edge.
+# bottom edge; then the top edge.
 pointer=$((fr + 120))
 check "right edge" $(drag "$fr" $(((ft + fb) / 2)) 120 0) "$width"
 read -r fl ft fr fb < <(frame_rect)
@@ -191,7 +191,19 @@ read -r fl ft fr fb < <(frame_rect)
 check "bottom-right corner" $(drag "$fr" "$fb" 80 20) "$width"
 read -r width height < <(client_size)
 read -r fl ft fr fb < <(frame_rect)
+pointer=$((fb + 40))
 check "bottom edge" $(drag $(((fl + fr) / 2)) "$fb" 0 40) "$width"
+read -r fl ft fr fb < <(frame_rect)
+follows "bottom edge" "$fb" "$pointer"
+# The top edge, with room above it.
+xdotool windowmove "$window" 40 100
+sleep 1
+read -r width height < <(client_size)
+read -r fl ft fr fb < <(frame_rect)
+pointer=$((ft - 40))
+check "top edge" $(drag $(((fl + fr) / 2)) "$ft" 0 -40) "$width"
+read -r fl ft fr fb < <(frame_rect)
+follows "top edge" "$ft" "$pointer"
 
 # Nothing creeps or snaps back later.
 read -r settled_w settled_h < <(client_size)

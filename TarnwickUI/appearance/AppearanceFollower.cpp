@@ -85,6 +85,7 @@ void AppearanceFollower::apply()
     case Look::platform:
         // A palette with no roles of its own resolves to the platform theme's palette.
         QApplication::setPalette(QPalette());
+        QApplication::setPalette(AppearancePalettes::readable(QApplication::palette()));
         break;
     }
     // Tooltips keep a palette of their own, taken once at start: they follow the look only if told.

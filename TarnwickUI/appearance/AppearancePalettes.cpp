@@ -1,5 +1,7 @@
 #include "appearance/AppearancePalettes.h"
 
+#include "appearance/ContrastRatio.h"
+
 namespace {
 
 struct Colors {
@@ -120,6 +122,32 @@ QPalette nightVision()
         .dark = qRgb(0x10, 0x00, 0x00),
         .shadow = qRgb(0x00, 0x00, 0x00),
     });
+}
+
+QPalette readable(QPalette platform)
+{
+    const QColor window = platform.color(QPalette::Window);
+    const QColor base = platform.color(QPalette::Base);
+    const auto reads = [&](const QColor& color) {
+        return ContrastRatio::contrast(color, window) >= ContrastRatio::textMinimum
+            && ContrastRatio::contrast(color, base) >= ContrastRatio::textMinimum;
+    };
+    QColor secondary = platform.color(QPalette::PlaceholderText);
+    if (reads(secondary))
+        return platform;
+    // The window's text, as faint as it may be and still read; the text itself if nothing fainter does.
+    secondary = platform.color(QPalette::WindowText);
+    constexpr int steps = 20;
+    for (int step = 1; step < steps; ++step) {
+        QColor faint = secondary;
+        faint.setAlphaF(float(step) / steps);
+        if (reads(faint)) {
+            secondary = faint;
+            break;
+        }
+    }
+    platform.setColor(QPalette::PlaceholderText, secondary);
+    return platform;
 }
 
 } // namespace AppearancePalettes

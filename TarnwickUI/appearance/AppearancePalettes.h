@@ -12,5 +12,8 @@ QPalette dark();
 // Deep red on black for eyes adapted to the dark: no role has more than a trace of green or blue,
 // and nothing is brighter than the text.
 QPalette nightVision();
+// The desktop's own palette with its secondary text (PlaceholderText) strengthened where it reads
+// below 4.5:1 on a window or in a field; Qt's stock palette draws it at half the text's strength.
+QPalette readable(QPalette platform);
 
 } // namespace AppearancePalettes

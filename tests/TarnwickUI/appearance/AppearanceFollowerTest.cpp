@@ -1,4 +1,5 @@
 #include "appearance/AppearanceFollower.h"
+#include "ContrastRatio.h"
 #include "FakeDesktopPortal.h"
 #include "PrivateSessionBus.h"
 #include "TestSupport.h"
@@ -73,6 +74,22 @@ TEST_F(AppearanceFollowerTest, aChangedSettingTurnsEveryWindowAtOnce)
     EXPECT_EQ(follower.look(), AppearanceFollower::Look::platform);
     settle();
     EXPECT_EQ(windowColor(first), platformWindow);
+}
+
+TEST_F(AppearanceFollowerTest, theSystemLookKeepsTheDesktopsColoursButItsSecondaryTextReads)
+{
+    // Qt's stock palette, the one a desktop without a theme of its own gives, draws secondary text
+    // at half strength: about 3.9:1 on its window.
+    AppearanceFollower follower(preferences, nullptr);
+    ASSERT_EQ(follower.look(), AppearanceFollower::Look::platform);
+    const QPalette shown = QApplication::palette();
+    EXPECT_EQ(shown.color(QPalette::Window), platformWindow);
+    for (const auto background : {QPalette::Window, QPalette::Base}) {
+        EXPECT_GE(TestSupport::contrast(shown.color(QPalette::PlaceholderText), shown.color(background)),
+                  TestSupport::textContrastMinimum)
+            << background;
+    }
+    EXPECT_LT(shown.color(QPalette::PlaceholderText).alpha(), 255) << "still fainter than the text";
 }
 
 TEST_F(AppearanceFollowerTest, appliesTheStoredSettingAtOnceAndUsesFusion)

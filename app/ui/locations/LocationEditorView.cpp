@@ -31,6 +31,16 @@
 
 namespace {
 
+// On Linux a screen reader takes a picker's name from the label it is labelled by, not from its
+// accessible name (Qt reports its value there), and Qt finds such a label only among the picker's
+// siblings: a hidden one carries the name.
+void labelForScreenReaders(QWidget* picker)
+{
+    auto* label = new QLabel(picker->accessibleName(), picker->parentWidget());
+    label->setBuddy(picker);
+    label->hide();
+}
+
 constexpr int sheetWidth = 440;
 constexpr int sheetPadding = 24;
 constexpr int sectionSpacing = 20;
@@ -304,6 +314,9 @@ QWidget* LocationEditorView::makeFormSection()
     };
     for (const auto& part : parts)
         part.field->setAccessibleName(part.name);
+    for (QWidget* picker : {static_cast<QWidget*>(m_modeBar), static_cast<QWidget*>(m_latHemisphereBox),
+                            static_cast<QWidget*>(m_lonHemisphereBox)})
+        labelForScreenReaders(picker);
     return section;
 }
 

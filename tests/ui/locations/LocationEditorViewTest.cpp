@@ -499,11 +499,15 @@ TEST_F(LocationEditorViewTest, eachFieldIsNamedByItsLabelAndTabFollowsTheReading
     for (const auto& n : named) {
         QAccessibleInterface* face = accessible(n.field);
         ASSERT_NE(face, nullptr) << n.field;
-        // On Linux Qt reports a picker's value as its name; its own name travels as the widget's.
+        // On Linux Qt reports a picker's value as its name: a screen reader names it by the label
+        // it is labelled by.
         const bool picker = n.role == QAccessible::ComboBox || n.role == QAccessible::PageTabList;
-        EXPECT_EQ(picker ? child<QWidget>(n.field)->accessibleName() : face->text(QAccessible::Name),
-                  QString::fromUtf8(n.name))
-            << n.field;
+        QString name = face->text(QAccessible::Name);
+        if (picker) {
+            const auto labels = face->relations(QAccessible::Label);
+            name = labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+        }
+        EXPECT_EQ(name.toStdString(), n.name) << n.field;
         EXPECT_EQ(face->role(), n.role) << n.field;
     }
     QAccessibleInterface* format = accessible("coordinateFormat");

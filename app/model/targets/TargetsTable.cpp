@@ -45,6 +45,8 @@ void TargetsTable::reload()
     beginResetModel();
     m_targets = m_list.load();
     m_rows = QList<Row>(m_targets.size());
+    for (qsizetype i = 0; i < m_targets.size(); ++i)
+        m_rows[i].texts[Column::name] = m_targets[i].name;
     endResetModel();
     if (m_now != 0)
         refresh(m_now);
@@ -124,44 +126,87 @@ void TargetsTable::refresh(double now)
     const auto frame = m_observer ? Sky::Frame::at(*m_observer, now) : std::nullopt;
     for (qsizetype i = 0; i < m_targets.size(); ++i) {
         Row& row = m_rows[i];
+        bool eventsFound = false;
         if (!frame) {
-            row = Row{};
-            continue;
-        }
-        row.position = frame->observe(m_targets[i].target);
-        if (!row.events || now >= row.eventsUntil) {
-            row.events = SkyEvents::next(m_targets[i].target, *m_observer, now);
-            row.eventsUntil = now + eventsLifetimeSeconds;
-            for (const auto& event : {row.events->nextTransit, row.events->nextRise, row.events->nextSet}) {
-                if (event)
-                    row.eventsUntil = std::min(row.eventsUntil, *event);
+            eventsFound = row.position.has_value();
+            row.position.reset();
+            row.events.reset();
+        } else {
+            eventsFound = !row.position;
+            row.position = frame->observe(m_targets[i].target);
+            if (!row.events || now >= row.eventsUntil) {
+                row.events = SkyEvents::next(m_targets[i].target, *m_observer, now);
+                row.eventsUntil = now + eventsLifetimeSeconds;
+                for (const auto& event : {row.events->nextTransit, row.events->nextRise, row.events->nextSet}) {
+                    if (event)
+                        row.eventsUntil = std::min(row.eventsUntil, *event);
+                }
+                eventsFound = true;
             }
         }
+        updateTexts(int(i), eventsFound);
     }
-    if (!m_targets.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_targets.size()) - 1, Column::columns - 1));
 
-    QString tonight;
-    if (frame) {
-        if (!m_night || now >= m_night->noon + 86400.0)
-            m_night = Tonight::of(*m_observer, now);
-        if (m_night) {
-            //: The Targets window's line for the night ahead; times are local (HH:mm), %12 is the
-            //: Moon's lit percentage
-            tonight =
-                tr("Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, "
-                   "%6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit")
-                    .arg(localTime(m_night->sunset), localTime(m_night->civilDusk), localTime(m_night->nauticalDusk),
-                         localTime(m_night->astronomicalDusk), localTime(m_night->astronomicalDawn),
-                         localTime(m_night->nauticalDawn), localTime(m_night->civilDawn), localTime(m_night->sunrise),
-                         localTime(m_night->moonrise), localTime(m_night->moonTransit), localTime(m_night->moonset),
-                         QString::number(std::lround(m_night->moonIlluminatedFraction * 100.0)));
-        }
+    if (!frame) {
+        m_night.reset();
+        setTonightText(QString());
+    } else if (!m_night || now >= m_night->noon + 86400.0) {
+        m_night = Tonight::of(*m_observer, now);
+        setTonightText(m_night ? tonightLine(*m_night) : QString());
     }
-    if (tonight != m_tonightText) {
-        m_tonightText = tonight;
-        Q_EMIT tonightTextChanged();
+}
+
+void TargetsTable::updateTexts(int row, bool eventsFound)
+{
+    // The texts that move with the clock; the events' own texts change only with the events.
+    static constexpr std::array moving{Column::hourAngle, Column::transitIn, Column::altitude, Column::azimuth,
+                                       Column::airmass};
+    static constexpr std::array all{Column::hourAngle, Column::transitIn, Column::transitAt, Column::altitude,
+                                    Column::azimuth,   Column::airmass,   Column::rise,      Column::set};
+    // The proxy that sorts the table re-sorts a row only when told its sort value changed: the
+    // positions' values change every second, the events' only when the events are found again.
+    // Positions therefore re-sort when their text changes, which keeps rows in the order they read.
+    static const QList<int> textRoles{Qt::DisplayRole, Qt::AccessibleTextRole};
+    static const QList<int> textAndSortRoles{Qt::DisplayRole, Qt::AccessibleTextRole, sortRole};
+    Row& r = m_rows[row];
+    const auto update = [&](Column column) {
+        QString text = this->text(row, column);
+        if (text == r.texts[column])
+            return;
+        r.texts[column] = std::move(text);
+        const QModelIndex cell = index(row, column);
+        const bool position = column == Column::hourAngle || column == Column::altitude || column == Column::azimuth
+            || column == Column::airmass;
+        Q_EMIT dataChanged(cell, cell, position || eventsFound ? textAndSortRoles : textRoles);
+    };
+    if (eventsFound) {
+        for (const Column column : all)
+            update(column);
+    } else {
+        for (const Column column : moving)
+            update(column);
     }
+}
+
+void TargetsTable::setTonightText(const QString& text)
+{
+    if (text == m_tonightText)
+        return;
+    m_tonightText = text;
+    Q_EMIT tonightTextChanged();
+}
+
+QString TargetsTable::tonightLine(const Tonight::Night& night)
+{
+    //: The Targets window's line for the night ahead; times are local (HH:mm), %12 is the
+    //: Moon's lit percentage
+    return tr("Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, "
+              "%6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit")
+        .arg(localTime(night.sunset), localTime(night.civilDusk), localTime(night.nauticalDusk),
+             localTime(night.astronomicalDusk), localTime(night.astronomicalDawn), localTime(night.nauticalDawn),
+             localTime(night.civilDawn), localTime(night.sunrise), localTime(night.moonrise),
+             localTime(night.moonTransit), localTime(night.moonset),
+             QString::number(std::lround(night.moonIlluminatedFraction * 100.0)));
 }
 
 int TargetsTable::rowCount(const QModelIndex& parent) const
@@ -251,13 +296,13 @@ QVariant TargetsTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_targets.size())
         return QVariant();
+    const QString& text = m_rows[index.row()].texts[index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return text(index.row(), index.column());
+        return text;
     case Qt::AccessibleTextRole:
         // A screen reader hears the column's name with the value ("Altitude 23.4°").
-        return QString(headerData(index.column(), Qt::Horizontal).toString() + QLatin1Char(' ')
-                       + text(index.row(), index.column()));
+        return QString(headerData(index.column(), Qt::Horizontal).toString() + QLatin1Char(' ') + text);
     case sortRole:
         return sortValue(index.row(), index.column());
     case Qt::TextAlignmentRole:
@@ -306,7 +351,7 @@ QString TargetsTable::plainText() const
     for (int row = 0; row < m_targets.size(); ++row) {
         QStringList line;
         for (int column = 0; column < Column::columns; ++column)
-            line.append(text(row, column));
+            line.append(m_rows[row].texts[column]);
         lines.append(line);
     }
     QList<qsizetype> widths(Column::columns, 0);

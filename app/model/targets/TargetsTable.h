@@ -1,7 +1,9 @@
 // The Targets window's table without widgets: the stored targets with their live hour angle,
 // transit, altitude, azimuth, airmass, rise and set for one observer, and the Tonight line.
 // Positions are refreshed on every call to refresh(); events only when one has passed or the
-// observer or the list changed, so a second's refresh costs little more than the positions.
+// observer or the list changed, so a second's refresh costs little more than the positions. Each
+// cell's text is kept, and a refresh announces only the cells whose text changed, one by one, so a
+// view repaints just those (in a second, mostly the hour angles).
 #pragma once
 
 #include "targets/SkyEvents.h"
@@ -11,6 +13,7 @@
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
 
+#include <array>
 #include <optional>
 
 class TargetsTable : public QAbstractTableModel {
@@ -58,11 +61,18 @@ private:
         std::optional<SkyEvents::Events> events;
         // Events are found again from this instant on (the earliest of them, or in six hours).
         double eventsUntil = 0;
+        // The texts last announced, by column.
+        std::array<QString, Column::columns> texts;
     };
 
     void reload();
     bool store(const QList<NamedTarget>& list);
     void invalidateEvents();
+    // Recomputes row `row`'s texts that move with the clock, or all of them when `eventsFound`
+    // (its events were found again), and announces each one that changed.
+    void updateTexts(int row, bool eventsFound);
+    void setTonightText(const QString& text);
+    static QString tonightLine(const Tonight::Night& night);
     QString text(int row, int column) const;
     QVariant sortValue(int row, int column) const;
 

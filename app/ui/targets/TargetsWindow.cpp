@@ -1,6 +1,7 @@
 #include "targets/TargetsWindow.h"
 
 #include "ClockViewModel.h"
+#include "readouts/TickPulse.h"
 #include "targets/SesameResolver.h"
 #include "targets/TargetEditor.h"
 #include "targets/TargetsTable.h"
@@ -15,6 +16,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -103,8 +106,6 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TargetsWindow::updateActions);
     connect(m_sorted, &QAbstractItemModel::modelReset, this, &TargetsWindow::updateActions);
     connect(m_table, &QAbstractItemModel::modelReset, this, [this] { m_fitColumns = true; });
-    connect(&m_timer, &QTimer::timeout, this, &TargetsWindow::refresh);
-    m_timer.setInterval(refreshIntervalMs);
     updateActions();
 
     resize(defaultSize);
@@ -126,7 +127,9 @@ void TargetsWindow::refresh()
                 || observer->eastLongitudeDegrees != shown->eastLongitudeDegrees)))
         m_fitColumns = true;
     m_table->setObserver(observer);
-    m_table->refresh(m_model.now() + m_model.timeCheck().correction());
+    const double now = shownInstant();
+    m_shownSecond = std::floor(now);
+    m_table->refresh(now);
     if (m_fitColumns && observer) {
         m_view->resizeColumnsToContents();
         m_fitColumns = false;
@@ -139,13 +142,23 @@ void TargetsWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     refresh();
-    m_timer.start();
+    // The clock's readouts follow the same pulse and turn to the new second at the same beat, so
+    // the table's repaint shares their wakeup.
+    m_beat = TickPulse::shared().subscribe([this] {
+        if (std::floor(shownInstant()) != m_shownSecond)
+            refresh();
+    });
 }
 
 void TargetsWindow::hideEvent(QHideEvent* event)
 {
-    m_timer.stop();
+    m_beat.reset();
     QMainWindow::hideEvent(event);
+}
+
+double TargetsWindow::shownInstant() const
+{
+    return m_model.now() + m_model.timeCheck().correction();
 }
 
 std::optional<int> TargetsWindow::selectedRow() const

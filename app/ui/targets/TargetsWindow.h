@@ -1,12 +1,13 @@
 // The Targets window: the user's targets with their live hour angle, transit, altitude,
 // azimuth, airmass, rise and set for the place the clock shows, and a Tonight line. Refreshed once
-// a second while it is shown, not at all while hidden.
+// a second while it is shown, on the clock's own beat (no wakeup of its own), not at all while
+// hidden.
 #pragma once
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ClockViewModel;
@@ -23,7 +24,6 @@ class TargetsWindow : public QMainWindow {
 
 public:
     static constexpr QSize defaultSize{820, 360};
-    static constexpr int refreshIntervalMs = 1000;
 
     // The frame, the list and the resolver's URL come from `preferences`; both must outlive the
     // window.
@@ -39,7 +39,7 @@ public:
     QAction* moveUpAction() const { return m_moveUp; }
     QAction* moveDownAction() const { return m_moveDown; }
     QAction* copyAction() const { return m_copy; }
-    bool isRefreshing() const { return m_timer.isActive(); }
+    bool isRefreshing() const { return m_beat != nullptr; }
 
     // Reads the clock's place and instant and recomputes the table.
     void refresh();
@@ -57,6 +57,8 @@ private:
     void selectRow(int row);
     void edit(std::optional<int> row);
     void updateActions();
+    // The instant the clock shows (Unix seconds, UTC, corrected by its clock check).
+    double shownInstant() const;
 
     ClockViewModel& m_model;
     Preferences& m_preferences;
@@ -71,7 +73,9 @@ private:
     QAction* m_moveUp;
     QAction* m_moveDown;
     QAction* m_copy;
-    QTimer m_timer;
+    // The subscription to the clock's beat while shown, and the second last shown.
+    std::unique_ptr<QObject> m_beat;
+    double m_shownSecond = 0;
     EditorRunner m_runEditor;
     // The columns are fitted to their texts on the next refresh (the list or the place changed).
     bool m_fitColumns = true;

@@ -3,7 +3,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace SkyText {
@@ -15,6 +17,17 @@ constexpr double kastenYoungB = 6.07995;
 constexpr double kastenYoungC = 1.6364;
 const QString none = QString(QChar(0x2014));
 
+// The table writes hundreds of these a second: std::to_chars writes the digits without the
+// locale machinery of QString::asprintf, which cost more than the rest of the refresh.
+void appendNumber(QString& text, long long value, int width)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (auto length = end - digits; length < width; ++length)
+        text += QLatin1Char('0');
+    text += QLatin1StringView(digits, end - digits);
+}
+
 } // namespace
 
 QString hourAngle(double hours)
@@ -22,8 +35,14 @@ QString hourAngle(double hours)
     if (!std::isfinite(hours))
         return none;
     const long long seconds = static_cast<long long>(std::fabs(hours) * 3600.0);
-    return QString::asprintf("%c%lldh %02lldm %02llds", hours < 0 ? '-' : '+', seconds / 3600, seconds / 60 % 60,
-                             seconds % 60);
+    QString text(QLatin1Char(hours < 0 ? '-' : '+'));
+    appendNumber(text, seconds / 3600, 1);
+    text += QLatin1StringView("h ");
+    appendNumber(text, seconds / 60 % 60, 2);
+    text += QLatin1StringView("m ");
+    appendNumber(text, seconds % 60, 2);
+    text += QLatin1Char('s');
+    return text;
 }
 
 QString countdown(std::optional<double> seconds)
@@ -31,7 +50,22 @@ QString countdown(std::optional<double> seconds)
     if (!seconds || !std::isfinite(*seconds))
         return none;
     const long long minutes = static_cast<long long>(std::max(0.0, *seconds) / 60.0);
-    return QString::asprintf("%lldh %02lldm", minutes / 60, minutes % 60);
+    QString text;
+    appendNumber(text, minutes / 60, 1);
+    text += QLatin1StringView("h ");
+    appendNumber(text, minutes % 60, 2);
+    text += QLatin1Char('m');
+    return text;
+}
+
+QString fixed(double value, int decimals)
+{
+    // Room for the largest double written out in full.
+    char digits[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return QString::asprintf("%.*f", decimals, value);
+    return QLatin1StringView(digits, end - digits).toString();
 }
 
 QString utc(double instant)

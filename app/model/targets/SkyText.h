@@ -15,6 +15,9 @@ QString hourAngle(double hours);
 // "3h 07m" until an event (truncated to the minute; "0h 00m" under a minute); "—" for none.
 QString countdown(std::optional<double> seconds);
 
+// `value` with `decimals` digits after the point, as printf's %.*f writes it in the C locale.
+QString fixed(double value, int decimals);
+
 // ISO 8601 in UTC with Z, to the nearest second ("2024-05-31T02:15:03Z").
 QString utc(double instant);
 

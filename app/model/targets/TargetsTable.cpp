@@ -23,7 +23,7 @@ QString localTime(std::optional<double> instant)
 
 QString degreesText(double degrees)
 {
-    return QString::asprintf("%.1f°", degrees);
+    return SkyText::fixed(degrees, 1) + QChar(0x00B0);
 }
 
 } // namespace
@@ -249,7 +249,7 @@ QString TargetsTable::text(int row, int column) const
         return degreesText(p.azimuthDegrees);
     case Column::airmass: {
         const auto airmass = SkyText::airmass(p.apparentAltitudeDegrees);
-        return airmass ? QString::asprintf("%.2f", *airmass) : QString(QChar(0x2014));
+        return airmass ? SkyText::fixed(*airmass, 2) : QString(QChar(0x2014));
     }
     case Column::rise:
         return events.nextRise ? localTime(events.nextRise) : noCrossing();

@@ -156,6 +156,14 @@ void TargetsTable::refresh(double now)
     }
 }
 
+void TargetsTable::rewriteLocalTimes()
+{
+    for (qsizetype i = 0; i < m_targets.size(); ++i)
+        updateTexts(int(i), true);
+    if (m_night)
+        setTonightText(tonightLine(*m_night));
+}
+
 void TargetsTable::updateTexts(int row, bool eventsFound)
 {
     // The texts that move with the clock; the events' own texts change only with the events.

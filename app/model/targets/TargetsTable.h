@@ -33,6 +33,9 @@ public:
     const std::optional<Sky::Observer>& observer() const { return m_observer; }
     // Recomputes for the instant (Unix seconds, UTC).
     void refresh(double now);
+    // Writes the local times again (the events' and the Tonight line's texts are otherwise
+    // written only when those are found again): the computer's time zone changed.
+    void rewriteLocalTimes();
 
     const QList<NamedTarget>& targets() const { return m_targets; }
     // Edits of the stored list (by its own order); false when it could not be stored.

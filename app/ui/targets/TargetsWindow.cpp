@@ -106,6 +106,7 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TargetsWindow::updateActions);
     connect(m_sorted, &QAbstractItemModel::modelReset, this, &TargetsWindow::updateActions);
     connect(m_table, &QAbstractItemModel::modelReset, this, [this] { m_fitColumns = true; });
+    connect(&m_model, &ClockViewModel::localZoneNameChanged, m_table, &TargetsTable::rewriteLocalTimes);
     updateActions();
 
     resize(defaultSize);

@@ -1,7 +1,9 @@
-// The table's refresh: what a view is told about each second.
+// The table's refresh: what a view is told about each second, and the local times written
+// again when the computer's time zone changes.
 
 #include "targets/TargetsTable.h"
 
+#include "ScopedTimeZone.h"
 #include "preferences/Preferences.h"
 #include "targets/TargetList.h"
 
@@ -73,6 +75,26 @@ TEST(TargetsTable, eachRefreshAnnouncesExactlyTheCellsWhoseTextChanged)
         }
         before = after;
     }
+}
+
+TEST(TargetsTable, aNewTimeZoneRewritesTheLocalTimes)
+{
+    Preferences preferences;
+    ASSERT_TRUE(TargetList(preferences).save(someTargets));
+    const ScopedTimeZone utc("UTC");
+    TargetsTable table(preferences);
+    table.setObserver(greenwich);
+    table.refresh(start);
+    const QList<QStringList> inUtc = texts(table);
+
+    const ScopedTimeZone india("Asia/Kolkata");
+    table.rewriteLocalTimes();
+    TargetsTable fresh(preferences);
+    fresh.setObserver(greenwich);
+    fresh.refresh(start);
+    EXPECT_EQ(texts(table), texts(fresh));
+    EXPECT_EQ(table.tonightText(), fresh.tonightText());
+    EXPECT_NE(texts(table)[0][TargetsTable::transitAt], inUtc[0][TargetsTable::transitAt]);
 }
 
 } // namespace

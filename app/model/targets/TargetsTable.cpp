@@ -45,8 +45,11 @@ void TargetsTable::reload()
     beginResetModel();
     m_targets = m_list.load();
     m_rows = QList<Row>(m_targets.size());
-    for (qsizetype i = 0; i < m_targets.size(); ++i)
+    for (qsizetype i = 0; i < m_targets.size(); ++i) {
+        // Every value reads unknown until it is computed (without a place, until there is one).
+        m_rows[i].texts.fill(QString(QChar(0x2014)));
         m_rows[i].texts[Column::name] = m_targets[i].name;
+    }
     endResetModel();
     if (m_now != 0)
         refresh(m_now);
@@ -232,8 +235,9 @@ QString TargetsTable::text(int row, int column) const
     if (column == Column::name)
         return m_targets[row].name;
     const Row& r = m_rows[row];
+    // Unknown until the clock shows a place.
     if (!r.position)
-        return QString();
+        return QString(QChar(0x2014));
     const Sky::ObservedPosition& p = *r.position;
     const SkyEvents::Events events = r.events.value_or(SkyEvents::Events{});
     const auto noCrossing = [&events] {

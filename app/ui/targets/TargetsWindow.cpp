@@ -1,6 +1,7 @@
 #include "targets/TargetsWindow.h"
 
 #include "ClockViewModel.h"
+#include "preferences/Preferences.h"
 #include "readouts/TickPulse.h"
 #include "targets/SesameResolver.h"
 #include "targets/TargetEditor.h"
@@ -11,8 +12,12 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -53,7 +58,6 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     // Columns are fitted to their texts when the list changes, not on every refresh: fitting
     // measures every cell, which would cost more than the refresh itself.
     m_view->horizontalHeader()->setStretchLastSection(false);
-    m_view->horizontalHeader()->setSectionResizeMode(TargetsTable::name, QHeaderView::Stretch);
     m_view->sortByColumn(TargetsTable::transitIn, Qt::AscendingOrder);
 
     m_tonight = new QLabel(this);
@@ -110,6 +114,11 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     updateActions();
 
     resize(defaultSize);
+    // Until the window has a frame of its own it opens centred on the screen it is opened from
+    // and widens to its columns once they are first fitted; a saved frame is restored as left.
+    m_fitWindow = !preferences.data(WindowSetup::storageKey(autosaveName)).has_value();
+    if (m_fitWindow)
+        centreOn(QApplication::activeWindow() ? QApplication::activeWindow()->screen() : screen());
     new WindowSetup(this, autosaveName, preferences);
     m_view->setFocus();
 }
@@ -131,9 +140,11 @@ void TargetsWindow::refresh()
     const double now = shownInstant();
     m_shownSecond = std::floor(now);
     m_table->refresh(now);
-    if (m_fitColumns && observer) {
-        m_view->resizeColumnsToContents();
+    if (m_fitColumns) {
+        fitColumns();
         m_fitColumns = false;
+        if (m_fitWindow && isVisible())
+            widenToColumns(observer.has_value());
     }
     if (!observer)
         m_tonight->setText(tr("The clock shows no place yet."));
@@ -160,6 +171,49 @@ void TargetsWindow::hideEvent(QHideEvent* event)
 double TargetsWindow::shownInstant() const
 {
     return m_model.now() + m_model.timeCheck().correction();
+}
+
+void TargetsWindow::fitColumns()
+{
+    m_view->resizeColumnsToContents();
+    // The name takes the room left. Set again each time: a model reset forgets a column's mode,
+    // and fitting sizes the name column to its texts until the next resize.
+    m_view->horizontalHeader()->setSectionResizeMode(TargetsTable::name, QHeaderView::Stretch);
+}
+
+void TargetsWindow::centreOn(const QScreen* screen)
+{
+    if (!screen)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TargetsWindow::widenToColumns(bool final)
+{
+    const QHeaderView* header = m_view->horizontalHeader();
+    // The stretched name column takes what is left, so it is measured apart: its title or its
+    // longest name with the margins the style draws around a cell's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 1;
+    int columns = header->sectionSizeHint(TargetsTable::name);
+    for (const NamedTarget& target : m_table->targets())
+        columns = std::max(columns, m_view->fontMetrics().horizontalAdvance(target.name) + margins);
+    for (int column = 0; column < TargetsTable::columns; ++column) {
+        if (column != TargetsTable::name)
+            columns += header->sectionSize(column);
+    }
+    // Room for a vertical scroll bar, which more rows bring.
+    const QScrollBar* rows = m_view->verticalScrollBar();
+    const int chrome = width() - m_view->viewport()->width() + (rows->isVisible() ? 0 : rows->sizeHint().width());
+    int wanted = columns + chrome;
+    if (const QScreen* shown = screen())
+        wanted = std::min(wanted, shown->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
+    // Columns fitted without a place are as wide as their titles; they widen again once a place
+    // fills them.
+    m_fitWindow = !final;
 }
 
 std::optional<int> TargetsWindow::selectedRow() const

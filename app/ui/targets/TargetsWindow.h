@@ -14,6 +14,7 @@ class ClockViewModel;
 class Preferences;
 class QAction;
 class QLabel;
+class QScreen;
 class QSortFilterProxyModel;
 class QTableView;
 class SesameResolver;
@@ -59,6 +60,12 @@ private:
     void updateActions();
     // The instant the clock shows (Unix seconds, UTC, corrected by its clock check).
     double shownInstant() const;
+    // Fits the columns to their texts, the name column taking what is left.
+    void fitColumns();
+    void centreOn(const QScreen* screen);
+    // Widens the window to show every column whole, within its screen; `final` when the columns
+    // were fitted to a place's values, not only to their titles.
+    void widenToColumns(bool final);
 
     ClockViewModel& m_model;
     Preferences& m_preferences;
@@ -79,4 +86,6 @@ private:
     EditorRunner m_runEditor;
     // The columns are fitted to their texts on the next refresh (the list or the place changed).
     bool m_fitColumns = true;
+    // The window has no saved frame yet: its first fitted columns set its width.
+    bool m_fitWindow = false;
 };

@@ -712,10 +712,6 @@
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <source>Look Up</source>
-        <translation>Nachschlagen</translation>
-    </message>
-    <message>
         <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
         <translation>Die Koordinaten zum Namen mit dem Namensauflöser Sesame des CDS finden</translation>
     </message>
@@ -754,6 +750,10 @@
     <message>
         <source>The name could not be looked up: %1</source>
         <translation>Der Name ließ sich nicht nachschlagen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>Nach&amp;schlagen</translation>
     </message>
 </context>
 <context>

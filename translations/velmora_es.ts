@@ -712,10 +712,6 @@
         <translation>Coordenadas</translation>
     </message>
     <message>
-        <source>Look Up</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
         <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
         <translation>Busca las coordenadas del nombre con el resolvedor de nombres Sesame del CDS</translation>
     </message>
@@ -754,6 +750,10 @@
     <message>
         <source>The name could not be looked up: %1</source>
         <translation>No se pudo buscar el nombre: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Buscar</translation>
     </message>
 </context>
 <context>

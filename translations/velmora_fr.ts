@@ -712,10 +712,6 @@
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <source>Look Up</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
         <source>Find the coordinates of the name with the CDS Sesame name resolver</source>
         <translation>Trouver les coordonnées de ce nom avec le résolveur de noms Sesame du CDS</translation>
     </message>
@@ -754,6 +750,10 @@
     <message>
         <source>The name could not be looked up: %1</source>
         <translation>Le nom n’a pas pu être cherché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Chercher</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int coordinatesIndex = 0;
+constexpr int fieldWidthInCharacters = 36;
 constexpr Sky::Body allBodies[] = {Sky::Body::sun,    Sky::Body::moon,   Sky::Body::mercury,
                                    Sky::Body::venus,  Sky::Body::mars,   Sky::Body::jupiter,
                                    Sky::Body::saturn, Sky::Body::uranus, Sky::Body::neptune};
@@ -47,11 +48,13 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
     , m_resolver(resolver)
 {
     setWindowTitle(target ? tr("Edit Target") : tr("Add Target"));
-    m_name = new QLineEdit(this);
     m_kind = new QComboBox(this);
     m_kind->addItem(tr("Coordinates"));
     for (const Sky::Body body : allBodies)
         m_kind->addItem(Sky::bodyName(body), Sky::bodyKey(body));
+    m_name = new QLineEdit(this);
+    // Wide enough for a message to read in a line or two.
+    m_name->setMinimumWidth(fontMetrics().averageCharWidth() * fieldWidthInCharacters);
     m_ra = new QLineEdit(this);
     m_ra->setPlaceholderText(QStringLiteral("05 35 17.3"));
     m_dec = new QLineEdit(this);
@@ -59,33 +62,35 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
     m_nameMessage = messageLabel(this);
     m_raMessage = messageLabel(this);
     m_decMessage = messageLabel(this);
-    m_lookUp = new QPushButton(tr("Look Up"), this);
+    m_lookUp = new QPushButton(tr("&Look Up"), this);
+    m_lookUp->setAutoDefault(false);
     m_lookUp->setToolTip(tr("Find the coordinates of the name with the CDS Sesame name resolver"));
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
 
+    // Rows in the order they are filled, so Tab goes from the name straight to the coordinates;
+    // the kind comes first because choosing a body makes the coordinates moot.
     auto* form = new QFormLayout;
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(m_name, 1);
-    nameRow->addWidget(m_lookUp);
-    const auto addRow = [form](const QString& text, QWidget* field, QLayout* layout = nullptr) {
+    const auto addRow = [form](const QString& text, QWidget* field) {
         auto* label = new QLabel(text);
         label->setBuddy(field);
-        if (layout)
-            form->addRow(label, layout);
-        else
-            form->addRow(label, field);
+        form->addRow(label, field);
     };
-    addRow(tr("&Name:"), m_name, nameRow);
-    form->addRow(QString(), m_nameMessage);
-    form->addRow(QString(), m_status);
     addRow(tr("&Kind:"), m_kind);
+    addRow(tr("&Name:"), m_name);
+    form->addRow(QString(), m_nameMessage);
     addRow(tr("&Right ascension:"), m_ra);
     form->addRow(QString(), m_raMessage);
     addRow(tr("&Declination:"), m_dec);
     form->addRow(QString(), m_decMessage);
+    auto* lookUpRow = new QHBoxLayout;
+    lookUpRow->addWidget(m_lookUp);
+    lookUpRow->addWidget(m_status, 1);
+    form->addRow(QString(), lookUpRow);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // OK stays pressable: Return saves a complete entry and otherwise says what is missing.
+    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -96,6 +101,8 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
         m_name->setText(target->name);
         if (const auto* body = std::get_if<Sky::Body>(&target->target)) {
             m_kind->setCurrentIndex(m_kind->findData(Sky::bodyKey(*body)));
+            if (target->name == m_kind->currentText())
+                m_bodyName = target->name;
         } else {
             const auto& place = std::get<Sky::CatalogueCoordinates>(target->target);
             m_ra->setText(CelestialNotation::rightAscensionText(place.rightAscensionDegrees));
@@ -105,6 +112,7 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
     }
     for (QLineEdit* field : {m_name, m_ra, m_dec})
         connect(field, &QLineEdit::textEdited, this, &TargetEditor::validate);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &TargetEditor::nameAfterBody);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &TargetEditor::validate);
     connect(m_lookUp, &QPushButton::clicked, this, &TargetEditor::lookUp);
     validate();
@@ -137,18 +145,51 @@ void TargetEditor::validate()
     m_ra->setEnabled(coordinates);
     m_dec->setEnabled(coordinates);
     m_lookUp->setEnabled(coordinates && !m_name->text().trimmed().isEmpty());
-    // A field says what is wrong only once something was typed in it.
+    // A field says what is wrong once something was typed in it, or once OK was pressed.
     showMessage(m_nameMessage, m_name,
-                m_name->isModified() && m_name->text().trimmed().isEmpty() ? tr("Enter a name.") : QString());
-    const auto message = [coordinates](QLineEdit* field, const std::variant<double, QString>& result) {
-        if (!coordinates || field->text().isEmpty())
+                (m_name->isModified() || m_saveTried) && m_name->text().trimmed().isEmpty() ? tr("Enter a name.")
+                                                                                            : QString());
+    const auto message = [this, coordinates](QLineEdit* field, const std::variant<double, QString>& result) {
+        if (!coordinates || (field->text().isEmpty() && !m_saveTried))
             return QString();
         const auto* refused = std::get_if<QString>(&result);
         return refused ? *refused : QString();
     };
     showMessage(m_raMessage, m_ra, message(m_ra, CelestialNotation::rightAscension(m_ra->text())));
     showMessage(m_decMessage, m_dec, message(m_dec, CelestialNotation::declination(m_dec->text())));
-    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(target().has_value());
+    // Grow to show a message whole; never shrink under the user's hand.
+    if (isVisible()) {
+        layout()->activate();
+        resize(size().expandedTo(QSize(width(), layout()->totalHeightForWidth(width()))));
+    }
+}
+
+void TargetEditor::accept()
+{
+    if (target()) {
+        QDialog::accept();
+        return;
+    }
+    m_saveTried = true;
+    validate();
+    const std::pair<QLabel*, QLineEdit*> fields[] = {
+        {m_nameMessage, m_name}, {m_raMessage, m_ra}, {m_decMessage, m_dec}};
+    for (const auto& [message, field] : fields) {
+        if (!message->isHidden()) {
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TargetEditor::nameAfterBody()
+{
+    // A body's own name fills an empty name, or replaces the one the previous body gave.
+    const QString name = m_name->text().trimmed();
+    if (!name.isEmpty() && name != m_bodyName)
+        return;
+    m_bodyName = m_kind->currentIndex() == coordinatesIndex ? QString() : m_kind->currentText();
+    m_name->setText(m_bodyName);
 }
 
 void TargetEditor::lookUp()

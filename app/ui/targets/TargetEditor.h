@@ -26,6 +26,9 @@ public:
 
     // The target as entered; none while a field is refused.
     std::optional<NamedTarget> target() const;
+    // Closes with the target when the entry is complete; otherwise every field that is missing or
+    // refused says so, and the first of them takes the focus.
+    void accept() override;
 
     QLineEdit* nameField() const { return m_name; }
     QComboBox* kindField() const { return m_kind; }
@@ -39,6 +42,7 @@ public:
 private:
     void validate();
     void lookUp();
+    void nameAfterBody();
 
     SesameResolver& m_resolver;
     QLineEdit* m_name;
@@ -54,4 +58,8 @@ private:
     // Proper motion and parallax of the last looked-up place, kept while its coordinates are.
     std::optional<Sky::CatalogueCoordinates> m_lookedUp;
     int m_lookUpGeneration = 0;
+    // OK was pressed on an incomplete entry: empty fields say so too.
+    bool m_saveTried = false;
+    // The name a chosen body filled in, replaced when another body is chosen.
+    QString m_bodyName;
 };

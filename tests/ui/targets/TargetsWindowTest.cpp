@@ -15,13 +15,14 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
 namespace {
@@ -136,24 +137,130 @@ TEST_F(TargetsWindowTest, theEditorSaysWhatIsWrongWithEachField)
 {
     SesameResolver resolver(QUrl(QStringLiteral("http://127.0.0.1:1/")));
     TargetEditor editor(resolver, std::nullopt);
-    QPushButton* ok = editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTest::keyClicks(editor.nameField(), QStringLiteral("M42"));
     QTest::keyClicks(editor.rightAscensionField(), QStringLiteral("25 00 00"));
     QTest::keyClicks(editor.declinationField(), QStringLiteral("-05 23 28"));
     EXPECT_FALSE(editor.rightAscensionMessage()->isHidden());
     EXPECT_FALSE(editor.rightAscensionMessage()->text().isEmpty());
     EXPECT_TRUE(editor.declinationMessage()->isHidden());
-    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(editor.target());
 
     editor.rightAscensionField()->clear();
     QTest::keyClicks(editor.rightAscensionField(), QStringLiteral("5h35m17.3s"));
     EXPECT_TRUE(editor.rightAscensionMessage()->isHidden());
-    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(editor.target());
 
     // A built-in body needs no coordinates.
     editor.kindField()->setCurrentIndex(editor.kindField()->findData(QStringLiteral("jupiter")));
     EXPECT_FALSE(editor.rightAscensionField()->isEnabled());
     EXPECT_EQ(editor.target()->target, Sky::Target(Sky::Body::jupiter));
+}
+
+// The editor as a keyboard user meets it: typing into whichever field has the focus.
+class TargetEditorKeys : public testing::Test {
+protected:
+    void SetUp() override { open(); }
+
+    void open()
+    {
+        editor = std::make_unique<TargetEditor>(resolver, std::nullopt);
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    // QTest maps only ASCII to keys; other characters arrive as text, as from an input method.
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+    }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    SesameResolver resolver{QUrl(QStringLiteral("http://127.0.0.1:1/"))};
+    std::unique_ptr<TargetEditor> editor;
+};
+
+TEST_F(TargetEditorKeys, aNameTabCoordinatesTabAndReturnAddTheStarInEveryNotation)
+{
+    struct Case {
+        const char* ra;
+        const char* dec;
+    };
+    // M42 in each notation, the typographic minus included.
+    for (const Case& c : {Case{"05 35 17.3", "\u221205 23 28"}, Case{"5h35m17.3s", "\u22125\u00b023\u203228\u2033"},
+                          Case{"83.8221", "\u22125.3911"}}) {
+        SCOPED_TRACE(c.ra);
+        open();
+        type(QStringLiteral("M42"));
+        press(Qt::Key_Tab);
+        type(QString::fromUtf8(c.ra));
+        press(Qt::Key_Tab);
+        type(QString::fromUtf8(c.dec));
+        press(Qt::Key_Return);
+        ASSERT_EQ(editor->result(), QDialog::Accepted);
+        const auto target = editor->target();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->name, QStringLiteral("M42"));
+        const auto& place = std::get<Sky::CatalogueCoordinates>(target->target);
+        EXPECT_NEAR(place.rightAscensionDegrees, 83.8221, 1e-4);
+        EXPECT_NEAR(place.declinationDegrees, -5.3911, 1e-4);
+    }
+}
+
+TEST_F(TargetEditorKeys, returnOnAnIncompleteEntrySaysWhatIsMissingAndABodyNeedsOnlyItsChoice)
+{
+    press(Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(editor->rightAscensionMessage()->isHidden());
+    EXPECT_FALSE(editor->declinationMessage()->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), editor->nameField());
+
+    // Choosing a body names the target after it, and Return saves it.
+    editor->kindField()->setCurrentIndex(editor->kindField()->findData(QStringLiteral("jupiter")));
+    EXPECT_EQ(editor->nameField()->text(), Sky::bodyName(Sky::Body::jupiter));
+    editor->kindField()->setCurrentIndex(editor->kindField()->findData(QStringLiteral("moon")));
+    EXPECT_EQ(editor->nameField()->text(), Sky::bodyName(Sky::Body::moon));
+    editor->nameField()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(editor->target()->target, Sky::Target(Sky::Body::moon));
+}
+
+TEST(TargetsTableWithoutPlace, aTargetIsListedWithDashesUntilThereIsAPlace)
+{
+    ClockFixture clock;
+    TargetsTable table(clock.preferences());
+    ASSERT_TRUE(table.add(vega));
+    table.refresh(ClockFixture::startInstant);
+    EXPECT_EQ(TargetList(clock.preferences()).load(), QList<NamedTarget>{vega});
+    for (int column = TargetsTable::hourAngle; column < TargetsTable::columns; ++column)
+        EXPECT_EQ(table.index(0, column).data().toString(), QString(QChar(0x2014))) << column;
+}
+
+TEST_F(TargetsWindowTest, aNewWindowOpensCentredAndShowsEveryColumnWhole)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 60);
+
+    const auto everyColumnShows = [this] {
+        const QHeaderView* header = window->view()->horizontalHeader();
+        // The columns fill the view: none cut off, no gap after the last.
+        EXPECT_EQ(header->length(), window->view()->viewport()->width());
+        EXPECT_EQ(window->view()->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(header->sectionSize(TargetsTable::name), header->sectionSizeHint(TargetsTable::name));
+    };
+    everyColumnShows();
+    // Adding resets the table, which must not lose the name column's stretch.
+    ASSERT_TRUE(window->table()->add(NamedTarget{QStringLiteral("Polaris"), Sky::CatalogueCoordinates{37.95, 89.26}}));
+    window->refresh();
+    everyColumnShows();
 }
 
 TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)

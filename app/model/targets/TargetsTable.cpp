@@ -353,14 +353,14 @@ QVariant TargetsTable::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-QString TargetsTable::plainText() const
+QString TargetsTable::plainText(const QList<int>& rows) const
 {
     QList<QStringList> lines;
     QStringList header;
     for (int column = 0; column < Column::columns; ++column)
         header.append(headerData(column, Qt::Horizontal).toString());
     lines.append(header);
-    for (int row = 0; row < m_targets.size(); ++row) {
+    for (const int row : rows) {
         QStringList line;
         for (int column = 0; column < Column::columns; ++column)
             line.append(m_rows[row].texts[column]);

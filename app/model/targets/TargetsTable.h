@@ -47,8 +47,9 @@ public:
 
     // One line of the night's events in local time, or empty without an observer.
     QString tonightText() const { return m_tonightText; }
-    // The table as plain text: a header line and a line per target, columns aligned with spaces.
-    QString plainText() const;
+    // The table as plain text: a header line and a line per target of `rows` (in their order),
+    // columns aligned with spaces.
+    QString plainText(const QList<int>& rows) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

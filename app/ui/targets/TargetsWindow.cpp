@@ -90,16 +90,17 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
             if (const auto row = selectedRow())
                 m_table->remove(*row);
         });
-    m_moveUp = command(tr("Move Up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}, [this] {
-        if (const auto row = selectedRow(); row && m_table->move(*row, -1))
-            selectRow(*row - 1);
-    });
-    m_moveDown = command(tr("Move Down"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] {
-        if (const auto row = selectedRow(); row && m_table->move(*row, 1))
-            selectRow(*row + 1);
-    });
+    // A move shows the list in its own order, where the move can be seen.
+    const auto move = [this](int by) {
+        if (const auto row = selectedRow(); row && m_table->move(*row, by)) {
+            m_view->sortByColumn(-1, Qt::AscendingOrder);
+            selectRow(*row + by);
+        }
+    };
+    m_moveUp = command(tr("Move Up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}, [move] { move(-1); });
+    m_moveDown = command(tr("Move Down"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}, [move] { move(1); });
     m_copy = command(tr("Copy Targets"), QKeySequence::keyBindings(QKeySequence::Copy),
-                     [this] { QGuiApplication::clipboard()->setText(m_table->plainText()); });
+                     [this] { QGuiApplication::clipboard()->setText(m_table->plainText(shownOrder())); });
 
     auto* toolbar = addToolBar(tr("Targets"));
     toolbar->setObjectName(QStringLiteral("targetsToolbar"));
@@ -222,6 +223,14 @@ std::optional<int> TargetsWindow::selectedRow() const
     if (rows.isEmpty())
         return std::nullopt;
     return m_sorted->mapToSource(rows.first()).row();
+}
+
+QList<int> TargetsWindow::shownOrder() const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_sorted->rowCount(); ++row)
+        rows.append(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
+    return rows;
 }
 
 void TargetsWindow::selectRow(int row)

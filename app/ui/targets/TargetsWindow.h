@@ -56,6 +56,8 @@ private:
     // The selected row in the list's own order; none without a selection.
     std::optional<int> selectedRow() const;
     void selectRow(int row);
+    // The list's rows in the order the view shows them.
+    QList<int> shownOrder() const;
     void edit(std::optional<int> row);
     void updateActions();
     // The instant the clock shows (Unix seconds, UTC, corrected by its clock check).

@@ -128,6 +128,12 @@ TEST_F(TargetsWindowTest, targetsAreAddedEditedRemovedAndReorderedFromTheKeyboar
     select(QStringLiteral("Moon"));
     press(QKeySequence(Qt::CTRL | Qt::Key_Up));
     EXPECT_EQ(stored()[1], moon);
+    // The move shows: the view leaves its sorting for the list's own order, the Moon still chosen.
+    QStringList storedNames;
+    for (const NamedTarget& target : stored())
+        storedNames.append(target.name);
+    EXPECT_EQ(column(TargetsTable::name), storedNames);
+    EXPECT_EQ(window->view()->currentIndex().row(), 1);
     press(QKeySequence(QKeySequence::Delete));
     EXPECT_EQ(stored().size(), 3);
     EXPECT_FALSE(stored().contains(moon));
@@ -270,9 +276,11 @@ TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Name ")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Hour Angle")));
-    for (const QString& name : {QStringLiteral("Vega"), QStringLiteral("Sirius"), QStringLiteral("Moon")})
-        EXPECT_TRUE(
-            std::any_of(lines.begin() + 1, lines.begin() + 4, [&](const QString& l) { return l.startsWith(name); }));
+    // The rows come as the window shows them (sorted by time to transit), not as stored.
+    const QStringList shown = column(TargetsTable::name);
+    ASSERT_NE(shown.first(), stored().first().name);
+    for (int row = 0; row < shown.size(); ++row)
+        EXPECT_TRUE(lines[row + 1].startsWith(shown[row] + QLatin1Char(' '))) << lines[row + 1].toStdString();
     // Columns are aligned: every row is as wide as the header.
     EXPECT_EQ(lines[1].size(), lines[0].size());
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Tonight: ")));

@@ -6,6 +6,7 @@
 #include "targets/SesameResolver.h"
 #include "targets/TargetEditor.h"
 #include "targets/TargetsTable.h"
+#include "windows/ScreenFit.h"
 #include "windows/WindowSetup.h"
 
 #include <QtCore/QSortFilterProxyModel>
@@ -186,8 +187,11 @@ void TargetsWindow::centreOn(const QScreen* screen)
 {
     if (!screen)
         return;
+    // Within the screen, title bar and borders included, however large the screen is scaled.
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size() - QSize(ScreenFit::frameAllowance, ScreenFit::frameAllowance)));
     QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
     move(frame.topLeft());
 }
 
@@ -209,7 +213,7 @@ void TargetsWindow::widenToColumns(bool final)
     const int chrome = width() - m_view->viewport()->width() + (rows->isVisible() ? 0 : rows->sizeHint().width());
     int wanted = columns + chrome;
     if (const QScreen* shown = screen())
-        wanted = std::min(wanted, shown->availableGeometry().width());
+        wanted = std::min(wanted, shown->availableGeometry().width() - ScreenFit::frameAllowance);
     if (wanted > width())
         resize(wanted, height());
     // Columns fitted without a place are as wide as their titles; they widen again once a place

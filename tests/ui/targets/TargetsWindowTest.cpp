@@ -9,6 +9,7 @@
 #include "targets/TargetEditor.h"
 #include "targets/TargetList.h"
 #include "targets/TargetsTable.h"
+#include "windows/WindowSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -250,23 +251,34 @@ TEST(TargetsTableWithoutPlace, aTargetIsListedWithDashesUntilThereIsAPlace)
         EXPECT_EQ(table.index(0, column).data().toString(), QString(QChar(0x2014))) << column;
 }
 
-TEST_F(TargetsWindowTest, aNewWindowOpensCentredAndShowsEveryColumnWhole)
+TEST_F(TargetsWindowTest, aNewWindowOpensCentredWithinTheScreenAndShowsEveryColumnWhole)
 {
     const QRect screen = window->screen()->availableGeometry();
-    EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 60);
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 10);
 
-    const auto everyColumnShows = [this] {
-        const QHeaderView* header = window->view()->horizontalHeader();
+    const auto everyColumnShows = [](const TargetsWindow& shown) {
+        const QHeaderView* header = shown.view()->horizontalHeader();
         // The columns fill the view: none cut off, no gap after the last.
-        EXPECT_EQ(header->length(), window->view()->viewport()->width());
-        EXPECT_EQ(window->view()->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(header->length(), shown.view()->viewport()->width());
+        EXPECT_EQ(shown.view()->horizontalScrollBar()->maximum(), 0);
         EXPECT_GE(header->sectionSize(TargetsTable::name), header->sectionSizeHint(TargetsTable::name));
     };
-    everyColumnShows();
+    everyColumnShows(*window);
     // Adding resets the table, which must not lose the name column's stretch.
     ASSERT_TRUE(window->table()->add(NamedTarget{QStringLiteral("Polaris"), Sky::CatalogueCoordinates{37.95, 89.26}}));
     window->refresh();
-    everyColumnShows();
+    everyColumnShows(*window);
+
+    // A window too narrow for its columns (a larger font, another language) widens to them when
+    // it first opens.
+    window.reset();
+    clock.preferences().remove(WindowSetup::storageKey(QStringLiteral("targets")));
+    TargetsWindow narrow(clock.model(), clock.preferences());
+    narrow.resize(400, 300);
+    narrow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+    everyColumnShows(narrow);
 }
 
 TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)

@@ -846,5 +846,9 @@
         <source>The clock shows no place yet.</source>
         <translation>Die Uhr zeigt noch keinen Ort.</translation>
     </message>
+    <message>
+        <source>Undo Remove</source>
+        <translation>Entfernen rückgängig</translation>
+    </message>
 </context>
 </TS>

@@ -846,5 +846,9 @@
         <source>The clock shows no place yet.</source>
         <translation>El reloj aún no muestra ningún lugar.</translation>
     </message>
+    <message>
+        <source>Undo Remove</source>
+        <translation>Deshacer eliminación</translation>
+    </message>
 </context>
 </TS>

@@ -846,5 +846,9 @@
         <source>The clock shows no place yet.</source>
         <translation>L’horloge n’affiche encore aucun lieu.</translation>
     </message>
+    <message>
+        <source>Undo Remove</source>
+        <translation>Annuler le retrait</translation>
+    </message>
 </context>
 </TS>

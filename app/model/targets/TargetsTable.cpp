@@ -67,8 +67,13 @@ bool TargetsTable::store(const QList<NamedTarget>& list)
 
 bool TargetsTable::add(const NamedTarget& target)
 {
+    return insert(int(m_targets.size()), target);
+}
+
+bool TargetsTable::insert(int row, const NamedTarget& target)
+{
     QList<NamedTarget> list = m_targets;
-    list.append(target);
+    list.insert(std::clamp<qsizetype>(row, 0, list.size()), target);
     return store(list);
 }
 

@@ -40,6 +40,8 @@ public:
     const QList<NamedTarget>& targets() const { return m_targets; }
     // Edits of the stored list (by its own order); false when it could not be stored.
     bool add(const NamedTarget& target);
+    // Puts the target at `row` (clamped to the list), as a removal is undone.
+    bool insert(int row, const NamedTarget& target);
     bool replace(int row, const NamedTarget& target);
     bool remove(int row);
     // Moves the row one place up (-1) or down (+1) in the stored order.

@@ -86,11 +86,24 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
                     [this] { edit(std::nullopt); });
     m_edit = command(tr("Edit Target…"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)},
                      [this] { edit(selectedRow()); });
+    // A removal takes one key, so it is undone with one too instead of being confirmed first.
     m_remove =
         command(tr("Remove Target"), {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)}, [this] {
-            if (const auto row = selectedRow())
-                m_table->remove(*row);
+            const auto row = selectedRow();
+            if (!row)
+                return;
+            const NamedTarget target = m_table->targets().at(*row);
+            if (m_table->remove(*row))
+                m_removed = Removed{*row, target};
+            updateActions();
         });
+    m_undoRemove = command(tr("Undo Remove"), QKeySequence::keyBindings(QKeySequence::Undo), [this] {
+        if (m_removed && m_table->insert(m_removed->row, m_removed->target)) {
+            selectRow(std::min(m_removed->row, int(m_table->targets().size()) - 1));
+            m_removed.reset();
+        }
+        updateActions();
+    });
     // A move shows the list in its own order, where the move can be seen.
     const auto move = [this](int by) {
         if (const auto row = selectedRow(); row && m_table->move(*row, by)) {
@@ -106,7 +119,7 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     auto* toolbar = addToolBar(tr("Targets"));
     toolbar->setObjectName(QStringLiteral("targetsToolbar"));
     toolbar->setMovable(false);
-    toolbar->addActions({m_add, m_edit, m_remove, m_moveUp, m_moveDown, m_copy});
+    toolbar->addActions({m_add, m_edit, m_remove, m_undoRemove, m_moveUp, m_moveDown, m_copy});
 
     connect(m_view, &QTableView::doubleClicked, this, [this] { edit(selectedRow()); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TargetsWindow::updateActions);
@@ -270,4 +283,5 @@ void TargetsWindow::updateActions()
     m_remove->setEnabled(row.has_value());
     m_moveUp->setEnabled(row && *row > 0);
     m_moveDown->setEnabled(row && *row + 1 < m_table->targets().size());
+    m_undoRemove->setEnabled(m_removed.has_value());
 }

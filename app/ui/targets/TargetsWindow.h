@@ -4,6 +4,8 @@
 // hidden.
 #pragma once
 
+#include "targets/TargetList.h"
+
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -37,6 +39,7 @@ public:
     QAction* addAction() const { return m_add; }
     QAction* editAction() const { return m_edit; }
     QAction* removeAction() const { return m_remove; }
+    QAction* undoRemoveAction() const { return m_undoRemove; }
     QAction* moveUpAction() const { return m_moveUp; }
     QAction* moveDownAction() const { return m_moveDown; }
     QAction* copyAction() const { return m_copy; }
@@ -79,6 +82,7 @@ private:
     QAction* m_add;
     QAction* m_edit;
     QAction* m_remove;
+    QAction* m_undoRemove;
     QAction* m_moveUp;
     QAction* m_moveDown;
     QAction* m_copy;
@@ -86,6 +90,12 @@ private:
     std::unique_ptr<QObject> m_beat;
     double m_shownSecond = 0;
     EditorRunner m_runEditor;
+    // The last removed target and where it stood, until its removal is undone.
+    struct Removed {
+        int row;
+        NamedTarget target;
+    };
+    std::optional<Removed> m_removed;
     // The columns are fitted to their texts on the next refresh (the list or the place changed).
     bool m_fitColumns = true;
     // The window has no saved frame yet: its first fitted columns set its width.

@@ -138,6 +138,11 @@ TEST_F(TargetsWindowTest, targetsAreAddedEditedRemovedAndReorderedFromTheKeyboar
     press(QKeySequence(QKeySequence::Delete));
     EXPECT_EQ(stored().size(), 3);
     EXPECT_FALSE(stored().contains(moon));
+    // One key removes, one key brings it back where it stood.
+    press(QKeySequence(QKeySequence::Undo));
+    ASSERT_EQ(stored().size(), 4);
+    EXPECT_EQ(stored()[1], moon);
+    EXPECT_FALSE(window->undoRemoveAction()->isEnabled());
 }
 
 TEST_F(TargetsWindowTest, theEditorSaysWhatIsWrongWithEachField)

@@ -114,6 +114,7 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
         connect(field, &QLineEdit::textEdited, this, &TargetEditor::validate);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &TargetEditor::nameAfterBody);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &TargetEditor::validate);
+    connect(m_ra, &QLineEdit::editingFinished, this, &TargetEditor::splitPlace);
     connect(m_lookUp, &QPushButton::clicked, this, &TargetEditor::lookUp);
     validate();
     m_name->setFocus();
@@ -180,6 +181,21 @@ void TargetEditor::accept()
             return;
         }
     }
+}
+
+void TargetEditor::splitPlace()
+{
+    // Both coordinates typed or pasted into the first field go to their own fields.
+    if (!m_dec->text().trimmed().isEmpty()
+        || std::holds_alternative<double>(CelestialNotation::rightAscension(m_ra->text())))
+        return;
+    const auto place = CelestialNotation::place(m_ra->text());
+    const auto* both = std::get_if<CelestialNotation::Place>(&place);
+    if (!both)
+        return;
+    m_ra->setText(CelestialNotation::rightAscensionText(both->rightAscensionDegrees));
+    m_dec->setText(CelestialNotation::declinationText(both->declinationDegrees));
+    validate();
 }
 
 void TargetEditor::nameAfterBody()

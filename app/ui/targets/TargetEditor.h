@@ -43,6 +43,7 @@ private:
     void validate();
     void lookUp();
     void nameAfterBody();
+    void splitPlace();
 
     SesameResolver& m_resolver;
     QLineEdit* m_name;

@@ -204,9 +204,9 @@ TEST_F(TargetEditorKeys, aNameTabCoordinatesTabAndReturnAddTheStarInEveryNotatio
         const char* ra;
         const char* dec;
     };
-    // M42 in each notation, the typographic minus included.
+    // M42 in each notation, the typographic minus included, and both coordinates in the first field.
     for (const Case& c : {Case{"05 35 17.3", "\u221205 23 28"}, Case{"5h35m17.3s", "\u22125\u00b023\u203228\u2033"},
-                          Case{"83.8221", "\u22125.3911"}}) {
+                          Case{"83.8221", "\u22125.3911"}, Case{"05 35 17.3 \u221205 23 28", ""}}) {
         SCOPED_TRACE(c.ra);
         open();
         type(QStringLiteral("M42"));

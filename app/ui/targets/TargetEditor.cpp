@@ -63,7 +63,6 @@ TargetEditor::TargetEditor(SesameResolver& resolver, const std::optional<NamedTa
     m_raMessage = messageLabel(this);
     m_decMessage = messageLabel(this);
     m_lookUp = new QPushButton(tr("&Look Up"), this);
-    m_lookUp->setAutoDefault(false);
     m_lookUp->setToolTip(tr("Find the coordinates of the name with the CDS Sesame name resolver"));
     m_status = new QLabel(this);
     m_status->setWordWrap(true);

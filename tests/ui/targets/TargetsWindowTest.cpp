@@ -23,6 +23,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
@@ -234,7 +235,15 @@ TEST_F(TargetEditorKeys, returnOnAnIncompleteEntrySaysWhatIsMissingAndABodyNeeds
     EXPECT_FALSE(editor->declinationMessage()->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), editor->nameField());
 
+    // Return on the focused Look Up button looks the name up instead of saving.
+    type(QStringLiteral("M42"));
+    editor->lookUpButton()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->lookUpStatus()->text().isEmpty());
+
     // Choosing a body names the target after it, and Return saves it.
+    editor->nameField()->clear();
     editor->kindField()->setCurrentIndex(editor->kindField()->findData(QStringLiteral("jupiter")));
     EXPECT_EQ(editor->nameField()->text(), Sky::bodyName(Sky::Body::jupiter));
     editor->kindField()->setCurrentIndex(editor->kindField()->findData(QStringLiteral("moon")));

@@ -1,5 +1,7 @@
 #include "targets/SkyText.h"
 
+#include "readouts/ClockDigits.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
@@ -15,7 +17,6 @@ namespace {
 constexpr double kastenYoungA = 0.50572;
 constexpr double kastenYoungB = 6.07995;
 constexpr double kastenYoungC = 1.6364;
-const QString none = QString(QChar(0x2014));
 
 // The table writes hundreds of these a second: std::to_chars writes the digits without the
 // locale machinery of QString::asprintf, which cost more than the rest of the refresh.
@@ -33,7 +34,7 @@ void appendNumber(QString& text, long long value, int width)
 QString hourAngle(double hours)
 {
     if (!std::isfinite(hours))
-        return none;
+        return ClockDigits::placeholder();
     const long long seconds = static_cast<long long>(std::fabs(hours) * 3600.0);
     QString text(QLatin1Char(hours < 0 ? '-' : '+'));
     appendNumber(text, seconds / 3600, 1);
@@ -48,7 +49,7 @@ QString hourAngle(double hours)
 QString countdown(std::optional<double> seconds)
 {
     if (!seconds || !std::isfinite(*seconds))
-        return none;
+        return ClockDigits::placeholder();
     const long long minutes = static_cast<long long>(std::max(0.0, *seconds) / 60.0);
     QString text;
     appendNumber(text, minutes / 60, 1);
@@ -87,3 +88,5 @@ std::optional<double> airmass(double apparentAltitudeDegrees)
 }
 
 } // namespace SkyText
+
+#include "readouts/ClockDigits.h"

@@ -1,6 +1,7 @@
 #include "targets/TargetsTable.h"
 
 #include "preferences/Preferences.h"
+#include "readouts/ClockDigits.h"
 #include "targets/SkyText.h"
 
 #include <QtCore/QDateTime>
@@ -17,7 +18,7 @@ constexpr double eventsLifetimeSeconds = 6 * 3600.0;
 QString localTime(std::optional<double> instant)
 {
     if (!instant)
-        return QString(QChar(0x2014));
+        return ClockDigits::placeholder();
     return QDateTime::fromMSecsSinceEpoch(std::llround(*instant) * 1000).toString(QStringLiteral("HH:mm"));
 }
 
@@ -47,7 +48,7 @@ void TargetsTable::reload()
     m_rows = QList<Row>(m_targets.size());
     for (qsizetype i = 0; i < m_targets.size(); ++i) {
         // Every value reads unknown until it is computed (without a place, until there is one).
-        m_rows[i].texts.fill(QString(QChar(0x2014)));
+        m_rows[i].texts.fill(ClockDigits::placeholder());
         m_rows[i].texts[Column::name] = m_targets[i].name;
     }
     endResetModel();
@@ -242,7 +243,7 @@ QString TargetsTable::text(int row, int column) const
     const Row& r = m_rows[row];
     // Unknown until the clock shows a place.
     if (!r.position)
-        return QString(QChar(0x2014));
+        return ClockDigits::placeholder();
     const Sky::ObservedPosition& p = *r.position;
     const SkyEvents::Events events = r.events.value_or(SkyEvents::Events{});
     const auto noCrossing = [&events] {
@@ -250,7 +251,7 @@ QString TargetsTable::text(int row, int column) const
             return tr("circumpolar");
         if (events.neverRises)
             return tr("never rises");
-        return QString(QChar(0x2014));
+        return ClockDigits::placeholder();
     };
     switch (column) {
     case Column::hourAngle:
@@ -266,7 +267,7 @@ QString TargetsTable::text(int row, int column) const
         return degreesText(p.azimuthDegrees);
     case Column::airmass: {
         const auto airmass = SkyText::airmass(p.apparentAltitudeDegrees);
-        return airmass ? SkyText::fixed(*airmass, 2) : QString(QChar(0x2014));
+        return airmass ? SkyText::fixed(*airmass, 2) : ClockDigits::placeholder();
     }
     case Column::rise:
         return events.nextRise ? localTime(events.nextRise) : noCrossing();

@@ -3,6 +3,7 @@
 #include "coordinates/DMSCoordinate.h"
 #include "coordinates/Hemisphere.h"
 #include "coordinates/NumberSyntax.h"
+#include "readouts/ClockDigits.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -69,7 +70,7 @@ QString reading(double degrees, bool isLatitude)
     const auto split = DMSCoordinate::from(degrees);
     const auto rounded = split ? split->roundedToHundredthsOfASecond() : std::nullopt;
     if (!rounded)
-        return QStringLiteral("—");
+        return ClockDigits::placeholder();
     const QString hemisphere = isLatitude ? LatitudeHemisphere::forSign(rounded->isNegative).localizedSymbol()
                                           : LongitudeHemisphere::forSign(rounded->isNegative).localizedSymbol();
     return QStringLiteral("%1° %2′ %3″ %4")

@@ -8,7 +8,6 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QShowEvent>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>
 
 SplashScreen::SplashScreen(QWidget* content, SplashTurn& turn, const QString& appName,
@@ -97,11 +96,8 @@ void SplashScreen::present()
     repaintWholeWindow();
     connect(m_view, &SplashScreenView::dismissRequested, this, &SplashScreen::dismiss);
     if (!reducesMotion()) {
-        auto* effect = new QGraphicsOpacityEffect(m_view);
-        effect->setOpacity(0);
-        m_view->setGraphicsEffect(effect);
-        // Once in, the splash paints directly again: an effect would redraw it off screen each time.
-        fade(1, [effect] { effect->setEnabled(false); });
+        m_view->setOpacity(0);
+        fade(1);
     }
     m_wait = m_scheduler.start(showSeconds, [this] { dismiss(); });
 }
@@ -135,19 +131,14 @@ void SplashScreen::fade(double to, std::function<void()> finished)
 {
     if (m_fade)
         m_fade->stop();
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_view->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(m_view);
-        m_view->setGraphicsEffect(effect);
-    }
-    effect->setEnabled(true);
-    auto* animation = new QPropertyAnimation(effect, "opacity", this);
+    auto* animation = new QPropertyAnimation(m_view, "opacity", this);
     animation->setDuration(fadeMs);
-    animation->setStartValue(effect->opacity());
+    animation->setStartValue(m_view->opacity());
     animation->setEndValue(to);
     animation->setEasingCurve(to > 0 ? QEasingCurve::InOutQuad : QEasingCurve::OutCubic);
     connect(animation, &QPropertyAnimation::valueChanged, this, &SplashScreen::repaintWholeWindow);
-    connect(animation, &QPropertyAnimation::finished, this, std::move(finished));
+    if (finished)
+        connect(animation, &QPropertyAnimation::finished, this, std::move(finished));
     m_fade = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -56,7 +56,7 @@ protected:
 private:
     void contentFirstShown();
     void present();
-    void fade(double to, std::function<void()> finished);
+    void fade(double to, std::function<void()> finished = {});
     void repaintWholeWindow();
     bool reducesMotion() const;
     void publish();

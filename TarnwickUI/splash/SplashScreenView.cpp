@@ -61,8 +61,8 @@ SplashScreenView::SplashScreenView(const QString& appName, const std::optional<Q
     , m_appName(appName)
     , m_versionLine(AppVersion::display(locale))
     , m_byline(UIStrings::text(QStringLiteral("splash.byline"), locale))
-    // Drawn straight from the SVG at each paint: an icon would keep its picture in Qt's pixmap cache
-    // for the rest of the run, long after the splash has gone.
+    // Not an icon: an icon would keep its picture in Qt's pixmap cache for the rest of the run,
+    // long after the splash has gone.
     , m_logo(QStringLiteral(":/TarnwickUI/logos/TarnwickLogoVector.svg"))
 {
     static const bool factoryInstalled = [] {
@@ -76,6 +76,19 @@ SplashScreenView::SplashScreenView(const QString& appName, const std::optional<Q
 }
 
 SplashScreenView::~SplashScreenView() = default;
+
+void SplashScreenView::setOpacity(double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    // A fade sets the same value over several frames at its ends; repainting the splash alone would
+    // send the X server a part of the window, which Qt copies into a buffer it keeps.
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    // While it fades, the content beneath is painted first and shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_opacity >= 1);
+    update();
+}
 
 double SplashScreenView::scale(const QSizeF& available)
 {
@@ -113,29 +126,48 @@ SplashScreenView::Layout SplashScreenView::layout(const QSizeF& available)
 void SplashScreenView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Drawn at its opacity straight over the content: a graphics effect would draw it into an
+    // off-screen pixmap at every frame of a fade, and keep what that drawing cached.
+    painter.setOpacity(m_opacity);
     painter.fillRect(rect(), NamedColors::splashBackground(palette()));
     const Layout pieces = layout(size());
     if (pieces.scale <= 0)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (NamedColors::isNightVision(palette())) {
-        // The logo's colours would glare on night vision's black: it shows in red.
-        const qreal ratio = devicePixelRatioF();
-        QImage logo(QSize(qCeil(pieces.logo.width() * ratio), qCeil(pieces.logo.height() * ratio)),
-                    QImage::Format_ARGB32_Premultiplied);
-        logo.fill(Qt::transparent);
-        QPainter logoPainter(&logo);
-        m_logo.render(&logoPainter);
-        logoPainter.end();
-        painter.drawImage(pieces.logo, NightVisionArt::reddened(logo));
-    } else {
-        m_logo.render(&painter, pieces.logo);
-    }
+    drawLogo(painter, pieces.logo);
     const QColor secondary = NamedColors::secondaryText(palette());
     drawLine(painter, pieces.name, pieces.nameFont, NamedColors::splashName(palette()), m_appName);
     drawLine(painter, pieces.version, pieces.versionFont, secondary, m_versionLine);
     drawLine(painter, pieces.byline, pieces.bylineFont, secondary, m_byline);
+}
+
+void SplashScreenView::drawLogo(QPainter& painter, const QRectF& place)
+{
+    // Drawn from the SVG once for the splash's size and look, then blended at each frame of a
+    // fade: the logo's gradients drawn at every opacity would each leave a colour table in the
+    // painter's gradient cache for the rest of the run.
+    const QRect aligned = place.toAlignedRect();
+    const bool red = NamedColors::isNightVision(palette());
+    const qreal ratio = devicePixelRatioF();
+    if (m_logoPicture.isNull() || m_logoPlace != place || m_logoIsRed != red
+        || m_logoPicture.devicePixelRatio() != ratio) {
+        QImage picture(QSize(qCeil(aligned.width() * ratio), qCeil(aligned.height() * ratio)),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        picture.setDevicePixelRatio(ratio);
+        QPainter logoPainter(&picture);
+        logoPainter.setRenderHint(QPainter::Antialiasing);
+        // At its place's fraction of a pixel, so it looks as drawn straight onto the splash.
+        m_logo.render(&logoPainter, place.translated(-aligned.topLeft()));
+        logoPainter.end();
+        // The logo's colours would glare on night vision's black: it shows in red.
+        m_logoPicture = red ? NightVisionArt::reddened(picture) : picture;
+        m_logoPicture.setDevicePixelRatio(ratio);
+        m_logoPlace = place;
+        m_logoIsRed = red;
+    }
+    painter.drawImage(aligned.topLeft(), m_logoPicture);
 }
 
 void SplashScreenView::mousePressEvent(QMouseEvent* event)

@@ -5,15 +5,20 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRectF>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QWidget>
 
 #include <optional>
 
+class QPainter;
+
 // Accessibility sees one element (the logo left out) whose default action dismisses the splash,
 // as a click anywhere on it does; the view only asks, its owner dismisses.
 class SplashScreenView : public QWidget {
     Q_OBJECT
+    // How opaque the whole splash is drawn over the content, 0 to 1: what its fades animate.
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
 
 public:
     // The size the splash is designed for; smaller windows scale it, larger ones never grow it.
@@ -44,6 +49,9 @@ public:
     QString versionLine() const { return m_versionLine; }
     QString byline() const { return m_byline; }
 
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
+
 Q_SIGNALS:
     // A click on the splash, or accessibility's default action.
     void dismissRequested();
@@ -54,8 +62,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawLogo(QPainter& painter, const QRectF& place);
+
     QString m_appName;
     QString m_versionLine;
     QString m_byline;
     QSvgRenderer m_logo;
+    // The logo as last drawn, and for which place, pixel ratio and look.
+    QImage m_logoPicture;
+    QRectF m_logoPlace;
+    bool m_logoIsRed = false;
+    double m_opacity = 1;
 };

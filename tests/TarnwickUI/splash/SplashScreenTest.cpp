@@ -15,7 +15,6 @@
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -97,12 +96,20 @@ TEST_F(SplashScreenTest, theFirstWindowShownTakesTheSplashAndRecordsItAtOnceWhil
     EXPECT_EQ(view->geometry(), first->rect());
 }
 
-TEST_F(SplashScreenTest, itLeavesAfterOnePointTwoSecondsOnTheContinuousClockThenFadesOut)
+TEST_F(SplashScreenTest, itFadesInThenLeavesAfterOnePointTwoSecondsOnTheContinuousClockAndFadesOut)
 {
     const auto window = content();
     auto* inside = new QWidget(window.get());
     show(*window);
     EXPECT_EQ(scheduler.pendingDelays(), QList<double>{SplashScreen::showSeconds});
+
+    // Translucent while it fades in, the content beneath is painted under it; fully in, it covers it.
+    const SplashScreenView* shown = splashOf(*window).view();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->opacity(), 1);
+    EXPECT_FALSE(shown->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return shown->opacity() == 1; }, 2000));
+    EXPECT_TRUE(shown->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_DOUBLE_EQ(SplashScreen::showSeconds, 1.2);
     EXPECT_TRUE(SplashScreen::isShowingIn(inside));
 
@@ -154,7 +161,7 @@ TEST_F(SplashScreenTest, withReduceMotionItComesAndGoesWithoutFading)
     show(*window);
     const QPointer<SplashScreenView> view = splashOf(*window).view();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->graphicsEffect(), nullptr);
+    EXPECT_EQ(view->opacity(), 1) << "shown at once";
     splashOf(*window).dismiss();
     EXPECT_TRUE(view.isNull() || !view->isVisible());
 }

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluateCase{"noStrictMajorityNearTheMedianDisagrees",
                      {sample(0.0, 0.01), sample(1.0, 0.01), sample(2.0, 0.01)},
                      TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
+        // Median 0.2: 0.0 and 0.4 are near it and agree, but two of four is only half.
+        EvaluateCase{"halfOfFourNearTheMedianIsNoMajority",
+                     {sample(-5.0, 0.01), sample(0.0, 0.01), sample(0.4, 0.01), sample(5.0, 0.01)},
+                     TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},
         EvaluateCase{"twoSamplesFurtherApartThanHalfASecondDisagree",
                      {sample(0.1, 0.01), sample(0.8, 0.02)},
                      TimeCheckState::unavailable(Failure::serversDisagree, checkedAt)},

@@ -1,6 +1,7 @@
 // The shown place on its own: what a tick writes for it, and that every change of it is shown at once.
 #include "locations/ShownLocation.h"
 #include "ScriptedLocationManager.h"
+#include "VelmoraBuildInfo.h"
 #include "preferences/Preferences.h"
 #include "readouts/ClockDigits.h"
 #include "readouts/ClockReadouts.h"
@@ -38,6 +39,13 @@ TEST_F(ShownLocationTest, aTickWritesTheSiderealReadoutAndTitlesOfThePlaceShown)
     EXPECT_EQ(readouts.lstString(), QStringLiteral("19:38:07"));
     EXPECT_EQ(location.windowTitle(), QStringLiteral("Mauna Kea"));
     EXPECT_EQ(location.shownPlace(), (ShownPlace{QStringLiteral("Mauna Kea"), 19.8207, -155.4681}));
+
+    // A recent removed elsewhere while shown: no readout, and the plain title again.
+    location.showRecent(QUuid::createUuid());
+    location.tick(6.0, 1700000000.0, readouts);
+    EXPECT_EQ(readouts.lstString(), ClockDigits::placeholder());
+    EXPECT_EQ(location.windowTitle(), QString::fromLatin1(VelmoraBuildInfo::name));
+    EXPECT_EQ(location.windowSubtitle(), QString());
 }
 
 TEST_F(ShownLocationTest, everyChangeOfTheShownPlaceIsShownAtOnce)

@@ -1,5 +1,6 @@
 #include "targets/Sky.h"
 #include "targets/SkyEvents.h"
+#include "targets/SkyText.h"
 #include "targets/Tonight.h"
 
 #include <QtCore/QDateTime>
@@ -107,6 +108,16 @@ TEST(Sky, apparentAltitudeIsRaisedByTheStandardRefraction)
 
 // Each event is checked where it is claimed, from a frame of its own: a transit has hour angle
 // zero, a rise or set has the target's height changing sign within a second either side.
+TEST(SkyText, airmassIsKastenAndYoungsAboveTheHorizonAndNoneAtOrBelowIt)
+{
+    // Kasten and Young's published airmass: 37.92 at the horizon, about 1 at the zenith.
+    EXPECT_NEAR(*SkyText::airmass(1e-9), 37.92, 0.01);
+    EXPECT_NEAR(*SkyText::airmass(30), 1.994, 0.001);
+    EXPECT_NEAR(*SkyText::airmass(90), 1.0, 0.001);
+    for (const double altitude : {0.0, -0.5, -30.0, std::nan("")})
+        EXPECT_EQ(SkyText::airmass(altitude), std::nullopt) << altitude;
+}
+
 TEST(SkyEvents, eachEventMeetsItsDefiningConditionWithinASecond)
 {
     struct Case {

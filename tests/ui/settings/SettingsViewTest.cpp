@@ -3,6 +3,7 @@
 
 #include "settings/SettingsView.h"
 #include "PaletteGuard.h"
+#include "PixelProbe.h"
 
 #include "ClockViewModel.h"
 #include "Screenshot.h"
@@ -416,6 +417,10 @@ TEST(SettingsWindow, picturesInTheLightTheDarkAndTheNightVisionLook)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         TestSupport::spinEventLoop(20);
-        EXPECT_FALSE(TestSupport::saveScreenshot(window, QString::fromLatin1(name)).isEmpty());
+        // The look reaches the pixels: its background behind the controls, its text colour in the labels.
+        const QImage shown = TestSupport::picture(window);
+        EXPECT_TRUE(TestSupport::near(QColor(shown.pixel(1, 1)), palette.color(QPalette::Window), 8)) << name;
+        EXPECT_TRUE(TestSupport::holds(shown, shown.rect(), palette.color(QPalette::WindowText), 32)) << name;
+        TestSupport::saveScreenshot(window, QString::fromLatin1(name)); // for a person
     }
 }

@@ -52,7 +52,7 @@ with open(os.path.join(completions_dir, "_velmora-cli"), encoding="utf-8") as fi
     zsh = file.read()
 compare("bash completion commands", set(re.search(r'commands="([^"]*)"', bash).group(1).split()), commands)
 compare("zsh completion commands", set(re.findall(r"^    '([a-z-]+):", zsh, re.M)), commands)
-# The zsh completion names option specifications several commands share (`local at='--at[...]...'`).
+# The zsh completion defines once the option descriptions several commands share (`local at='--at[...]...'`).
 zsh_shared = dict(re.findall(r"^local (\w+)=(.*)$", zsh, re.M))
 
 

@@ -146,10 +146,7 @@ void show(const QString& appName, const QString& acknowledgements, const std::op
     window->adjustSize();
     if (first)
         centre(window);
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowChrome::bringForward(window);
 }
 
 QWidget* window()

@@ -105,4 +105,12 @@ void disableFullScreen(QWidget* window)
         new FullScreenGuard(window);
 }
 
+void bringForward(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace WindowChrome

@@ -13,6 +13,7 @@
 #include "readouts/ReadoutsView.h"
 #include "splash/SplashScreen.h"
 #include "widgets/Clipboard.h"
+#include "windows/WindowChrome.h"
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QAction>
@@ -74,10 +75,7 @@ void ClockScene::open()
 {
     if (!m_window)
         build();
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowChrome::bringForward(m_window);
 }
 
 void ClockScene::build()

@@ -3,6 +3,7 @@
 #include "help/PrivacyPolicyWindow.h"
 #include "help/TarnwickHelpCommand.h"
 #include "help/ToolbarHelpWindow.h"
+#include "windows/WindowChrome.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
@@ -10,14 +11,6 @@
 namespace {
 
 const QString appName = QStringLiteral("Velmora");
-
-void bringForward(QWidget* window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // The clock window's four toolbar controls, in their order, and what its status dot means.
 ToolbarHelpWindow* buildToolbarHelp()
@@ -64,7 +57,7 @@ void HelpScene::openToolbarHelp()
         m_toolbarHelp = buildToolbarHelp();
         Q_EMIT windowBuilt(m_toolbarHelp);
     }
-    bringForward(m_toolbarHelp);
+    WindowChrome::bringForward(m_toolbarHelp);
 }
 
 void HelpScene::openPrivacyPolicy()
@@ -73,5 +66,5 @@ void HelpScene::openPrivacyPolicy()
         m_privacyPolicy = new PrivacyPolicyWindow(TarnwickSite::App::velmora);
         Q_EMIT windowBuilt(m_privacyPolicy);
     }
-    bringForward(m_privacyPolicy);
+    WindowChrome::bringForward(m_privacyPolicy);
 }

@@ -1,6 +1,7 @@
 #include "settings/SettingsScene.h"
 
 #include "settings/SettingsWindow.h"
+#include "windows/WindowChrome.h"
 
 SettingsScene::SettingsScene(Preferences& preferences, ReduceMotion* reduceMotion, QObject* parent)
     : QObject(parent)
@@ -20,8 +21,5 @@ void SettingsScene::open()
         m_window = new SettingsWindow(m_preferences, m_reduceMotion);
         Q_EMIT windowBuilt(m_window);
     }
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowChrome::bringForward(m_window);
 }

@@ -1,6 +1,7 @@
 #include "targets/TargetsScene.h"
 
 #include "targets/TargetsWindow.h"
+#include "windows/WindowChrome.h"
 
 TargetsScene::TargetsScene(ClockViewModel& model, Preferences& preferences, QObject* parent)
     : QObject(parent)
@@ -20,7 +21,5 @@ void TargetsScene::open()
         m_window = new TargetsWindow(m_model, m_preferences);
         Q_EMIT windowBuilt(m_window);
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowChrome::bringForward(m_window);
 }

@@ -65,6 +65,16 @@ std::pair<double, double> utcDate(double instant)
     return {unixEpochJulianDate + days, (instant - days * secondsPerDay) / secondsPerDay};
 }
 
+// TT and UT1 of a Unix instant as ERFA's two-part dates.
+void timeScales(const Observer& observer, double instant, double& tt1, double& tt2, double& ut11, double& ut12)
+{
+    const auto [utc1, utc2] = utcDate(instant);
+    double tai1 = 0, tai2 = 0;
+    eraUtctai(utc1, utc2, &tai1, &tai2);
+    eraTaitt(tai1, tai2, &tt1, &tt2);
+    eraUtcut1(utc1, utc2, observer.ut1MinusUtcSeconds, &ut11, &ut12);
+}
+
 double degrees(double radians)
 {
     return radians / ERFA_DD2R;
@@ -125,32 +135,51 @@ std::optional<Frame> Frame::at(const Observer& observer, double instant)
     eraRefco(pressure, temperature, relativeHumidity, wavelengthMicrometres, &frame.m_refracted.refa,
              &frame.m_refracted.refb);
 
-    double tai1 = 0, tai2 = 0, ut11 = 0, ut12 = 0;
-    eraUtctai(utc1, utc2, &tai1, &tai2);
-    eraTaitt(tai1, tai2, &frame.m_tt1, &frame.m_tt2);
-    eraUtcut1(utc1, utc2, observer.ut1MinusUtcSeconds, &ut11, &ut12);
-    double observerPv[2][3];
-    eraPvtob(longitude, latitude, observer.elevationMetres, 0, 0, 0, eraEra00(ut11, ut12), observerPv);
-    eraTrxp(frame.m_geometric.bpn, observerPv[0], frame.m_observerFromGeocentre);
-    for (double& component : frame.m_observerFromGeocentre)
-        component /= ERFA_DAU;
+    double ut11 = 0, ut12 = 0;
+    timeScales(observer, instant, frame.m_tt1, frame.m_tt2, ut11, ut12);
+    frame.placeObserver(ut11, ut12);
     return frame;
+}
+
+void Frame::placeObserver(double ut11, double ut12)
+{
+    double observerPv[2][3];
+    eraPvtob(m_observer.eastLongitudeDegrees * ERFA_DD2R, m_observer.latitudeDegrees * ERFA_DD2R,
+             m_observer.elevationMetres, 0, 0, 0, eraEra00(ut11, ut12), observerPv);
+    eraTrxp(m_geometric.bpn, observerPv[0], m_observerFromGeocentre);
+    for (double& component : m_observerFromGeocentre)
+        component /= ERFA_DAU;
 }
 
 Frame Frame::rotatedTo(double instant) const
 {
     Frame frame = *this;
     frame.m_instant = instant;
-    const auto [utc1, utc2] = utcDate(instant);
     double ut11 = 0, ut12 = 0;
-    eraUtcut1(utc1, utc2, m_observer.ut1MinusUtcSeconds, &ut11, &ut12);
+    timeScales(m_observer, instant, frame.m_tt1, frame.m_tt2, ut11, ut12);
     eraAper13(ut11, ut12, &frame.m_geometric);
-    eraAper13(ut11, ut12, &frame.m_refracted);
+    frame.placeObserver(ut11, ut12);
+    // The observer's barycentric and heliocentric places carried along its velocity (in units of
+    // c): the Earth's orbit bends that path by 11 km in a minute, 0.015" seen from the Sun.
+    const double days = (instant - m_instant) / secondsPerDay;
+    double heliocentric[3];
+    for (int i = 0; i < 3; ++i) {
+        const double travelled = m_geometric.v[i] * ERFA_DC * days;
+        frame.m_geometric.eb[i] += travelled;
+        heliocentric[i] = m_geometric.eh[i] * m_geometric.em + travelled;
+    }
+    eraPn(heliocentric, &frame.m_geometric.em, frame.m_geometric.eh);
+    // The refracted parameters differ from the geometric ones only in the refraction constants.
+    const double refa = m_refracted.refa, refb = m_refracted.refb;
+    frame.m_refracted = frame.m_geometric;
+    frame.m_refracted.refa = refa;
+    frame.m_refracted.refb = refb;
     return frame;
 }
 
-ObservedPosition Frame::observeCirs(double rightAscension, double declination, double distanceAu) const
+ObservedPosition Frame::observe(const IntermediatePlace& place) const
 {
+    const double rightAscension = place.rightAscension, declination = place.declination;
     double azimuth = 0, zenithDistance = 0, hourAngle = 0, observedDeclination = 0, observedRa = 0;
     eraAtioq(rightAscension, declination, &m_geometric, &azimuth, &zenithDistance, &hourAngle, &observedDeclination,
              &observedRa);
@@ -162,23 +191,29 @@ ObservedPosition Frame::observeCirs(double rightAscension, double declination, d
     eraAtioq(rightAscension, declination, &m_refracted, &azimuth, &zenithDistance, &hourAngle, &observedDeclination,
              &observedRa);
     position.apparentAltitudeDegrees = 90.0 - degrees(zenithDistance);
-    position.distanceAu = distanceAu;
+    position.distanceAu = place.distanceAu;
     return position;
 }
 
-void Frame::sunAndMoon(double sunFromEarth[3], double moonFromEarth[3]) const
+void Frame::sunFromEarth(double sun[3]) const
 {
     // eraApco13 leaves the observer's heliocentric place in eh (direction) and em (distance).
     for (int i = 0; i < 3; ++i)
-        sunFromEarth[i] = m_observerFromGeocentre[i] - m_geometric.eh[i] * m_geometric.em;
-    double moon[2][3];
-    eraMoon98(m_tt1, m_tt2, moon);
-    eraCp(moon[0], moonFromEarth);
+        sun[i] = m_observerFromGeocentre[i] - m_geometric.eh[i] * m_geometric.em;
 }
 
-ObservedPosition Frame::observe(const Target& target) const
+void Frame::moonFromEarth(double moon[3]) const
 {
-    double cirsRa = 0, cirsDec = 0;
+    double pv[2][3];
+    eraMoon98(m_tt1, m_tt2, pv);
+    eraCp(pv[0], moon);
+}
+
+IntermediatePlace Frame::intermediate(const Target& target) const
+{
+    IntermediatePlace place;
+    double& cirsRa = place.rightAscension;
+    double& cirsDec = place.declination;
     if (const auto* star = std::get_if<CatalogueCoordinates>(&target)) {
         const double declination = star->declinationDegrees * ERFA_DD2R;
         const double cosDeclination = std::cos(declination);
@@ -188,24 +223,24 @@ ObservedPosition Frame::observe(const Target& target) const
         eraAtciq(star->rightAscensionDegrees * ERFA_DD2R, declination, raRate,
                  star->properMotionDecMasPerYear * masToRadians, star->parallaxMas / 1000.0, 0, &m_geometric, &cirsRa,
                  &cirsDec);
-        return observeCirs(cirsRa, cirsDec, 0);
+        return place;
     }
     const Body body = std::get<Body>(target);
-    double sun[3], moon[3];
-    sunAndMoon(sun, moon);
     if (body == Body::moon) {
         // Topocentric and geometric: the Moon travels with the Earth, so the annual aberration
         // that the stars get does not apply (the light time, 1.3 s, moves it under 1").
-        double topocentric[3], cirs[3];
+        double moon[3], topocentric[3], cirs[3];
+        moonFromEarth(moon);
         eraPmp(moon, m_observerFromGeocentre, topocentric);
         eraRxp(m_geometric.bpn, topocentric, cirs);
         eraC2s(cirs, &cirsRa, &cirsDec);
-        return observeCirs(cirsRa, cirsDec, eraPm(topocentric));
+        place.distanceAu = eraPm(topocentric);
+        return place;
     }
     double direction[3];
     if (body == Body::sun) {
         // The Sun's centre from the geocentre, as the rise and set rule takes it.
-        eraCp(sun, direction);
+        sunFromEarth(direction);
     } else {
         // The planet where it was when the light now arriving left it (one iteration is within
         // a millisecond of light time), from the observer.
@@ -223,13 +258,14 @@ ObservedPosition Frame::observe(const Target& target) const
     eraC2s(direction, &ra, &dec);
     // Light deflection and aberration as for a star at the body's direction.
     eraAtciq(ra, dec, 0, 0, 0, 0, &m_geometric, &cirsRa, &cirsDec);
-    return observeCirs(cirsRa, cirsDec, 0);
+    return place;
 }
 
 double moonIlluminatedFraction(const Frame& frame)
 {
     double sun[3], moon[3], moonToSun[3], moonToEarth[3];
-    frame.sunAndMoon(sun, moon);
+    frame.sunFromEarth(sun);
+    frame.moonFromEarth(moon);
     eraPmp(sun, moon, moonToSun);
     eraSxp(-1.0, moon, moonToEarth);
     // The phase angle at the Moon between the Sun and the Earth.

@@ -68,6 +68,16 @@ struct ObservedPosition {
     double distanceAu = 0;
 };
 
+// A target's place in the celestial intermediate system (CIRS) for one frame, before the Earth's
+// rotation and refraction turn it into an observed place. A catalogue star's hardly moves: the
+// annual aberration changes it 0.35" a day.
+struct IntermediatePlace {
+    double rightAscension = 0; // radians
+    double declination = 0;    // radians
+    // From the observer, for the Moon; zero for the others.
+    double distanceAu = 0;
+};
+
 // The star-independent quantities of one observer and instant (precession, nutation, aberration,
 // the Earth's rotation), computed once and shared by every target at that instant.
 class Frame {
@@ -75,20 +85,26 @@ public:
     // None when ERFA refuses the date (before the year -4799) or the observer is not finite.
     static std::optional<Frame> at(const Observer& observer, double instant);
 
-    // The same frame turned to another instant: only the Earth's rotation is updated, which
-    // keeps a catalogue star's place within 0.5" for a day either way (the annual aberration
-    // changes 0.35" a day). Not for the bodies, which move.
+    // The same frame at another instant for a fraction of the cost: the Earth's rotation and the
+    // time scales are updated and the observer carried along its velocity, the precession,
+    // nutation and aberration kept. A catalogue star's place stays within 0.5" for a day either
+    // way; a body's, which is computed afresh at the new instant, within 0.1" for a minute.
     Frame rotatedTo(double instant) const;
 
-    ObservedPosition observe(const Target& target) const;
+    IntermediatePlace intermediate(const Target& target) const;
+    ObservedPosition observe(const IntermediatePlace& place) const;
+    ObservedPosition observe(const Target& target) const { return observe(intermediate(target)); }
 
     double instant() const { return m_instant; }
     const Observer& observer() const { return m_observer; }
 
 private:
     Frame() = default;
-    ObservedPosition observeCirs(double rightAscension, double declination, double distanceAu) const;
-    void sunAndMoon(double sunFromEarth[3], double moonFromEarth[3]) const;
+    // The observer from the geocentre at UT1 `ut11` + `ut12`, from the frame's precession.
+    void placeObserver(double ut11, double ut12);
+    // The Sun's centre from the geocentre; the Moon's, GCRS, au.
+    void sunFromEarth(double sun[3]) const;
+    void moonFromEarth(double moon[3]) const;
     friend double moonIlluminatedFraction(const Frame& frame);
 
     Observer m_observer;

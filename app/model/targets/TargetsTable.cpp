@@ -14,6 +14,8 @@ namespace {
 // Events are looked for again at least this often, so a target that neither rises nor sets
 // is checked anew as the days go by.
 constexpr double eventsLifetimeSeconds = 6 * 3600.0;
+// A frame turned for up to a minute keeps every place within 0.1" of a fresh frame's.
+constexpr double frameLifetimeSeconds = 60.0;
 
 QString localTime(std::optional<double> instant)
 {
@@ -117,6 +119,7 @@ void TargetsTable::setObserver(std::optional<Sky::Observer> observer)
     if (same(observer, m_observer))
         return;
     m_observer = observer;
+    m_frame.reset();
     invalidateEvents();
     m_night.reset();
     if (m_now != 0)
@@ -129,12 +132,26 @@ void TargetsTable::invalidateEvents()
         row.events.reset();
 }
 
+std::optional<Sky::Frame> TargetsTable::frameAt(double now)
+{
+    if (!m_observer)
+        return std::nullopt;
+    if (!m_frame || std::fabs(now - m_frame->instant()) > frameLifetimeSeconds) {
+        m_frame = Sky::Frame::at(*m_observer, now);
+        for (Row& row : m_rows)
+            row.place.reset();
+        return m_frame;
+    }
+    return m_frame->rotatedTo(now);
+}
+
 void TargetsTable::refresh(double now)
 {
     m_now = now;
-    const auto frame = m_observer ? Sky::Frame::at(*m_observer, now) : std::nullopt;
+    const auto frame = frameAt(now);
     for (qsizetype i = 0; i < m_targets.size(); ++i) {
         Row& row = m_rows[i];
+        const Sky::Target& target = m_targets[i].target;
         bool eventsFound = false;
         if (!frame) {
             eventsFound = row.position.has_value();
@@ -142,9 +159,15 @@ void TargetsTable::refresh(double now)
             row.events.reset();
         } else {
             eventsFound = !row.position;
-            row.position = frame->observe(m_targets[i].target);
+            if (std::holds_alternative<Sky::CatalogueCoordinates>(target)) {
+                if (!row.place)
+                    row.place = frame->intermediate(target);
+                row.position = frame->observe(*row.place);
+            } else {
+                row.position = frame->observe(target);
+            }
             if (!row.events || now >= row.eventsUntil) {
-                row.events = SkyEvents::next(m_targets[i].target, *m_observer, now);
+                row.events = SkyEvents::next(target, *m_observer, now);
                 row.eventsUntil = now + eventsLifetimeSeconds;
                 for (const auto& event : {row.events->nextTransit, row.events->nextRise, row.events->nextSet}) {
                     if (event)
@@ -155,6 +178,7 @@ void TargetsTable::refresh(double now)
         }
         updateTexts(int(i), eventsFound);
     }
+    announceChanges();
 
     if (!frame) {
         m_night.reset();
@@ -169,6 +193,7 @@ void TargetsTable::rewriteLocalTimes()
 {
     for (qsizetype i = 0; i < m_targets.size(); ++i)
         updateTexts(int(i), true);
+    announceChanges();
     if (m_night)
         setTonightText(tonightLine(*m_night));
 }
@@ -183,18 +208,15 @@ void TargetsTable::updateTexts(int row, bool eventsFound)
     // The proxy that sorts the table re-sorts a row only when told its sort value changed: the
     // positions' values change every second, the events' only when the events are found again.
     // Positions therefore re-sort when their text changes, which keeps rows in the order they read.
-    static const QList<int> textRoles{Qt::DisplayRole, Qt::AccessibleTextRole};
-    static const QList<int> textAndSortRoles{Qt::DisplayRole, Qt::AccessibleTextRole, sortRole};
     Row& r = m_rows[row];
     const auto update = [&](Column column) {
         QString text = this->text(row, column);
         if (text == r.texts[column])
             return;
         r.texts[column] = std::move(text);
-        const QModelIndex cell = index(row, column);
         const bool position = column == Column::hourAngle || column == Column::altitude || column == Column::azimuth
             || column == Column::airmass;
-        Q_EMIT dataChanged(cell, cell, position || eventsFound ? textAndSortRoles : textRoles);
+        m_changes.append({row, column, position || eventsFound});
     };
     if (eventsFound) {
         for (const Column column : all)
@@ -203,6 +225,28 @@ void TargetsTable::updateTexts(int row, bool eventsFound)
         for (const Column column : moving)
             update(column);
     }
+}
+
+void TargetsTable::announceChanges()
+{
+    static const QList<int> textRoles{Qt::DisplayRole, Qt::AccessibleTextRole};
+    static const QList<int> textAndSortRoles{Qt::DisplayRole, Qt::AccessibleTextRole, sortRole};
+    // By column, then row: a column's changed cells in neighbouring rows go as one range, which
+    // a sorting proxy and a view each handle once (every hour angle changes every second).
+    std::stable_sort(m_changes.begin(), m_changes.end(),
+                     [](const Change& a, const Change& b) { return a.column < b.column; });
+    for (qsizetype first = 0; first < m_changes.size();) {
+        const Change& start = m_changes[first];
+        qsizetype last = first;
+        while (last + 1 < m_changes.size() && m_changes[last + 1].column == start.column
+               && m_changes[last + 1].row == m_changes[last].row + 1
+               && m_changes[last + 1].sortValue == start.sortValue)
+            ++last;
+        Q_EMIT dataChanged(index(start.row, start.column), index(m_changes[last].row, start.column),
+                           start.sortValue ? textAndSortRoles : textRoles);
+        first = last + 1;
+    }
+    m_changes.clear();
 }
 
 void TargetsTable::setTonightText(const QString& text)

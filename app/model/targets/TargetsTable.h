@@ -2,8 +2,9 @@
 // transit, altitude, azimuth, airmass, rise and set for one observer, and the Tonight line.
 // Positions are refreshed on every call to refresh(); events only when one has passed or the
 // observer or the list changed, so a second's refresh costs little more than the positions. Each
-// cell's text is kept, and a refresh announces only the cells whose text changed, one by one, so a
-// view repaints just those (in a second, mostly the hour angles).
+// cell's text is kept, and a refresh announces only the cells whose text changed, a column's
+// neighbouring cells together, so a view repaints just those (in a second, mostly the hour angles)
+// and hears of them once.
 #pragma once
 
 #include "targets/SkyEvents.h"
@@ -63,6 +64,8 @@ Q_SIGNALS:
 
 private:
     struct Row {
+        // A catalogue star's intermediate place in the current frame, which it keeps.
+        std::optional<Sky::IntermediatePlace> place;
         std::optional<Sky::ObservedPosition> position;
         std::optional<SkyEvents::Events> events;
         // Events are found again from this instant on (the earliest of them, or in six hours).
@@ -74,9 +77,14 @@ private:
     void reload();
     bool store(const QList<NamedTarget>& list);
     void invalidateEvents();
+    // The frame of the instant: the current one turned to it, or a new one when there is none or
+    // it is a minute away. None without an observer or for an instant ERFA refuses.
+    std::optional<Sky::Frame> frameAt(double now);
     // Recomputes row `row`'s texts that move with the clock, or all of them when `eventsFound`
-    // (its events were found again), and announces each one that changed.
+    // (its events were found again), and notes each one that changed.
     void updateTexts(int row, bool eventsFound);
+    // Announces the cells noted since the last time.
+    void announceChanges();
     void setTonightText(const QString& text);
     static QString tonightLine(const Tonight::Night& night);
     QString text(int row, int column) const;
@@ -87,6 +95,14 @@ private:
     QList<NamedTarget> m_targets;
     QList<Row> m_rows;
     std::optional<Sky::Observer> m_observer;
+    // Computed afresh once a minute: most of a second's cost is its nutation and the Earth's place.
+    std::optional<Sky::Frame> m_frame;
+    struct Change {
+        int row;
+        int column;
+        bool sortValue; // its sort value changed too
+    };
+    QList<Change> m_changes;
     double m_now = 0;
     std::optional<Tonight::Night> m_night;
     QString m_tonightText;

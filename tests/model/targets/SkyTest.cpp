@@ -88,6 +88,44 @@ TEST(Sky, aStarsPlaceIsErfasObservedPlaceWithinAnArcsecond)
     }
 }
 
+// A frame turned to a later instant stands in for a fresh one: for a minute with the bodies,
+// which move (the Moon half an arcsecond a second), for a day with the stars.
+TEST(Sky, aTurnedFrameAgreesWithAFreshOne)
+{
+    const std::vector<Sky::Target> bodies{Sky::Body::sun,    Sky::Body::moon,   Sky::Body::mercury,
+                                          Sky::Body::venus,  Sky::Body::mars,   Sky::Body::jupiter,
+                                          Sky::Body::saturn, Sky::Body::uranus, Sky::Body::neptune};
+    struct Case {
+        std::vector<Sky::Target> targets;
+        double seconds;
+        double bound; // degrees
+    };
+    const std::vector<Case> cases{
+        {bodies, 60, 0.1 * arcsecond},
+        {bodies, -60, 0.1 * arcsecond},
+        {{betelgeuse, sirius, polaris, sigmaOctantis}, 86400, 0.5 * arcsecond},
+    };
+    // Venus near its inferior conjunction, the Moon near the horizon for Sydney.
+    for (const double start : {at("2025-03-23T01:00:00Z"), at("2024-06-10T08:30:00Z")}) {
+        const auto from = Sky::Frame::at(sydney, start);
+        ASSERT_TRUE(from);
+        for (const Case& c : cases) {
+            const auto fresh = Sky::Frame::at(sydney, start + c.seconds);
+            const Sky::Frame turned = from->rotatedTo(start + c.seconds);
+            for (const Sky::Target& target : c.targets) {
+                const Sky::ObservedPosition a = turned.observe(target), b = fresh->observe(target);
+                SCOPED_TRACE(c.seconds);
+                EXPECT_NEAR(std::remainder(a.hourAngleHours - b.hourAngleHours, 24.0) * 15.0
+                                * std::cos(b.declinationDegrees * degree),
+                            0.0, c.bound);
+                EXPECT_NEAR(a.altitudeDegrees, b.altitudeDegrees, c.bound);
+                EXPECT_NEAR(a.apparentAltitudeDegrees, b.apparentAltitudeDegrees, c.bound);
+                EXPECT_NEAR(a.declinationDegrees, b.declinationDegrees, c.bound);
+            }
+        }
+    }
+}
+
 // Refraction against Saemundsson's formula (Meeus eq. 16.4, for 1010 hPa and 10 C) scaled to the
 // standard atmosphere's 1013.25 hPa and 15 C at sea level: the two models differ by up to 5% at
 // these altitudes (ERFA's is the smaller), against the refraction's fourfold change between them.

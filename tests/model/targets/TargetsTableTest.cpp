@@ -49,11 +49,11 @@ TEST(TargetsTable, eachRefreshAnnouncesExactlyTheCellsWhoseTextChanged)
     table.refresh(start);
     EXPECT_EQ(changed.count(), 0) << "nothing changed at the same instant";
 
-    // Over two minutes (the countdowns turn over at least once), every second's texts are those of
-    // a table that computes them afresh, and the cells announced, each on its own, are those
-    // whose text differs from the second before.
+    // Over three minutes (the countdowns turn over at least once, the frame is renewed), every
+    // second's texts are those of a table that computes them afresh, and the cells announced,
+    // once each, are those whose text differs from the second before.
     QList<QStringList> before = texts(table);
-    for (double now = start + 1; now <= start + 120; now += 1) {
+    for (double now = start + 1; now <= start + 180; now += 1) {
         changed.clear();
         table.refresh(now);
         TargetsTable fresh(preferences);
@@ -63,16 +63,23 @@ TEST(TargetsTable, eachRefreshAnnouncesExactlyTheCellsWhoseTextChanged)
         ASSERT_EQ(after, texts(fresh)) << "at " << now - start << " s";
 
         std::set<std::pair<int, int>> announced;
+        int hourAngleAnnouncements = 0;
         for (const QList<QVariant>& signal : changed) {
             const auto topLeft = signal[0].value<QModelIndex>();
-            ASSERT_EQ(topLeft, signal[1].value<QModelIndex>());
-            announced.emplace(topLeft.row(), topLeft.column());
+            const auto bottomRight = signal[1].value<QModelIndex>();
+            hourAngleAnnouncements += topLeft.column() == TargetsTable::hourAngle;
+            for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                    ASSERT_TRUE(announced.emplace(row, column).second) << "announced twice";
+            }
         }
         for (int row = 0; row < after.size(); ++row) {
             for (int column = 0; column < TargetsTable::columns; ++column)
                 EXPECT_EQ(announced.contains({row, column}), after[row][column] != before[row][column])
                     << "row " << row << ", column " << column << " at " << now - start << " s";
         }
+        // The hour angles of rows next to each other, which change together, come as one range.
+        EXPECT_LE(hourAngleAnnouncements, 1);
         before = after;
     }
 }

@@ -20,53 +20,74 @@ constexpr double kastenYoungC = 1.6364;
 
 // The table writes hundreds of these a second: std::to_chars writes the digits without the
 // locale machinery of QString::asprintf, which cost more than the rest of the refresh.
-void appendNumber(QString& text, long long value, int width)
+void appendNumber(std::string& text, long long value, int width)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (auto length = end - digits; length < width; ++length)
-        text += QLatin1Char('0');
-    text += QLatin1StringView(digits, end - digits);
+    if (end - digits < width)
+        text.append(width - (end - digits), '0');
+    text.append(digits, end);
+}
+
+QString textOf(const std::string& digits)
+{
+    return digits.empty() ? ClockDigits::placeholder() : QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
 } // namespace
 
-QString hourAngle(double hours)
+std::string hourAngleDigits(double hours)
 {
     if (!std::isfinite(hours))
-        return ClockDigits::placeholder();
+        return {};
     const long long seconds = static_cast<long long>(std::fabs(hours) * 3600.0);
-    QString text(QLatin1Char(hours < 0 ? '-' : '+'));
+    std::string text(1, hours < 0 ? '-' : '+');
     appendNumber(text, seconds / 3600, 1);
-    text += QLatin1StringView("h ");
+    text += "h ";
     appendNumber(text, seconds / 60 % 60, 2);
-    text += QLatin1StringView("m ");
+    text += "m ";
     appendNumber(text, seconds % 60, 2);
-    text += QLatin1Char('s');
+    text += 's';
     return text;
 }
 
-QString countdown(std::optional<double> seconds)
+std::string countdownDigits(std::optional<double> seconds)
 {
     if (!seconds || !std::isfinite(*seconds))
-        return ClockDigits::placeholder();
+        return {};
     const long long minutes = static_cast<long long>(std::max(0.0, *seconds) / 60.0);
-    QString text;
+    std::string text;
     appendNumber(text, minutes / 60, 1);
-    text += QLatin1StringView("h ");
+    text += "h ";
     appendNumber(text, minutes % 60, 2);
-    text += QLatin1Char('m');
+    text += 'm';
     return text;
 }
 
-QString fixed(double value, int decimals)
+std::string fixedDigits(double value, int decimals)
 {
     // Room for the largest double written out in full.
     char digits[std::numeric_limits<double>::max_exponent10 + 32];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (error != std::errc())
-        return QString::asprintf("%.*f", decimals, value);
-    return QLatin1StringView(digits, end - digits).toString();
+        return QString::asprintf("%.*f", decimals, value).toStdString();
+    return std::string(digits, end);
+}
+
+QString hourAngle(double hours)
+{
+    return textOf(hourAngleDigits(hours));
+}
+
+QString countdown(std::optional<double> seconds)
+{
+    return textOf(countdownDigits(seconds));
+}
+
+QString fixed(double value, int decimals)
+{
+    const std::string digits = fixedDigits(value, decimals);
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
 QString utc(double instant)

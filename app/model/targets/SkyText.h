@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <string>
 
 namespace SkyText {
 
@@ -17,6 +18,13 @@ QString countdown(std::optional<double> seconds);
 
 // `value` with `decimals` digits after the point, as printf's %.*f writes it in the C locale.
 QString fixed(double value, int decimals);
+
+// The same three texts as Latin-1 characters, empty where the text is "—": short enough to be kept
+// without an allocation, so the table compares them each second and makes a QString only of
+// those that changed.
+std::string hourAngleDigits(double hours);
+std::string countdownDigits(std::optional<double> seconds);
+std::string fixedDigits(double value, int decimals);
 
 // ISO 8601 in UTC with Z, to the nearest second ("2024-05-31T02:15:03Z").
 QString utc(double instant);

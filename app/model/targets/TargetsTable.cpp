@@ -24,11 +24,6 @@ QString localTime(std::optional<double> instant)
     return QDateTime::fromMSecsSinceEpoch(std::llround(*instant) * 1000).toString(QStringLiteral("HH:mm"));
 }
 
-QString degreesText(double degrees)
-{
-    return SkyText::fixed(degrees, 1) + QChar(0x00B0);
-}
-
 } // namespace
 
 TargetsTable::TargetsTable(Preferences& preferences, QObject* parent)
@@ -210,7 +205,16 @@ void TargetsTable::updateTexts(int row, bool eventsFound)
     // Positions therefore re-sort when their text changes, which keeps rows in the order they read.
     Row& r = m_rows[row];
     const auto update = [&](Column column) {
-        QString text = this->text(row, column);
+        QString text;
+        if (std::find(moving.begin(), moving.end(), column) != moving.end()) {
+            std::string digits = movingDigits(row, column);
+            if (digits == r.digits[column] && !eventsFound)
+                return;
+            text = movingText(column, digits);
+            r.digits[column] = std::move(digits);
+        } else {
+            text = this->text(row, column);
+        }
         if (text == r.texts[column])
             return;
         r.texts[column] = std::move(text);
@@ -288,7 +292,6 @@ QString TargetsTable::text(int row, int column) const
     // Unknown until the clock shows a place.
     if (!r.position)
         return ClockDigits::placeholder();
-    const Sky::ObservedPosition& p = *r.position;
     const SkyEvents::Events events = r.events.value_or(SkyEvents::Events{});
     const auto noCrossing = [&events] {
         if (events.circumpolar)
@@ -299,20 +302,13 @@ QString TargetsTable::text(int row, int column) const
     };
     switch (column) {
     case Column::hourAngle:
-        return SkyText::hourAngle(p.hourAngleHours);
     case Column::transitIn:
-        return SkyText::countdown(events.nextTransit ? std::optional<double>(*events.nextTransit - m_now)
-                                                     : std::nullopt);
+    case Column::altitude:
+    case Column::azimuth:
+    case Column::airmass:
+        return movingText(column, movingDigits(row, column));
     case Column::transitAt:
         return localTime(events.nextTransit);
-    case Column::altitude:
-        return degreesText(p.apparentAltitudeDegrees);
-    case Column::azimuth:
-        return degreesText(p.azimuthDegrees);
-    case Column::airmass: {
-        const auto airmass = SkyText::airmass(p.apparentAltitudeDegrees);
-        return airmass ? SkyText::fixed(*airmass, 2) : ClockDigits::placeholder();
-    }
     case Column::rise:
         return events.nextRise ? localTime(events.nextRise) : noCrossing();
     case Column::set:
@@ -320,6 +316,42 @@ QString TargetsTable::text(int row, int column) const
     default:
         return QString();
     }
+}
+
+std::string TargetsTable::movingDigits(int row, int column) const
+{
+    const Row& r = m_rows[row];
+    if (!r.position)
+        return {};
+    const Sky::ObservedPosition& p = *r.position;
+    switch (column) {
+    case Column::hourAngle:
+        return SkyText::hourAngleDigits(p.hourAngleHours);
+    case Column::transitIn: {
+        const auto transit = r.events ? r.events->nextTransit : std::nullopt;
+        return SkyText::countdownDigits(transit ? std::optional<double>(*transit - m_now) : std::nullopt);
+    }
+    case Column::altitude:
+        return SkyText::fixedDigits(p.apparentAltitudeDegrees, 1);
+    case Column::azimuth:
+        return SkyText::fixedDigits(p.azimuthDegrees, 1);
+    case Column::airmass: {
+        const auto airmass = SkyText::airmass(p.apparentAltitudeDegrees);
+        return airmass ? SkyText::fixedDigits(*airmass, 2) : std::string();
+    }
+    default:
+        return {};
+    }
+}
+
+QString TargetsTable::movingText(int column, const std::string& digits)
+{
+    if (digits.empty())
+        return ClockDigits::placeholder();
+    QString text = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    if (column == Column::altitude || column == Column::azimuth)
+        text += QChar(0x00B0);
+    return text;
 }
 
 QVariant TargetsTable::sortValue(int row, int column) const

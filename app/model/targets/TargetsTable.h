@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class TargetsTable : public QAbstractTableModel {
     Q_OBJECT
@@ -70,8 +71,10 @@ private:
         std::optional<SkyEvents::Events> events;
         // Events are found again from this instant on (the earliest of them, or in six hours).
         double eventsUntil = 0;
-        // The texts last announced, by column.
+        // The texts last announced, by column; and for the columns that move with the clock, the
+        // characters they were made of, compared each second before any text is made.
         std::array<QString, Column::columns> texts;
+        std::array<std::string, Column::columns> digits;
     };
 
     void reload();
@@ -88,6 +91,10 @@ private:
     void setTonightText(const QString& text);
     static QString tonightLine(const Tonight::Night& night);
     QString text(int row, int column) const;
+    // What a cell that moves with the clock shows, as SkyText's characters (empty for unknown);
+    // and its text from those.
+    std::string movingDigits(int row, int column) const;
+    static QString movingText(int column, const std::string& digits);
     QVariant sortValue(int row, int column) const;
 
     Preferences& m_preferences;

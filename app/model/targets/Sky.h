@@ -88,7 +88,7 @@ public:
     // The same frame at another instant for a fraction of the cost: the Earth's rotation and the
     // time scales are updated and the observer carried along its velocity, the precession,
     // nutation and aberration kept. A catalogue star's place stays within 0.5" for a day either
-    // way; a body's, which is computed afresh at the new instant, within 0.1" for a minute.
+    // way; a body's, which is computed afresh at the new instant, within 0.1" for ten minutes.
     Frame rotatedTo(double instant) const;
 
     IntermediatePlace intermediate(const Target& target) const;

@@ -1,7 +1,9 @@
 #include "targets/SkyEvents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace SkyEvents {
 namespace {
@@ -33,8 +35,11 @@ double hourAngleRate(const Sky::Target& target)
     return siderealRate;
 }
 
-// The observed place at any instant: a catalogue star turns with one frame, a body needs a
-// fresh one each time.
+// The observed place at any instant: a catalogue star turns with one frame, a body with the
+// frame of the nearest of the anchors set every 20 minutes (a search asks dozens of instants
+// around a few, and a fresh frame costs as much as a hundred turned ones).
+constexpr double anchorSeconds = 1200.0;
+
 class Track {
 public:
     Track(const Sky::Target& target, const Sky::Observer& observer, const Sky::Frame& start)
@@ -49,10 +54,16 @@ public:
     {
         if (m_fixed)
             return m_start.rotatedTo(instant).observe(m_target);
-        const auto frame = Sky::Frame::at(m_observer, instant);
-        if (!frame)
-            return std::nullopt;
-        return frame->observe(m_target);
+        const double anchor = std::round(instant / anchorSeconds) * anchorSeconds;
+        auto found = std::find_if(m_anchors.begin(), m_anchors.end(),
+                                  [anchor](const Sky::Frame& frame) { return frame.instant() == anchor; });
+        if (found == m_anchors.end()) {
+            const auto frame = Sky::Frame::at(m_observer, anchor);
+            if (!frame)
+                return std::nullopt;
+            found = m_anchors.insert(m_anchors.end(), *frame);
+        }
+        return found->rotatedTo(instant).observe(m_target);
     }
 
     // Above the target's threshold, degrees (negative below).
@@ -71,6 +82,7 @@ private:
     Sky::Observer m_observer;
     Sky::Frame m_start;
     bool m_fixed;
+    mutable std::vector<Sky::Frame> m_anchors;
 };
 
 // The upper transit nearest `guess`.

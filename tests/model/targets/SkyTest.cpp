@@ -88,7 +88,7 @@ TEST(Sky, aStarsPlaceIsErfasObservedPlaceWithinAnArcsecond)
     }
 }
 
-// A frame turned to a later instant stands in for a fresh one: for a minute with the bodies,
+// A frame turned to another instant stands in for a fresh one: for ten minutes with the bodies,
 // which move (the Moon half an arcsecond a second), for a day with the stars.
 TEST(Sky, aTurnedFrameAgreesWithAFreshOne)
 {
@@ -103,6 +103,7 @@ TEST(Sky, aTurnedFrameAgreesWithAFreshOne)
     const std::vector<Case> cases{
         {bodies, 60, 0.1 * arcsecond},
         {bodies, -60, 0.1 * arcsecond},
+        {bodies, 600, 0.1 * arcsecond},
         {{betelgeuse, sirius, polaris, sigmaOctantis}, 86400, 0.5 * arcsecond},
     };
     // Venus near its inferior conjunction, the Moon near the horizon for Sydney.

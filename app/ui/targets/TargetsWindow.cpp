@@ -6,6 +6,7 @@
 #include "targets/SesameResolver.h"
 #include "targets/TargetEditor.h"
 #include "targets/TargetsTable.h"
+#include "targets/TextCellDelegate.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowSetup.h"
 
@@ -49,6 +50,7 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_view = new QTableView(this);
     m_view->setModel(m_sorted);
+    m_view->setItemDelegate(new TextCellDelegate(m_view));
     m_view->setAccessibleName(tr("Targets"));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);

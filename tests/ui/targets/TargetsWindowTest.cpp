@@ -5,6 +5,7 @@
 #include "targets/TargetsWindow.h"
 
 #include "ClockFixture.h"
+#include "appearance/ContrastStyle.h"
 #include "targets/SesameResolver.h"
 #include "targets/TargetEditor.h"
 #include "targets/TargetList.h"
@@ -25,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
 namespace {
@@ -310,6 +312,20 @@ TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)
     // Columns are aligned: every row is as wide as the header.
     EXPECT_EQ(lines[1].size(), lines[0].size());
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Tonight: ")));
+}
+
+TEST_F(TargetsWindowTest, theTableLooksAsQtsStandardDelegateDrawsIt)
+{
+    ContrastStyle style;
+    QTableView* view = window->view();
+    view->setStyle(&style);
+    select(QStringLiteral("Vega"));
+    const QImage drawn = view->viewport()->grab().toImage();
+    QStyledItemDelegate standard;
+    view->setItemDelegate(&standard);
+    EXPECT_EQ(view->viewport()->grab().toImage(), drawn);
+    // The window goes before the style and the delegate it now uses.
+    window.reset();
 }
 
 } // namespace

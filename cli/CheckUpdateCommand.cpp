@@ -106,15 +106,12 @@ int checkUpdate(const QStringList& arguments, QTextStream& out, QTextStream& err
     const QCommandLineOption jsonOption(QStringLiteral("json"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOptions({siteBaseOption, jsonOption, helpOption});
-    if (!parser.parse(QStringList{command} + arguments))
-        return CliCommands::refuse(err, command, parser.errorText());
+    if (const auto refusal = CliCommands::parse(parser, command, arguments, helpOption))
+        return CliCommands::refuse(err, command, *refusal);
     if (parser.isSet(helpOption)) {
         out << usage;
         return CliExit::ok;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return CliCommands::refuse(
-            err, command, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.values(siteBaseOption).size() > 1)
         return CliCommands::refuse(err, command, QStringLiteral("--site-base is given more than once"));
     QUrl siteBase = TarnwickSite::baseURL();

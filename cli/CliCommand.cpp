@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 
+#include <QtCore/QCommandLineParser>
 #include <QtCore/QIODevice>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ std::vector<CliCommand>& registry()
 const std::vector<CliCommand>& all()
 {
     return registry();
+}
+
+std::optional<QString> parse(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
+                             const QCommandLineOption& help)
+{
+    if (!parser.parse(QStringList{command} + arguments))
+        return parser.errorText();
+    if (!parser.isSet(help) && !parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+    return std::nullopt;
 }
 
 int refuse(QTextStream& err, const QString& command, const QString& message)

@@ -7,7 +7,11 @@
 #include <QtCore/QTextStream>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QCommandLineOption;
+class QCommandLineParser;
 
 namespace CliExit {
 inline constexpr int ok = 0;
@@ -29,6 +33,12 @@ struct CliCommand {
 namespace CliCommands {
 
 const std::vector<CliCommand>& all();
+
+// Reads `arguments` of `command` with `parser`, its options added: the parser's own refusal, or
+// one of an argument no option takes; none when they read, or when `help` is asked for (whatever
+// else is given then goes unread).
+std::optional<QString> parse(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
+                             const QCommandLineOption& help);
 
 // Prints why `command` refuses its arguments, and where its help is; gives CliExit::badArguments.
 int refuse(QTextStream& err, const QString& command, const QString& message);

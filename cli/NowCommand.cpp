@@ -58,12 +58,10 @@ Parsed parse(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOptions({longitude, at, apparent, json, help});
-    if (!parser.parse(QStringList{QStringLiteral("now")} + arguments))
-        return parser.errorText();
+    if (const auto refusal = CliCommands::parse(parser, QStringLiteral("now"), arguments, help))
+        return *refusal;
     if (parser.isSet(help))
         return Help{};
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
     for (const QCommandLineOption& option : {longitude, at}) {
         if (parser.values(option).size() > 1)
             return QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());

@@ -1,5 +1,6 @@
 #include "PlaceOptions.h"
 
+#include "CliCommand.h"
 #include "CoordinateArguments.h"
 #include "clockcheck/ClockCheckPolicy.h"
 #include "locations/SavedLocationStore.h"
@@ -47,13 +48,11 @@ std::optional<QString> PlaceOptions::parse(QCommandLineParser& parser, const QSt
                                            const QStringList& arguments)
 {
     parser.addOptions({m_name, m_latitude, m_longitude, m_recent, m_apparent, m_help});
-    if (!parser.parse(QStringList{command} + arguments))
-        return parser.errorText();
+    if (auto refusal = CliCommands::parse(parser, command, arguments, m_help))
+        return refusal;
     m_helpRequested = parser.isSet(m_help);
     if (m_helpRequested)
         return std::nullopt;
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
     return read(parser);
 }
 

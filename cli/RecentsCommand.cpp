@@ -26,15 +26,12 @@ int recents(const QStringList& arguments, QTextStream& out, QTextStream& err)
     QCommandLineParser parser;
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(helpOption);
-    if (!parser.parse(QStringList{command} + arguments))
-        return CliCommands::refuse(err, command, parser.errorText());
+    if (const auto refusal = CliCommands::parse(parser, command, arguments, helpOption))
+        return CliCommands::refuse(err, command, *refusal);
     if (parser.isSet(helpOption)) {
         out << usage;
         return CliExit::ok;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return CliCommands::refuse(
-            err, command, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     // A name is one line: control characters (a hand-edited file's line break) are left out.
     for (const SavedLocation& recent : SavedLocationStore(Preferences::standard()).load())
         out << PrintableText::from(recent.name) << '\n';

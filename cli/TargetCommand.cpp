@@ -69,12 +69,10 @@ Parsed parse(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOptions({ra, dec, body, name, resolver, json, help});
-    if (!parser.parse(QStringList{QStringLiteral("target")} + arguments))
-        return parser.errorText();
+    if (const auto refusal = CliCommands::parse(parser, QStringLiteral("target"), arguments, help))
+        return *refusal;
     if (parser.isSet(help))
         return Help{};
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
     for (const QCommandLineOption& option : {ra, dec, body, name, resolver}) {
         if (parser.values(option).size() > 1)
             return QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());

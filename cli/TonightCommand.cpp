@@ -58,15 +58,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOptions({json, help});
     const QString command = QStringLiteral("tonight");
-    if (!parser.parse(QStringList{command} + arguments))
-        return CliCommands::refuse(err, command, parser.errorText());
+    if (const auto refusal = CliCommands::parse(parser, command, arguments, help))
+        return CliCommands::refuse(err, command, *refusal);
     if (parser.isSet(help)) {
         out << QString::fromUtf8(helpText).arg(QString::fromUtf8(SkyArguments::optionsHelp));
         return CliExit::ok;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return CliCommands::refuse(
-            err, command, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     const auto where = sky.read(parser);
     if (const auto* message = std::get_if<QString>(&where))
         return CliCommands::refuse(err, command, *message);

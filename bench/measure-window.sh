@@ -51,7 +51,11 @@ build = arguments[0] if len(arguments) > 0 else "build/release"
 settle = float(arguments[1]) if len(arguments) > 1 else 20
 round_seconds = float(arguments[2]) if len(arguments) > 2 else 60
 rounds = int(arguments[3]) if len(arguments) > 3 else 3
-launches = 11  # start-up launches of each program
+# Start-up launches of each program. On a quiet shared machine single launches of either program
+# vary by about a fifth either way (5th to 95th percentile 38-60 ms for the clock, 30-48 ms for
+# the bare window), so over 11 launches the ratio of the medians ranged 0.98-1.44 across the
+# stretches of one series of 151 alternated launches, over 31 launches 1.09-1.26.
+launches = 31
 cli_runs = 60  # runs of each command-line program
 
 programs = programs or os.path.join(build, "bin")

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -235,22 +236,22 @@ void TargetsTable::announceChanges()
 {
     static const QList<int> textRoles{Qt::DisplayRole, Qt::AccessibleTextRole};
     static const QList<int> textAndSortRoles{Qt::DisplayRole, Qt::AccessibleTextRole, sortRole};
+    // Taken first: a listener may refresh the table again while it hears of these.
+    QList<Change> changes = std::exchange(m_changes, {});
     // By column, then row: a column's changed cells in neighbouring rows go as one range, which
     // a sorting proxy and a view each handle once (every hour angle changes every second).
-    std::stable_sort(m_changes.begin(), m_changes.end(),
+    std::stable_sort(changes.begin(), changes.end(),
                      [](const Change& a, const Change& b) { return a.column < b.column; });
-    for (qsizetype first = 0; first < m_changes.size();) {
-        const Change& start = m_changes[first];
+    for (qsizetype first = 0; first < changes.size();) {
+        const Change& start = changes[first];
         qsizetype last = first;
-        while (last + 1 < m_changes.size() && m_changes[last + 1].column == start.column
-               && m_changes[last + 1].row == m_changes[last].row + 1
-               && m_changes[last + 1].sortValue == start.sortValue)
+        while (last + 1 < changes.size() && changes[last + 1].column == start.column
+               && changes[last + 1].row == changes[last].row + 1 && changes[last + 1].sortValue == start.sortValue)
             ++last;
-        Q_EMIT dataChanged(index(start.row, start.column), index(m_changes[last].row, start.column),
+        Q_EMIT dataChanged(index(start.row, start.column), index(changes[last].row, start.column),
                            start.sortValue ? textAndSortRoles : textRoles);
         first = last + 1;
     }
-    m_changes.clear();
 }
 
 void TargetsTable::setTonightText(const QString& text)

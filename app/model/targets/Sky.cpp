@@ -160,7 +160,8 @@ Frame Frame::rotatedTo(double instant) const
     eraAper13(ut11, ut12, &frame.m_geometric);
     frame.placeObserver(ut11, ut12);
     // The observer's barycentric and heliocentric places carried along its velocity (in units of
-    // c): the Earth's orbit bends that path by 11 km in a minute, 0.015" seen from the Sun.
+    // c): over a minute the true path strays from that line by under 100 m, mostly as the Earth
+    // turns.
     const double days = (instant - m_instant) / secondsPerDay;
     double heliocentric[3];
     for (int i = 0; i < 3; ++i) {

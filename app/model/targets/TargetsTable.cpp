@@ -214,7 +214,7 @@ void TargetsTable::updateTexts(int row, bool eventsFound)
             text = movingText(column, digits);
             r.digits[column] = std::move(digits);
         } else {
-            text = this->text(row, column);
+            text = eventText(row, column);
         }
         if (text == r.texts[column])
             return;
@@ -285,10 +285,8 @@ int TargetsTable::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : Column::columns;
 }
 
-QString TargetsTable::text(int row, int column) const
+QString TargetsTable::eventText(int row, int column) const
 {
-    if (column == Column::name)
-        return m_targets[row].name;
     const Row& r = m_rows[row];
     // Unknown until the clock shows a place.
     if (!r.position)
@@ -302,12 +300,6 @@ QString TargetsTable::text(int row, int column) const
         return ClockDigits::placeholder();
     };
     switch (column) {
-    case Column::hourAngle:
-    case Column::transitIn:
-    case Column::altitude:
-    case Column::azimuth:
-    case Column::airmass:
-        return movingText(column, movingDigits(row, column));
     case Column::transitAt:
         return localTime(events.nextTransit);
     case Column::rise:

@@ -90,7 +90,8 @@ private:
     void announceChanges();
     void setTonightText(const QString& text);
     static QString tonightLine(const Tonight::Night& night);
-    QString text(int row, int column) const;
+    // The text of an event's cell (the transit's time, the rise, the set).
+    QString eventText(int row, int column) const;
     // What a cell that moves with the clock shows, as SkyText's characters (empty for unknown);
     // and its text from those.
     std::string movingDigits(int row, int column) const;

@@ -29,6 +29,9 @@
 namespace {
 
 const QString autosaveName = QStringLiteral("targets");
+// However small the window is made, the table keeps room for this many rows and characters.
+constexpr int minimumRows = 3;
+constexpr int minimumWidthInCharacters = 40;
 
 } // namespace
 
@@ -68,7 +71,13 @@ TargetsWindow::TargetsWindow(ClockViewModel& model, Preferences& preferences, QW
     m_tonight->setAccessibleName(tr("Tonight"));
     m_tonight->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_tonight->setFocusPolicy(Qt::StrongFocus);
-    connect(m_table, &TargetsTable::tonightTextChanged, this, [this] { m_tonight->setText(m_table->tonightText()); });
+    // A window is as low as its content's minimum, which knows nothing of a wrapped text's lines.
+    m_tonight->installEventFilter(this);
+    connect(m_table, &TargetsTable::tonightTextChanged, this, [this] { setTonightText(m_table->tonightText()); });
+    m_view->setMinimumSize(fontMetrics().averageCharWidth() * minimumWidthInCharacters,
+                           m_view->horizontalHeader()->sizeHint().height()
+                               + minimumRows * m_view->verticalHeader()->defaultSectionSize()
+                               + m_view->horizontalScrollBar()->sizeHint().height() + 2 * m_view->frameWidth());
 
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
@@ -164,7 +173,27 @@ void TargetsWindow::refresh()
             widenToColumns(observer.has_value());
     }
     if (!observer)
-        m_tonight->setText(tr("The clock shows no place yet."));
+        setTonightText(tr("The clock shows no place yet."));
+}
+
+void TargetsWindow::setTonightText(const QString& text)
+{
+    m_tonight->setText(text);
+    keepTonightWhole();
+}
+
+void TargetsWindow::keepTonightWhole()
+{
+    // Until it is shown and laid out the label's width is not yet its own.
+    if (m_tonight->isVisible())
+        m_tonight->setMinimumHeight(m_tonight->heightForWidth(m_tonight->width()));
+}
+
+bool TargetsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tonight && event->type() == QEvent::Resize)
+        keepTonightWhole();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TargetsWindow::showEvent(QShowEvent* event)

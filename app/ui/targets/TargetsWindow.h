@@ -52,6 +52,7 @@ public:
     void setEditorRunner(EditorRunner runner) { m_runEditor = std::move(runner); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -63,6 +64,10 @@ private:
     QList<int> shownOrder() const;
     void edit(std::optional<int> row);
     void updateActions();
+    void setTonightText(const QString& text);
+    // Keeps the Tonight line's height at what its lines need at its width, so the window cannot be
+    // made too low to show all of it.
+    void keepTonightWhole();
     // The instant the clock shows (Unix seconds, UTC, corrected by its clock check).
     double shownInstant() const;
     // Fits the columns to their texts, the name column taking what is left.

@@ -297,6 +297,21 @@ TEST_F(TargetsWindowTest, aNewWindowOpensCentredWithinTheScreenAndShowsEveryColu
     everyColumnShows(narrow);
 }
 
+// Made as small as it goes, the window still shows three rows and the whole Tonight line, which
+// wraps onto more lines the narrower it gets.
+TEST_F(TargetsWindowTest, theSmallestWindowShowsThreeRowsAndTheWholeTonightLine)
+{
+    window->resize(1, 1);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QLabel* tonight = window->tonight();
+    ASSERT_FALSE(tonight->text().isEmpty());
+    EXPECT_GE(tonight->height(), tonight->heightForWidth(tonight->width()));
+    EXPECT_GE(tonight->heightForWidth(tonight->width()), 3 * tonight->fontMetrics().lineSpacing())
+        << "the narrow window wraps the line";
+    EXPECT_GE(window->view()->viewport()->height(), 3 * window->view()->verticalHeader()->defaultSectionSize());
+}
+
 TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)
 {
     window->copyAction()->trigger();

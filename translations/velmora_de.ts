@@ -761,7 +761,7 @@
     <message>
         <source>Tonight: sunset %1 · dusk %2 civil, %3 nautical, %4 astronomical · dawn %5 astronomical, %6 nautical, %7 civil · sunrise %8 · Moon rises %9, transits %10, sets %11, %12% lit</source>
         <extracomment>The Targets window&apos;s line for the night ahead; times are local (HH:mm), %12 is the Moon&apos;s lit percentage</extracomment>
-        <translation>Heute Nacht: Sonnenuntergang %1 · Dämmerungsende %2 bürgerlich, %3 nautisch, %4 astronomisch · Dämmerungsbeginn %5 astronomisch, %6 nautisch, %7 bürgerlich · Sonnenaufgang %8 · Mond geht auf %9, kulminiert %10, geht unter %11, %12 % beleuchtet</translation>
+        <translation>Heute Nacht: Sonnenuntergang %1 · Dämmerungsende %2 bürgerlich, %3 nautisch, %4 astronomisch · Dämmerungsbeginn %5 astronomisch, %6 nautisch, %7 bürgerlich · Sonnenaufgang %8 · Mond geht auf %9, kulminiert %10, geht unter %11, %12&#xa0;% beleuchtet</translation>
     </message>
     <message>
         <source>circumpolar</source>

@@ -19,7 +19,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -243,11 +242,9 @@ void TargetsWindow::widenToColumns(bool final)
 {
     const QHeaderView* header = m_view->horizontalHeader();
     // The stretched name column takes what is left, so it is measured apart: its title or its
-    // longest name with the margins the style draws around a cell's text.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 1;
-    int columns = header->sectionSizeHint(TargetsTable::name);
-    for (const NamedTarget& target : m_table->targets())
-        columns = std::max(columns, m_view->fontMetrics().horizontalAdvance(target.name) + margins);
+    // longest name as the view lays it out (a last letter's ink may pass its advance).
+    const QAbstractItemView* view = m_view;
+    int columns = std::max(header->sectionSizeHint(TargetsTable::name), view->sizeHintForColumn(TargetsTable::name));
     for (int column = 0; column < TargetsTable::columns; ++column) {
         if (column != TargetsTable::name)
             columns += header->sectionSize(column);

@@ -279,6 +279,9 @@ TEST_F(TargetsWindowTest, aNewWindowOpensCentredWithinTheScreenAndShowsEveryColu
         EXPECT_EQ(header->length(), shown.view()->viewport()->width());
         EXPECT_EQ(shown.view()->horizontalScrollBar()->maximum(), 0);
         EXPECT_GE(header->sectionSize(TargetsTable::name), header->sectionSizeHint(TargetsTable::name));
+        // Every name whole, as the view lays it out (a last letter's ink may pass its advance).
+        const QAbstractItemView* view = shown.view();
+        EXPECT_GE(header->sectionSize(TargetsTable::name), view->sizeHintForColumn(TargetsTable::name));
     };
     everyColumnShows(*window);
     // Adding resets the table, which must not lose the name column's stretch.

@@ -178,6 +178,8 @@ void TargetsWindow::refresh()
 void TargetsWindow::setTonightText(const QString& text)
 {
     m_tonight->setText(text);
+    // Its name is "Tonight"; a screen reader reads the line itself from the description.
+    m_tonight->setAccessibleDescription(text);
     keepTonightWhole();
 }
 

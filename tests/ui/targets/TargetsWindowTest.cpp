@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QScreen>
@@ -313,6 +314,16 @@ TEST_F(TargetsWindowTest, theSmallestWindowShowsThreeRowsAndTheWholeTonightLine)
     EXPECT_GE(tonight->heightForWidth(tonight->width()), 3 * tonight->fontMetrics().lineSpacing())
         << "the narrow window wraps the line";
     EXPECT_GE(window->view()->viewport()->height(), 3 * window->view()->verticalHeader()->defaultSectionSize());
+}
+
+TEST_F(TargetsWindowTest, aScreenReaderReadsTheTonightLineItself)
+{
+    QAccessibleInterface* tonight = QAccessible::queryAccessibleInterface(window->tonight());
+    ASSERT_TRUE(tonight);
+    EXPECT_EQ(tonight->text(QAccessible::Name), QStringLiteral("Tonight"));
+    EXPECT_EQ(tonight->text(QAccessible::Description), window->tonight()->text());
+    EXPECT_TRUE(window->tonight()->text().contains(QStringLiteral("sunset")))
+        << window->tonight()->text().toStdString();
 }
 
 TEST_F(TargetsWindowTest, copyTargetsPutsAPlainTextTableOnTheClipboard)
